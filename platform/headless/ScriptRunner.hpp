@@ -1,0 +1,64 @@
+#pragma once
+// Drives a running game from a script: one command a line, blank lines and lines starting
+// with '#' skipped. The commands and their output lines are the project's automation
+// interface; keep them stable.
+//
+//   step [N]            run N steps (default 1)
+//   tap X Y [P]         touch point P (0-3) goes down at layout (X, Y) in the next step,
+//                       up again after it
+//   press X Y [P]       touch point P goes down in the next step and stays down
+//   release [P]         touch point P goes up
+//   back                the back key goes down in the next step
+//   answer yes|no       the answer to the next yes/no question (unqueued ones get no)
+//   rig N [N ...]       results of the next whole-number draws
+//   set FIELD VALUE     set a GameState field
+//   get FIELD           FIELD=VALUE
+//   state               every field, FIELD=VALUE one a line
+//   room                room=NAME
+//   texts               text SLOT ALIGN X Y TEXT, for every text drawn in the last step
+//   images              image NAME FRAME X Y ALPHA | imagepart NAME FRAME WIDTH X Y
+//   entities            entity NAME X Y, for every live entity
+//   sounds              sound play|pause|resume NAME | sound stopall, since the last call
+//   questions           question yes|no TEXT, since the last call
+//   ended               ended=1 once the program has ended, else ended=0
+//
+// A line that cannot be read stops the run: "line N: WHAT" on the error stream, exit 2.
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "engine/Input.hpp"
+#include "platform/headless/Recorders.hpp"
+#include "shell/Game.hpp"
+
+namespace orv {
+
+class ScriptRunner {
+ public:
+  // `stepOnce` runs one step of the game with the given input (and whatever the host does
+  // around it: keeping sound time, rendering a window).
+  ScriptRunner(Game& game, DrawRecorder& draws, SoundRecorder& sounds, ScriptedQuestion& questions,
+               std::function<void(const InputFrame&)> stepOnce);
+
+  // Runs every line of `script`; 0 when all of it ran, 2 at the first bad line.
+  int run(std::istream& script, std::ostream& out, std::ostream& err);
+  // Runs one line; an empty string when it ran, else what was wrong with it.
+  std::string runLine(const std::string& line, std::ostream& out);
+
+ private:
+  void stepGame();
+
+  Game& game_;
+  DrawRecorder& draws_;
+  SoundRecorder& sounds_;
+  ScriptedQuestion& questions_;
+  std::function<void(const InputFrame&)> stepOnce_;
+
+  // Input waiting for the next step.
+  InputFrame next_{};
+  bool releaseAfterStep_[kTouchPoints] = {};
+};
+
+}  // namespace orv

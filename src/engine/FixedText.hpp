@@ -1,0 +1,58 @@
+#pragma once
+// A text of bounded length kept inline, so the texts drawn every step need no heap.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "engine/NumberText.hpp"
+
+namespace orv {
+
+template <std::size_t Capacity>
+class FixedText {
+ public:
+  FixedText() = default;
+  explicit FixedText(std::string_view text) { append(text); }
+
+  // Appends what fits; a text never grows past its capacity.
+  FixedText& append(std::string_view text) {
+    const std::size_t n = text.size() < Capacity - size_ ? text.size() : Capacity - size_;
+    for (std::size_t i = 0; i < n; ++i) chars_[size_ + i] = text[i];
+    size_ += n;
+    return *this;
+  }
+  // Appends a whole number in plain digits.
+  FixedText& appendWhole(long long value) {
+    char digits[24];
+    int n = 0;
+    const bool negative = value < 0;
+    unsigned long long v =
+        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+      digits[n++] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    if (negative) append("-");
+    for (int i = n - 1; i >= 0; --i) append(std::string_view(&digits[i], 1));
+    return *this;
+  }
+  // Appends a number in its shortest exact form (see writeShortest).
+  FixedText& appendShortest(double value) {
+    char buf[kNumberTextMax];
+    const int n = writeShortest(value, buf);
+    return append(std::string_view(buf, static_cast<std::size_t>(n)));
+  }
+  FixedText& operator<<(std::string_view text) { return append(text); }
+
+  std::string_view view() const { return std::string_view(chars_.data(), size_); }
+  operator std::string_view() const { return view(); }
+  std::size_t size() const { return size_; }
+  void clear() { size_ = 0; }
+
+ private:
+  std::array<char, Capacity> chars_{};
+  std::size_t size_ = 0;
+};
+
+}  // namespace orv

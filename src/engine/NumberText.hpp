@@ -1,0 +1,23 @@
+#pragma once
+// Numbers as text, exactly: the save file and the headless runner write every double in
+// the shortest text that reads back to the same double, and read only plain decimal text.
+
+#include <optional>
+#include <string_view>
+
+namespace orv {
+
+// Room for any double written by writeShortest.
+inline constexpr int kNumberTextMax = 32;
+
+// Writes `value` in the shortest form that reads back to exactly the same double, in the
+// style of std::to_chars: fixed or scientific, whichever is shorter ("8", "0.1",
+// "13750.000000000002", "1e+16"). Returns the number of characters written to `out`.
+int writeShortest(double value, char* out);
+
+// Reads decimal text: an optional '-', digits with an optional fraction, an optional
+// exponent. Nothing else is accepted (no spaces, no '+', no hex, no inf or nan), and the
+// result must be finite.
+std::optional<double> readNumber(std::string_view text);
+
+}  // namespace orv

@@ -1,0 +1,120 @@
+#include "play/Joystick.hpp"
+
+#include <cmath>
+
+#include "play/Badges.hpp"
+#include "play/MoneyPopup.hpp"
+#include "play/PlayLayout.hpp"
+#include "play/SkillTimer.hpp"
+#include "state/CollectionTable.hpp"
+
+namespace orv {
+
+using namespace playlayout;
+
+void Joystick::onCreate() {
+  platform().system.setDoubleTapDetection(false);  // two quick presses are two presses
+  loadGame();  // every way onto this screen saved just before, so this reads that back
+  updateMoney(gs);
+  setTimer(kAutoIncome, gs.autoInterval * 30);
+  setTimer(kDecay, 30);
+  world().random().reseed();
+  setTimer(kThiefCheck, world().random().range(900, 3000));
+  // A fever running (or about to start) when the screen was left is lost.
+  if (gs.fiverOn == 1) {
+    gs.fiverOn = 0;
+    gs.fiver = 0;
+  }
+}
+
+void Joystick::onStep() {
+  const InputFrame& input = world().input();
+  for (const TouchPoint& point : input.points) {
+    if (point.pressed) press();
+  }
+}
+
+void Joystick::spawnPopupAnywhere() {
+  Random& random = world().random();
+  const double px = random.range(kPopupAreaLeft, kPopupAreaRight);
+  const double py = random.range(kPopupAreaTop, kPopupAreaBottom);
+  spawn<MoneyPopup>(px, py);
+}
+
+// One press, in full: base pay, lucky draw, fever charge, fever pay, jackpot.
+void Joystick::press() {
+  gs.gold += gs.money;
+  spawn<MoneyPopup>(kBasePopupX, kBasePopupY);
+
+  Random& random = world().random();
+  random.reseed();
+  if (random.irandom(kLuckyDraw) <= gs.lucky) {
+    gs.gold += gs.money;
+    spawnPopupAnywhere();
+    spawn<LuckyBadge>(kBadgeX, kBadgeY);
+  }
+
+  if (gs.fiverOn == 0) {
+    gs.fiver += kFeverCharge;
+    if (gs.fiver > gs.fiverFull) {
+      gs.fiverOn = 1;
+      setTimer(kFeverStart, 1);
+    }
+  }
+
+  if (gs.fiverOn == 1) {
+    spawnPopupAnywhere();
+    gs.gold += gs.money;
+  }
+
+  if (gs.skillOn == 1) {
+    gs.skillOn = 0;
+    spawn<BigHitBadge>(kJackpotBadgeX, kJackpotBadgeY);
+    const int popups =
+        gs.bouns > kMaxJackpotPopups ? kMaxJackpotPopups : static_cast<int>(std::lround(gs.bouns));
+    for (int i = 0; i < popups; ++i) spawnPopupAnywhere();
+    gs.gold += gs.money * gs.bouns;
+    world().each<SkillTimer>([](SkillTimer& timer) { timer.restartCooldownSoon(); });
+  }
+}
+
+void Joystick::onTimer(int timer) {
+  switch (timer) {
+    case kAutoIncome:
+      gs.gold += gs.money;
+      spawnPopupAnywhere();
+      spawn<AutoBadge>(kBadgeX, kBadgeY);
+      setTimer(kAutoIncome, gs.autoInterval * 30);
+      break;
+    case kDecay:
+      if (gs.fiverOn == 0) gs.fiver -= 1;  // no lower bound: only presses raise it
+      setTimer(kDecay, 30);
+      break;
+    case kFeverStart:
+      feverStart();
+      break;
+    case kFeverEnd:
+      gs.fiverOn = 0;
+      gs.fiver = 0;
+      break;
+    case kThiefCheck:
+      thiefCheck();
+      break;
+    default:
+      break;
+  }
+}
+
+void Joystick::feverStart() {
+  gs.fiverOn = 1;
+  spawn<FiverBadge>(kBadgeX, kBadgeY);
+  setTimer(kFeverEnd, gs.fiverTime * 30);
+}
+
+void Joystick::thiefCheck() {
+  // The raid itself arrives with the thief entity.
+  world().random().reseed();
+  setTimer(kThiefCheck, world().random().range(1200, 3000));
+}
+
+}  // namespace orv

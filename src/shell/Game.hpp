@@ -1,0 +1,36 @@
+#pragma once
+// The whole game over one platform: the one GameState, the random source and the world
+// with its screens. A front end makes one, calls start() once and step() 30 times a second.
+
+#include <cstdint>
+
+#include "engine/Input.hpp"
+#include "engine/Platform.hpp"
+#include "engine/Random.hpp"
+#include "engine/World.hpp"
+#include "state/GameState.hpp"
+
+namespace orv {
+
+class Game {
+ public:
+  // `seed` starts the random source; reseeding then mixes in platform.system.entropy().
+  Game(Platform& platform, std::uint64_t seed);
+
+  // The boot screen: start-up runs, and the play screen is there for the first step.
+  void start();
+  void step(const InputFrame& input) { world_.step(input); }
+  bool ended() const { return world_.ended(); }
+
+  GameState& state() { return state_; }
+  World& world() { return world_; }
+  const World& world() const { return world_; }
+  Random& random() { return random_; }
+
+ private:
+  GameState state_;
+  Random random_;
+  World world_;
+};
+
+}  // namespace orv

@@ -1,0 +1,51 @@
+#include "shell/MainController.hpp"
+
+#include "market/Inflation.hpp"
+#include "shell/LeaveScreen.hpp"
+
+namespace orv {
+
+void MainController::onCreate() {
+  setTimer(kAutosave, kAutosaveSteps);
+  setTimer(kInflation, kInflationSteps);
+}
+
+void MainController::onStep() {
+  // A paused track counts as playing, so the track the market and the lottery pause is
+  // not started again under theirs.
+  Audio& audio = platform().audio;
+  if (gs.bgm == 1 && !audio.isPlaying(SoundId::sou_bgm1)) audio.play(SoundId::sou_bgm1);
+
+  if (world().input().backPressed) backKey();
+}
+
+void MainController::backKey() {
+  saveGame();
+  if (!onScreen(room_play)) {
+    restoreMainMusicOnLeave(world(), gs);
+    playEffect(SoundId::sou_menu);  // after the stop, so it is heard
+    world().goTo(room_play);
+    return;
+  }
+  if (platform().question.ask("지금당장 떠나시겠습니까?")) setTimer(kEnd, kEndSteps);
+}
+
+void MainController::onTimer(int timer) {
+  switch (timer) {
+    case kAutosave:
+      saveGame();
+      setTimer(kAutosave, kAutosaveSteps);
+      break;
+    case kInflation:
+      inflateProductionPrices(gs);
+      setTimer(kInflation, kInflationSteps);
+      break;
+    case kEnd:
+      world().endProgram();  // no save of its own: the key press saved
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace orv

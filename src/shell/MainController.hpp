@@ -1,0 +1,32 @@
+#pragma once
+// Present on every screen, for the whole run: autosave every 120 steps, the market's price
+// rise every 3000 steps, the main music's keep-playing rule, and the back key.
+//
+// One entity for the whole run (persistent), so its timers run on across screen changes:
+// a player who moves between screens often still sees saves every 4 s and rises every
+// 100 s.
+
+#include "state/GameEntity.hpp"
+
+namespace orv {
+
+class MainController : public GameEntity {
+ public:
+  static constexpr std::string_view kKind = "mainController";
+  static constexpr int kAutosaveSteps = 120;
+  static constexpr int kInflationSteps = 3000;
+  static constexpr int kEndSteps = 30;
+
+  explicit MainController(GameState& gs) : GameEntity(kKind, gs) { persistent = true; }
+
+ protected:
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int timer) override;
+
+ private:
+  enum Timer { kAutosave, kInflation, kEnd };
+  void backKey();
+};
+
+}  // namespace orv

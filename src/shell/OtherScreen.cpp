@@ -1,0 +1,12 @@
+#include "play/GoldReadout.hpp"
+#include "shell/Backdrop.hpp"
+#include "shell/Screens.hpp"
+
+namespace orv {
+
+void populateOther(World& world, GameState& gs) {
+  world.spawn<Backdrop>(0, 0, gs).show(SpriteId::spr_bgOther);
+  world.spawn<GoldReadout>(0, 0, gs);
+}
+
+}  // namespace orv

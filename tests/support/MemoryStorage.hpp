@@ -1,0 +1,29 @@
+#pragma once
+// A save file kept in memory, with a switch that makes writes fail.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Platform.hpp"
+
+namespace orv::test {
+
+class MemoryStorage : public Storage {
+ public:
+  std::optional<std::string> text;
+  std::vector<std::string> damagedCopies;
+  int writes = 0;
+  bool failWrites = false;
+
+  std::optional<std::string> read() override { return text; }
+  bool write(std::string_view t) override {
+    if (failWrites) return false;
+    ++writes;
+    text = std::string(t);
+    return true;
+  }
+  void keepDamagedCopy(std::string_view t) override { damagedCopies.emplace_back(t); }
+};
+
+}  // namespace orv::test
