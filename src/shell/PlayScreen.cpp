@@ -2,6 +2,7 @@
 #include "play/Joystick.hpp"
 #include "play/SkillTimer.hpp"
 #include "shell/Backdrop.hpp"
+#include "shell/Navigation.hpp"
 #include "shell/Screens.hpp"
 
 namespace orv {
@@ -11,6 +12,7 @@ void populatePlay(World& world, GameState& gs) {
   world.spawn<Joystick>(0, 0, gs);
   world.spawn<SkillTimer>(0, 0, gs);
   world.spawn<GoldReadout>(0, 0, gs);
+  spawnPlayNavigation(world, gs);
 }
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "play/GoldReadout.hpp"
 #include "shell/Backdrop.hpp"
+#include "shell/Navigation.hpp"
 #include "shell/Screens.hpp"
 
 namespace orv {
@@ -7,6 +8,7 @@ namespace orv {
 void populateUpgrade(World& world, GameState& gs) {
   world.spawn<Backdrop>(0, 0, gs).show(SpriteId::spr_bgUpgrade);
   world.spawn<GoldReadout>(0, 0, gs);
+  spawnBackButton(world, gs);
 }
 
 }  // namespace orv
