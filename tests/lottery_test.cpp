@@ -191,12 +191,32 @@ TEST(LottoTicket, UnseenAndUntappableOffTheLotteryScreen) {
   EXPECT_EQ(t.gs().noGold, 0);
   EXPECT_EQ(t.gs().lottoHow, 123);
   EXPECT_EQ(t.gs().lottoOpen1, 1);
+}
 
-  // On arrival the tickets are already there, opaque, in the first picture.
-  t.world().goTo(room_lotto);
-  t.step();
+// Moves to a screen from a tap handler, as a navigation button does: after the tickets'
+// step handlers of that step have run.
+struct TapMover : Entity {
+  static constexpr std::string_view kKind = "tapMover";
+  explicit TapMover(Room to) : Entity(kKind), to_(to) { persistent = true; }
+  void onTap(int) override { world().goTo(to_); }
+  bool hitTest(double px, double py) const override { return px < 10 && py > 1270; }
+  Room to_;
+};
+
+TEST(LottoTicket, TheFirstPictureOfAScreenAlreadyShowsOrHidesThem) {
+  Lotto t;
+  t.runTo(900);
+  auto& toLotto = t.world().spawn<TapMover>(0, 0, room_lotto);
+  t.tap(5, 1275);
+  ASSERT_EQ(t.world().screen(), room_lotto);
   EXPECT_TRUE(t.drawn(SpriteId::spr_lotto1, ticketX(1), ticketY(1), 1));
   EXPECT_TRUE(t.drawn(SpriteId::spr_lotto0, ticketX(6), ticketY(6), 1));
+  toLotto.destroy();
+  t.world().spawn<TapMover>(0, 0, room_play);
+  t.tap(5, 1275);
+  ASSERT_EQ(t.world().screen(), room_play);
+  EXPECT_FALSE(t.anyDrawn(SpriteId::spr_lotto0));
+  EXPECT_FALSE(t.anyDrawn(SpriteId::spr_lotto1));
 }
 
 // [SECTION] Messages and resets ---------------------------------------------------------
