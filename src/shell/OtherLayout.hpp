@@ -7,7 +7,7 @@ namespace orv::otherlayout {
 
 // Every credit line is centred on this axis.
 inline constexpr double kCreditAxisX = 360;
-inline constexpr double kCreditTopY = 240;      // middle of the first line
+inline constexpr double kCreditTopY = 280;      // middle of the first line
 inline constexpr double kCreditLineStep = 30;   // between lines of a group
 inline constexpr double kCreditGroupStep = 72;  // from a group's last line to the next's first
 
