@@ -63,6 +63,7 @@ void BM_IdleStepAllocations(benchmark::State& state) {
   auto t = gameOn(room_play);
   std::uint64_t allocations = 0, steps = 0;
   for (auto _ : state) {
+    t->sounds.clearOps();  // the recorder's own list, not the game's
     const auto before = bench::allocationsSoFar();
     t->step();
     const auto made = bench::allocationsSoFar() - before;
