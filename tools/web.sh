@@ -16,12 +16,14 @@ build() {
   tools/deps.sh web
   # Debian's emscripten finds its JS optimizer's modules (acorn) only here.
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-  if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    # -Os, no exceptions, no RTTI: the smallest code. No tests or desktop window here.
-    emcmake cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=MinSizeRel \
-      -DORVANELLE_TESTS=OFF -DORVANELLE_DESKTOP=OFF \
-      -DCMAKE_CXX_FLAGS="-fno-exceptions -fno-rtti" ${ORVANELLE_WEB_CMAKE_ARGS:-} >/dev/null
-  fi
+  mkdir -p "$build_dir"
+  # -Os, no exceptions, no RTTI, link-time optimization: the smallest code. No tests or
+  # desktop window here. Configured every time (it is quick), so changed settings apply.
+  emcmake cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DORVANELLE_TESTS=OFF -DORVANELLE_DESKTOP=OFF -DORVANELLE_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-fno-exceptions -fno-rtti -flto" -DCMAKE_EXE_LINKER_FLAGS="-flto" \
+    ${ORVANELLE_WEB_CMAKE_ARGS:-} >"$build_dir/configure.log" 2>&1 ||
+    { cat "$build_dir/configure.log" >&2; exit 1; }
   cmake --build "$build_dir" -j 4 --target orvanelle
   python3 platform/web/make_site.py "$repo" "$build_dir" "$site_dir"
 }

@@ -226,7 +226,10 @@
     game = { module, app };
     window.orvanelle = debugHook();
     showOnly('play');
-    requestAnimationFrame(frame);
+    requestAnimationFrame((now) => {
+      frame(now);
+      performance.mark('orvanelle-first-frame');
+    });
   }
 
   function loadImage(name) {
@@ -254,10 +257,13 @@
     const imagesLoaded = Promise.all(files.images.map(loadImage));
     window.Module = {
       instantiateWasm(imports, done) {
+        // Compiled while it downloads; a server that does not call it application/wasm
+        // gets it compiled from the whole download instead.
+        const whole = () => fetch('orvanelle.wasm').then((r) => r.arrayBuffer())
+          .then((bytes) => WebAssembly.instantiate(bytes, imports));
         const compiled = WebAssembly.instantiateStreaming
-          ? WebAssembly.instantiateStreaming(fetch('orvanelle.wasm'), imports)
-          : fetch('orvanelle.wasm').then((r) => r.arrayBuffer())
-              .then((bytes) => WebAssembly.instantiate(bytes, imports));
+          ? WebAssembly.instantiateStreaming(fetch('orvanelle.wasm'), imports).catch(whole)
+          : whole();
         Promise.all([compiled, imagesLoaded])
           .then(([result]) => done(result.instance, result.module))
           .catch(fail);
