@@ -4,6 +4,7 @@
 # tools/web.sh serve [PORT]  build, then serve the site on http://127.0.0.1:PORT (8080),
 #                            on the loopback interface only
 # tools/web.sh size          build, then print the first load's size, gzip-compressed
+# tools/web.sh bench         build, then time the game's frames in Chromium on a slowed CPU
 #
 # ORVANELLE_WEB_CMAKE_ARGS adds CMake settings (say -DORVANELLE_BANNER_UNIT=...).
 set -euo pipefail
@@ -24,7 +25,7 @@ build() {
     -DCMAKE_CXX_FLAGS="-fno-exceptions -fno-rtti -flto" -DCMAKE_EXE_LINKER_FLAGS="-flto" \
     ${ORVANELLE_WEB_CMAKE_ARGS:-} >"$build_dir/configure.log" 2>&1 ||
     { cat "$build_dir/configure.log" >&2; exit 1; }
-  cmake --build "$build_dir" -j 4 --target orvanelle
+  cmake --build "$build_dir" -j 4 --target orvanelle orvanelle-sound
   python3 platform/web/make_site.py "$repo" "$build_dir" "$site_dir"
 }
 
@@ -43,8 +44,12 @@ case "${1:-}" in
     build >/dev/null
     python3 platform/web/first_load_size.py "$site_dir"
     ;;
+  bench)
+    build >/dev/null
+    (cd tests/e2e/web && npm ci --no-audit --no-fund --loglevel=error && node frame-bench.js "$site_dir")
+    ;;
   *)
-    echo "usage: tools/web.sh build|serve [PORT]|size" >&2
+    echo "usage: tools/web.sh build|serve [PORT]|size|bench" >&2
     exit 2
     ;;
 esac

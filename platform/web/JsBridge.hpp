@@ -45,6 +45,6 @@ void orv_system_entropy(std::uint32_t* out2);
 // (layout pixels), then the back key. Presses are consumed.
 void orv_input_take(double* out17);
 
-// Hands the running game to the page's loop.
-void orv_page_start(void* app);
+// Hands the running game to the page's loop, with the rate to render sounds at.
+void orv_page_start(void* app, int sampleRate);
 }

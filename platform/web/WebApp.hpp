@@ -26,7 +26,8 @@ class WebApp {
   // False once the game has ended.
   bool runSteps(int steps);
 
-  // Renders the sound's samples and hands them to the page.
+  // Renders the sound's samples and hands them to the page. (The page renders music in a
+  // worker of its own; this is for the effects and for browsers without workers.)
   void renderSound(SoundId sound);
 
   const Game& game() const { return game_; }

@@ -18,7 +18,7 @@ from pathlib import Path
 def kind(name: str) -> str:
     if name.endswith('.wasm'):
         return 'game code (wasm)'
-    if name == 'orvanelle.js':
+    if name.startswith('orvanelle') and name.endswith('.js'):
         return 'runtime glue (js)'
     if name.startswith('images/'):
         return 'images (svg)'

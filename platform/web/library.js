@@ -74,5 +74,5 @@ mergeInto(LibraryManager.library, {
   orv_input_take: function (outPtr) {
     HEAPF64.set(OrvPage.input.take(), outPtr >> 3);
   },
-  orv_page_start: function (app) { OrvPage.start(Module, app); },
+  orv_page_start: function (app, sampleRate) { OrvPage.start(Module, app, sampleRate); },
 });

@@ -66,6 +66,6 @@ int main() {
   // Lives for as long as the page: the loop keeps calling into it after main returns.
   auto* app = new orv::WebApp(firstSeed());
   app->start();
-  orv_page_start(app);
+  orv_page_start(app, orv::WebApp::kSampleRate);
   return 0;
 }

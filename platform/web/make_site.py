@@ -68,7 +68,7 @@ def main() -> int:
     if site.exists():
         shutil.rmtree(site)
     shutil.copytree(repo / 'platform' / 'web' / 'site', site)
-    for name in ('orvanelle.js', 'orvanelle.wasm'):
+    for name in ('orvanelle.js', 'orvanelle.wasm', 'orvanelle-sound.js', 'orvanelle-sound.wasm'):
         shutil.copy2(build / 'platform' / 'web' / name, site / name)
 
     (site / 'images').mkdir()

@@ -107,6 +107,8 @@ test('the web build on a phone', async (t) => {
       assert.notEqual(banner[2], '242,242,242', 'no taller than 150 pixels');
       assert.equal(await hook(page, () => window.orvanelle.playing('sou_bgm1')), true,
                    'the main track counts as playing while it waits for a touch');
+      await page.waitForTimeout(1000);  // the sound worker has started by now
+      assert.deepEqual(site.missing, []);
       assert.deepEqual(problems, []);
     });
 
@@ -155,6 +157,14 @@ test('the web build on a phone', async (t) => {
       await page.reload();
       await waitForGame(page);
       assert.ok((await gold(page)) >= saved, `after reload ${await gold(page)} < ${saved}`);
+      // The back gesture still reaches the game after a reload, and does not reload it.
+      await tapLayout(page, 360, 700);
+      await hook(page, () => { window.sameDocument = true; });
+      questions.length = 0;
+      await page.evaluate(() => history.back());
+      await waitSteps(page, 10);
+      assert.deepEqual(questions.map((q) => q.text), ['지금당장 떠나시겠습니까?']);
+      assert.equal(await hook(page, () => window.sameDocument), true);
       assert.deepEqual(problems, []);
     });
 

@@ -14,10 +14,12 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Resolves to { url, close, requests }: `requests` lists every path asked for, in order.
+// Resolves to { url, close, requests, missing }: `requests` lists every path asked for, in
+// order; `missing` those that were not there.
 function serveSite(root) {
   const base = path.resolve(root);
   const requests = [];
+  const missing = [];
   const server = http.createServer((req, res) => {
     const urlPath = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     requests.push(urlPath);
@@ -29,6 +31,7 @@ function serveSite(root) {
     if (urlPath.endsWith('/')) file = path.join(file, 'index.html');
     fs.readFile(file, (err, body) => {
       if (err) {
+        missing.push(urlPath);
         res.writeHead(404).end();
         return;
       }
@@ -44,6 +47,7 @@ function serveSite(root) {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
         requests,
+        missing,
         close: () => new Promise((done) => server.close(done)),
       });
     });

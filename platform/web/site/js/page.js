@@ -30,6 +30,7 @@
 
   let game = null;  // { module, app } once the game runs
   let ended = false;
+  let renderSound = null;  // (sound) => void, once the game runs
 
   function showOnly(id) {
     for (const el of document.querySelectorAll('.screen')) el.hidden = el.id !== id;
@@ -166,13 +167,45 @@
       return;
     }
     requestAnimationFrame(frame);
-    // A track asked for and not rendered yet: after this frame is on screen.
     const sound = audio.nextToRender();
-    if (sound >= 0) {
-      setTimeout(() => {
-        if (!ended) game.module._orv_web_render_sound(game.app, sound);
-      }, 0);
+    if (sound >= 0) renderSound(sound);
+  }
+
+  // A music track takes a while to synthesize: a worker does it, away from the frames. Where
+  // there is no worker, or it fails, the game's own code does it, after the frame on screen.
+  function soundRenderer(sampleRate) {
+    const onThisThread = (sound) => setTimeout(() => {
+      if (!ended) game.module._orv_web_render_sound(game.app, sound);
+    }, 0);
+    let worker = null;
+    try {
+      worker = new Worker('js/sound-worker.js');
+    } catch (err) {
+      return onThisThread;
     }
+    const asked = new Set();
+    worker.onmessage = (e) => {
+      const { sound, samples, rate, failed } = e.data;
+      asked.delete(sound);
+      if (ended) return;
+      if (failed) onThisThread(sound);
+      else audio.samples(sound, samples, rate);
+    };
+    worker.onerror = (e) => {
+      e.preventDefault();
+      worker.terminate();
+      worker = null;
+      asked.forEach(onThisThread);
+      asked.clear();
+    };
+    return (sound) => {
+      if (!worker) {
+        onThisThread(sound);
+        return;
+      }
+      asked.add(sound);
+      worker.postMessage({ sound, rate: sampleRate });
+    };
   }
 
   function quit() {
@@ -222,8 +255,9 @@
     });
   }
 
-  function start(module, app) {
+  function start(module, app, sampleRate) {
     game = { module, app };
+    renderSound = soundRenderer(sampleRate);
     window.orvanelle = debugHook();
     showOnly('play');
     requestAnimationFrame((now) => {
