@@ -213,3 +213,32 @@ test('the web build on a phone', async (t) => {
     await site.close();
   }
 });
+
+test('a damaged save is kept aside, and the game starts from what it could read', async () => {
+  const site = await serveSite(SITE);
+  const { browser, context } = await launchPhone();
+  const damaged = '[save]\ngold=12345\nmoneyLv=lots\n';
+  await context.addInitScript((text) => {
+    if (!sessionStorage.getItem('seeded')) {
+      sessionStorage.setItem('seeded', '1');
+      localStorage.setItem('orvanelle.ini', text);
+    }
+  }, damaged);
+  const page = await context.newPage();
+  try {
+    await page.goto(site.url);
+    await waitForGame(page);
+    assert.equal(await gold(page), 12345);
+    assert.equal(await hook(page, () => window.orvanelle.get('moneyLv')), 1);
+    const copies = await hook(page, () => Object.keys(localStorage)
+      .filter((k) => k.startsWith('orvanelle.ini.damaged-'))
+      .map((k) => [k, localStorage.getItem(k)]));
+    assert.equal(copies.length, 1);
+    assert.match(copies[0][0], /^orvanelle\.ini\.damaged-\d{8}-\d{6}$/);
+    assert.equal(copies[0][1], damaged);
+    assert.equal(savedGold(await saveText(page)), 12345, 'rewritten whole at start');
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+});

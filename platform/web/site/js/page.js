@@ -100,6 +100,8 @@
 
   function onPointerUp(e) {
     input.release(e.pointerId);
+    // Some phones let sound start only when the finger lifts.
+    if (e.type === 'pointerup') audio.unlock();
   }
 
   function isBackKey(e) {
