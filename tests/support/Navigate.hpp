@@ -54,6 +54,16 @@ inline bool drewText(const TestGame& t, std::string_view text, double x, double 
   return false;
 }
 
+// The sound effects played since the last call (music left out).
+inline std::vector<std::string> effectsPlayed(TestGame& t) {
+  std::vector<std::string> out;
+  for (const auto& op : t.sounds.takeOps()) {
+    if (op.kind == SoundRecorder::Op::play && !isMusic(op.sound))
+      out.emplace_back(soundName(op.sound));
+  }
+  return out;
+}
+
 // What the save file holds now, read into a fresh state.
 inline GameState savedState(const TestGame& t) {
   GameState saved;
