@@ -104,10 +104,10 @@ TEST_F(Shop, AtTheCapTheButtonStillLightsButATapDoesNothing) {
     double level;
     const char* priceLine;
   };
+  // The level-100 prices: 15750000000, 19250000000, 43750000000, 17500000000.
   const Case cases[] = {
-      {0, 130, "마스터"},        {1, 100, "157억5000만원"},  // automatic collection's level-100
-                                                             // price, 15750000000
-      {2, 100, "192억5000만원"}, {3, 100, "437억5000만원"}, {4, 100, "175억0만원"},
+      {0, 130, "마스터"},        {1, 100, "157억5000만원"}, {2, 100, "192억5000만원"},
+      {3, 100, "437억5000만원"}, {4, 100, "175억0만원"},
   };
   for (const Case& c : cases) {
     const UpgradeRow& row = kUpgrades[c.button];
