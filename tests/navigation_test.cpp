@@ -255,11 +255,11 @@ TEST(QuitButton, EndsAtOnceWithoutQuestionSoundOrSave) {
   EXPECT_EQ(test::savedState(t).gold, 0);
 }
 
-// Every button of every screen stands inside the screen, out of the banner strip, and on
-// no other button.
-TEST(Layout, ButtonsStayOnScreenAndApart) {
+// Everything a screen shows at its start (the full-screen pictures aside) stands inside the
+// screen, out of the banner strip, and on nothing else, so every button can be tapped.
+TEST(Layout, ImagesStayOnScreenAndApart) {
   struct Box {
-    std::string kind;
+    std::string name;
     double left, top, right, bottom;
   };
   for (Room room : {room_play, room_upgrade, room_auction, room_lotto, room_other}) {
@@ -268,24 +268,26 @@ TEST(Layout, ButtonsStayOnScreenAndApart) {
     if (room != room_play) test::openScreen(t, room);
     t.step();
     std::vector<Box> boxes;
-    t.world().forEachLive([&](const Entity& e) {
-      if (e.sprite == SpriteId::none || e.kind() == "backdrop") return;
-      const SpriteInfo& info = spriteInfo(e.sprite);
-      if (info.width == kLayoutWidth && info.height == kLayoutHeight) return;  // pictures
-      const double left = e.x - info.originX, top = e.y - info.originY;
-      boxes.push_back({std::string(e.kind()), left, top, left + info.width, top + info.height});
-    });
+    for (const auto& d : t.draws) {
+      if (d.kind != DrawRecorder::Draw::Kind::image || d.alpha == 0) continue;
+      const SpriteInfo& info = spriteInfo(d.sprite);
+      if (info.width == kLayoutWidth && info.height == kLayoutHeight) continue;
+      const double left = d.mirrored ? d.x - (info.width - info.originX) : d.x - info.originX;
+      const double top = d.y - info.originY;
+      boxes.push_back({std::string(info.name), left, top, left + info.width, top + info.height});
+    }
+    ASSERT_GE(boxes.size(), 2u) << room;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       const Box& a = boxes[i];
-      EXPECT_GE(a.left, 0) << a.kind;
-      EXPECT_LE(a.right, kLayoutWidth) << a.kind;
-      EXPECT_GE(a.top, 0) << a.kind;
-      EXPECT_LE(a.bottom, kBannerStripTop) << a.kind << " on " << room;
+      EXPECT_GE(a.left, 0) << a.name << " on " << room;
+      EXPECT_LE(a.right, kLayoutWidth) << a.name << " on " << room;
+      EXPECT_GE(a.top, 0) << a.name << " on " << room;
+      EXPECT_LE(a.bottom, kBannerStripTop) << a.name << " on " << room;
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         const Box& b = boxes[j];
         const bool apart =
             a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
-        EXPECT_TRUE(apart) << a.kind << " and " << b.kind << " on " << room;
+        EXPECT_TRUE(apart) << a.name << " and " << b.name << " on " << room;
       }
     }
   }
