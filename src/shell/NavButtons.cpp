@@ -1,17 +1,8 @@
 #include "shell/NavButtons.hpp"
 
-#include <array>
+#include "lottery/LottoTables.hpp"
 
 namespace orv {
-namespace {
-
-// Ticket k's price at the first tier. The rule uses these at both tiers, so at the second
-// a lit button can promise a ticket that then costs a million times as much.
-constexpr std::array<double, kTickets> kFirstTierTicketPrice = {
-    1000, 10000, 100000, 1000000, 10000000, 100000000,
-};
-
-}  // namespace
 
 SpriteId goUpgradeImage(const GameState& gs) {
   if (gs.gold >= gs.moneyPrice) return SpriteId::spr_button22;
@@ -31,9 +22,11 @@ SpriteId goAuctionImage(const GameState& gs) {
   return SpriteId::spr_button20;
 }
 
+// The first-tier prices at both tiers: at the second, a lit button can promise a ticket
+// that then costs a million times as much.
 SpriteId goLottoImage(const GameState& gs) {
   for (int k = 1; k <= kTickets; ++k) {
-    if (lottoOpen(gs, k) == 1 && gs.gold >= kFirstTierTicketPrice[k - 1]) {
+    if (lottoOpen(gs, k) == 1 && gs.gold >= kTicketTable[k - 1].tier1Cost) {
       return SpriteId::spr_button21;
     }
   }
