@@ -150,6 +150,44 @@ test('the web build on a phone', async (t) => {
       assert.deepEqual(problems, []);
     });
 
+    await t.test('each navigation button leads to its screen and back', async () => {
+      // The play screen's bottom row (y 1100) and the exit button at the top right.
+      const exitButton = () => tapLayout(page, 629, 56);
+      const ways = [
+        ['room_upgrade', 96, exitButton],
+        ['room_auction', 272, () => page.keyboard.press('Escape')],
+        ['room_lotto', 448, () => page.evaluate(() => history.back())],
+        ['room_other', 624, exitButton],
+      ];
+      questions.length = 0;
+      for (const [screen, x, back] of ways) {
+        await tapLayout(page, x, 1100);
+        await page.waitForFunction((s) => window.orvanelle.room() === s, screen,
+                                   { timeout: 5000 });
+        await waitSteps(page, 5);
+        if (screen === 'room_auction') {
+          const music = await hook(page, () => ['sou_bgm1', 'sou_bgm3']
+            .map((s) => window.orvanelle.playing(s)));
+          assert.deepEqual(music, [true, true], 'the main track paused, the market\'s own on');
+        }
+        await back();
+        await page.waitForFunction(() => window.orvanelle.room() === 'room_play', null,
+                                   { timeout: 5000 });
+        await waitSteps(page, 3);
+        const music = await hook(page, () => ['sou_bgm1', 'sou_bgm2', 'sou_bgm3']
+          .map((s) => window.orvanelle.playing(s)));
+        assert.deepEqual(music, [true, false, false], `music back from ${screen}`);
+      }
+      assert.deepEqual(questions, [], 'leaving a screen asks nothing');
+
+      await exitButton();  // on the play screen it asks first
+      await waitSteps(page, 10);
+      assert.deepEqual(questions.map((q) => q.text), ['떠나시겠습니까?']);
+      assert.equal(await room(page), 'room_play');
+      assert.equal(await hook(page, () => window.orvanelle.ended()), false);
+      assert.deepEqual(problems, []);
+    });
+
     await t.test('a reload keeps the progress', async () => {
       await waitSteps(page, 125);
       const saved = savedGold(await saveText(page));
