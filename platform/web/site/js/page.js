@@ -318,7 +318,7 @@
 
   window.OrvPage = { gfx, audio, input, storage, display, ask, quit, start };
   if (typeof WebAssembly !== 'object') {
-    showOnly('failed');
+    showOnly('unsupported');
   } else {
     boot();
   }
