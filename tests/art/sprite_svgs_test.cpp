@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -35,6 +36,11 @@ struct SvgFile {
   int originX;
   int originY;
 };
+
+// Names the file in test output instead of dumping the struct's bytes.
+void PrintTo(const SvgFile& f, std::ostream* os) {
+  *os << f.name;
+}
 
 std::vector<SvgFile> allFiles() {
   std::vector<SvgFile> out;
