@@ -185,11 +185,11 @@ def popup(k):
     ids = Ids(s)
     add = s.add
     if k == 1:
-        add(coin(ids, 70, 56, 24, COPPER))
+        add(coin(ids, 70, 57, 26, COPPER))
     elif k == 2:
-        add(coin(ids, 70, 55, 27, SILVER))
+        add(coin(ids, 70, 56, 28, SILVER))
     elif k == 3:
-        add(coin(ids, 70, 54, 29, GOLD), sparkle(100, 34, 7))
+        add(coin(ids, 70, 55, 30, GOLD), sparkle(102, 32, 8))
     elif k == 4:
         add(stack(52, 72, 3), coin(ids, 88, 52, 24, GOLD), sparkle(112, 34, 6))
     elif k == 5:
