@@ -177,7 +177,7 @@ def office():
     for y in range(96, 376, 28):
         s.add(line(132, y, 288, y - 32, stroke=WHITE, sw=3, op=0.7))
     s.add(poly([(150, 120), (196, 110), (140, 260)], fill=WHITE, op=0.35),
-          rect(124, 48, 172, 16, 3, fill="#4A5B7A", stroke=INK, sw=3.5, tr="skewY(-11.3) translate(0 26)"),
+          poly([(124, 54), (296, 20), (296, 36), (124, 70)], fill="#4A5B7A", stroke=INK, sw=3.5),
           line(250, 30, 250, 4, stroke=INK, sw=4), circle(250, 6, 4, fill="#E84A5F", stroke=INK, sw=2))
     s.add(rect(180, 334, 70, 48, 0, fill="#3F6E99", stroke=INK, sw=3.5), door(190, 340, 50, 42, GLASS, double=True),
           tree(86, GY - 4, 100), tree(412, GY - 4, 90))

@@ -360,22 +360,49 @@ def palace():
     return s
 
 
+def gold_tower(s, x0, w, h, top_kind, base=1000):
+    top = base - h
+    fill = s.lin("t%d" % x0, x0, 0, x0 + w, 0, [(0, "#FFF0A8"), (0.45, GOLD[1]), (1, GOLD[2])])
+    out = [rect(x0, top, w, h, 0, fill=fill, stroke=INK, sw=4),
+           rect(x0 + w * 0.76, top + 2, w * 0.24 - 2, h - 4, 0, fill=GOLD[3], op=0.35)]
+    d = "".join("M%d %dV%d" % (x, top + 16, base - 8) for x in range(int(x0 + 16), int(x0 + w - 8), 18))
+    out.append(path(d, fill="none", stroke="#FFF7D6", sw=4, op=0.7))
+    d = "".join("M%d %dH%d" % (x0 + 4, y, x0 + w - 4) for y in range(top + 40, base, 60))
+    out.append(path(d, fill="none", stroke=GOLD[3], sw=3, op=0.5))
+    cx = x0 + w / 2
+    if top_kind == "spire":
+        out += [poly([(x0 + w * 0.2, top), (cx, top - 70), (x0 + w * 0.8, top)], fill=GOLD[2], stroke=INK, sw=4),
+                circle(cx, top - 74, 6, fill=GOLD[0], stroke=INK, sw=2.5)]
+    elif top_kind == "dome":
+        out += [path("M%s %sA%s %s 0 0 1 %s %sZ" % (n(x0 + 8), n(top), n(w / 2 - 8), n(w / 2 - 8), n(x0 + w - 8), n(top)),
+                     fill=GOLD[1], stroke=INK, sw=4),
+                line(cx, top - w / 2 + 8, cx, top - w / 2 - 22, stroke=INK, sw=4)]
+    else:
+        pts = [(x0 + 4, top), (x0 + 4, top - 36), (x0 + w * 0.27, top - 14), (cx, top - 44), (x0 + w * 0.73, top - 14),
+               (x0 + w - 4, top - 36), (x0 + w - 4, top)]
+        out += [poly(pts, fill=GOLD[1], stroke=INK, sw=4), circle(cx, top - 18, 7, fill=RUBY[1], stroke=INK, sw=2.5)]
+    return out
+
+
 def gold_city():
     s = Svg(W, H)
-    s.add(sky(s, "sk", "#FFF6E4", "#FFC9A3", 900), sun(s, 360, 760, 110))
+    ids = Ids(s)
+    s.add(sky(s, "sk", "#FFF6E4", "#FFC9A3", 900), sun(s, 360, 700, 110))
     s.add(cloud(140, 320, 70, "#FFFFFF", 0.7), cloud(590, 260, 60, "#FFFFFF", 0.7))
     s.add(skyline(1000, "#F6C98E", 21, 200, 460, 50, 90, "#FFE2B0"))
-    towers = [(40, 110, 520), (170, 80, 380), (260, 120, 650), (400, 90, 470), (500, 120, 590), (630, 90, 430)]
-    for x0, w, h in towers:
-        top = 1000 - h
-        fill = s.lin("t%d" % x0, x0, 0, x0 + w, 0, [(0, "#FFF0A8"), (0.5, GOLD[1]), (1, GOLD[3])])
-        s.add(rect(x0, top, w, h, 0, fill=fill, stroke=INK, sw=4))
-        d = "".join("M%d %dH%d" % (x0 + 4, y, x0 + w - 4) for y in range(top + 30, 1000, 34))
-        s.add(path(d, fill="none", stroke="#FFF7D6", sw=3, op=0.8))
-        s.add(poly([(x0 + w * 0.2, top), (x0 + w * 0.5, top - 50), (x0 + w * 0.8, top)], fill=GOLD[2], stroke=INK, sw=4))
+    for x0, w, h, k in ((30, 110, 520, "spire"), (160, 80, 380, "dome"), (250, 130, 640, "crown"),
+                        (400, 90, 470, "dome"), (500, 120, 590, "spire"), (635, 80, 420, "crown")):
+        s.add(gold_tower(s, x0, w, h, k))
+    # Coins drifting down over the city.
+    rnd = random.Random(8)
+    for _ in range(14):
+        x, y = rnd.randint(30, 690), rnd.randint(250, 700)
+        s.add(ellipse(x, y, 11, 5, fill=GOLD[1], stroke=GOLD[3], sw=2, tr="rotate(%d %d %d)" % (rnd.randint(-40, 40), x, y)))
     s.add(rect(0, 1000, W, 180, 0, fill="#F0D4A2"), line(0, 1002, W, 1002, stroke="#C99E5C", sw=4),
           tiles(1008, 1180, "#E0BE86", 100, 50), bottom_strip("#C99E5C"))
-    for x, y, r in ((120, 560, 14), (600, 420, 16), (330, 300, 10), (470, 640, 12)):
+    # A giant coin on a plinth at the end of the boulevard.
+    s.add(rect(300, 960, 120, 44, 6, fill=STONE[0], stroke=INK, sw=4), coin(ids, 360, 900, 56, GOLD, 5))
+    for x, y, r in ((120, 560, 14), (600, 420, 16), (330, 300, 10), (470, 640, 12), (420, 860, 10)):
         s.add(sparkle(x, y, r))
     return s
 
