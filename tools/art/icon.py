@@ -1,4 +1,4 @@
-"""The app icon: a smiling gold coin on a sky-blue tile, for the web manifest."""
+"""The app icon: a gold won coin on a sky-blue tile, for the web manifest."""
 from svg import *
 
 
