@@ -87,6 +87,7 @@ void SdlAudio::update() {
     clockOnly_.takeOps();  // only its clock is wanted, not a record of the run
     return;
   }
+  for (Sound& s : sounds_) s.startedThisStep = 0;
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     Sound& s = sounds_[i];
     if (s.chunk != nullptr || !kSounds[i].isMusic) continue;
@@ -104,15 +105,19 @@ void SdlAudio::update() {
 int SdlAudio::startVoice(std::size_t index) {
   Mix_Chunk* chunk = sounds_[index].chunk;
   if (chunk == nullptr) return -1;
-  int channel = Mix_PlayChannel(-1, chunk, 0);
+  int channel = Mix_GroupAvailable(-1);
   if (channel < 0) {
     // Every voice is busy: add voices, up to a limit past which a sound is dropped.
     const int now = static_cast<int>(channelSound_.size());
     if (now >= kMostChannels) return -1;
     channelSound_.resize(static_cast<std::size_t>(Mix_AllocateChannels(now * 2)), -1);
-    channel = Mix_PlayChannel(-1, chunk, 0);
+    channel = Mix_GroupAvailable(-1);
     if (channel < 0) return -1;
   }
+  // The volume first, so no part of the voice sounds at the channel's old one.
+  const int together = ++sounds_[index].startedThisStep;
+  Mix_Volume(channel, MIX_MAX_VOLUME / together);
+  if (Mix_PlayChannel(channel, chunk, 0) < 0) return -1;
   channelSound_[static_cast<std::size_t>(channel)] = static_cast<int>(index);
   return channel;
 }

@@ -8,6 +8,10 @@
 // track asked for before it is ready counts as playing (and as paused, when paused) and
 // starts as soon as it is ready.
 //
+// Voices of one sound started in the same step (a jackpot's 21 coins) sound together,
+// sample for sample: the n-th of them plays at 1/n of the full volume, so that together
+// they are louder than one but do not clip into noise.
+//
 // Without an audio device the game still runs: the service then only keeps time, so
 // is-playing answers as if the sounds were heard.
 
@@ -57,6 +61,7 @@ class SdlAudio : public Audio {
     // A track asked for before it was ready.
     bool waiting = false;
     bool waitingPaused = false;
+    int startedThisStep = 0;  // voices started since the last update
   };
   bool openDevice();
   void load(std::size_t index, const Pcm& pcm);
