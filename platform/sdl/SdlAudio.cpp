@@ -84,7 +84,7 @@ void SdlAudio::load(std::size_t index, const Pcm& pcm) {
 void SdlAudio::update() {
   if (!open_) {
     clockOnly_.step();
-    clockOnly_.takeOps();  // only its clock is wanted, not a record of the run
+    clockOnly_.clearOps();  // only its clock is wanted, not a record of the run
     return;
   }
   for (Sound& s : sounds_) s.startedThisStep = 0;

@@ -50,6 +50,8 @@ class SdlGraphics : public Graphics {
   void drawImagePart(SpriteId sprite, int frame, double width, double x, double y) override;
   void drawText(int slot, TextAlign align, double x, double y, std::string_view text) override;
 
+  const SdlText& text() const { return text_; }
+
  private:
   void settleScale(double scale);
   SDL_FRect layoutRect(double left, double top, double width, double height) const;

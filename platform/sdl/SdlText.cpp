@@ -59,6 +59,7 @@ const SdlText::Line* SdlText::line(int slot, std::string_view text, double scale
   // A miss renders the line once; a line that cannot render is remembered as empty so it
   // is not tried again every frame.
   Line line;
+  ++linesRendered_;
   text_.assign(text);
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text_.c_str(), SDL_Color{0, 0, 0, 255});
   if (surface != nullptr) {

@@ -44,6 +44,9 @@ class SdlText {
   // Closes the fonts and forgets every line, for a new scale.
   void drop();
 
+  // Lines rendered so far: a steady screen adds none.
+  long linesRendered() const { return linesRendered_; }
+
   // A font of the regular face at `pixels` display pixels, opened for the caller to own.
   TTF_Font* openRegular(int pixels) const;
 
@@ -56,6 +59,7 @@ class SdlText {
   std::array<TTF_Font*, kFontSlotCount> fonts_{};
   std::array<std::unique_ptr<LruCache<Line>>, kFontSlotCount> lines_;
   std::string text_;  // the line being rendered, with the ending TTF needs
+  long linesRendered_ = 0;
 };
 
 }  // namespace orv::desktop

@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
 
   int code = 1;
   if (std::unique_ptr<SdlWindow> window = SdlWindow::open(error)) {
+    // The bars' colour at once, while the sounds are made for the first frame.
+    SDL_SetRenderDrawColor(window->renderer(), kBarColour.r, kBarColour.g, kBarColour.b, 255);
+    SDL_RenderClear(window->renderer());
+    SDL_RenderPresent(window->renderer());
     Frontend frontend(*window, *images, fonts, *saves);
     if (options.script.empty()) {
       code = frontend.runLive();
