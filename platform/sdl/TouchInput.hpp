@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "engine/Input.hpp"
 
@@ -18,8 +19,8 @@ namespace orv::desktop {
 class TouchInput {
  public:
   using PointerId = std::int64_t;
-  // The mouse's own pointer id; SDL's finger ids are never negative.
-  static constexpr PointerId kMouse = -1;
+  // The mouse's own pointer id, out of the way of SDL's finger ids (small counts).
+  static constexpr PointerId kMouse = std::numeric_limits<PointerId>::min();
 
   // Positions are layout pixels.
   void pointerDown(PointerId id, double x, double y);

@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     if (!scriptFile) return fail("cannot read " + options.script, 2);
   }
 
+  SDL_SetHint(SDL_HINT_APP_NAME, "Orvanelle");
+  // An idle game is often left open: the desktop's screen saver still comes.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // The audio subsystem opens on its own later: the game runs without sound too.
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return fail(std::string("cannot start SDL: ") + SDL_GetError(), 1);
