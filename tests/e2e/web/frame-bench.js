@@ -10,7 +10,7 @@ const { launchPhone } = require('./browser.js');
 const { serveSite } = require('./serve.js');
 
 const SITE = process.argv[2] || path.resolve(__dirname, '../../../build-web/site');
-const SLOWDOWN = 4;
+const SLOWDOWN = Number(process.env.SLOWDOWN || 4);
 
 function summary(values) {
   const sorted = [...values].sort((a, b) => a - b);

@@ -285,12 +285,12 @@
   }
 
   // The images load while the game's code downloads and compiles; the game starts once both
-  // are there, so its first frame has every picture.
+  // are there, so its first frame has every picture. The code is asked for first: it is the
+  // largest file, and the many small images would otherwise queue in front of it.
   function boot() {
     layout();
     listen();
-    const files = window.OrvFiles || { images: [] };
-    const imagesLoaded = Promise.all(files.images.map(loadImage));
+    const code = fetch('orvanelle.wasm');
     window.Module = {
       instantiateWasm(imports, done) {
         // Compiled while it downloads; a server that does not call it application/wasm
@@ -298,7 +298,7 @@
         const whole = () => fetch('orvanelle.wasm').then((r) => r.arrayBuffer())
           .then((bytes) => WebAssembly.instantiate(bytes, imports));
         const compiled = WebAssembly.instantiateStreaming
-          ? WebAssembly.instantiateStreaming(fetch('orvanelle.wasm'), imports).catch(whole)
+          ? WebAssembly.instantiateStreaming(code, imports).catch(whole)
           : whole();
         Promise.all([compiled, imagesLoaded])
           .then(([result]) => done(result.instance, result.module))
@@ -313,6 +313,8 @@
     script.src = 'orvanelle.js';
     script.onerror = () => fail(new Error('orvanelle.js did not load'));
     document.body.appendChild(script);
+    const files = window.OrvFiles || { images: [] };
+    const imagesLoaded = Promise.all(files.images.map(loadImage));
     window.addEventListener('load', registerServiceWorker);
   }
 
