@@ -76,6 +76,7 @@
 
   // A touch or key: sound may start from here on.
   function activated() {
+    if (ended) return;
     audio.unlock();
     guardHistory();
   }
