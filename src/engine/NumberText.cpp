@@ -36,7 +36,7 @@ bool plainDecimal(std::string_view s) {
 #if !defined(__cpp_lib_to_chars)
 // Where the library lacks floating-point to_chars (Emscripten's libc++): find the fewest
 // significant digits that read back exactly, then lay them out as to_chars would.
-int shortestBySearch(double value, char* out) {
+int shortestBySearch(double value, char* out, bool fixedOnly) {
   char sci[40];
   for (int precision = 1; precision <= 17; ++precision) {
     std::snprintf(sci, sizeof sci, "%.*e", precision - 1, value);
@@ -68,7 +68,7 @@ int shortestBySearch(double value, char* out) {
   std::snprintf(expText, sizeof expText, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
   scientific += expText;
 
-  std::string best = fixed.size() <= scientific.size() ? fixed : scientific;
+  std::string best = fixedOnly || fixed.size() <= scientific.size() ? fixed : scientific;
   if (negative) best.insert(best.begin(), '-');
   std::memcpy(out, best.data(), best.size());
   return static_cast<int>(best.size());
@@ -92,8 +92,29 @@ int writeShortest(double value, char* out) {
   const auto result = std::to_chars(out, out + kNumberTextMax, value);
   return static_cast<int>(result.ptr - out);
 #else
-  return shortestBySearch(value, out);
+  return shortestBySearch(value, out, false);
 #endif
+}
+
+int writePlain(double value, char* out) {
+  const double magnitude = std::fabs(value);
+  if (!(value == 0 || (magnitude >= 1e-6 && magnitude < 1e21))) return writeShortest(value, out);
+  if (value == 0) return writeShortest(value, out);
+#if defined(__cpp_lib_to_chars)
+  const auto result = std::to_chars(out, out + kNumberTextMax, value, std::chars_format::fixed);
+  return static_cast<int>(result.ptr - out);
+#else
+  return shortestBySearch(value, out, true);
+#endif
+}
+
+int writePlainWhole(double value, char* out) {
+  if (!std::isfinite(value)) return writeShortest(value, out);
+  char buf[400];  // the largest double has 309 digits
+  const int n = std::snprintf(buf, sizeof buf, "%.0f", std::trunc(value));
+  const int kept = n < kNumberTextMax ? n : kNumberTextMax;
+  std::memcpy(out, buf, static_cast<std::size_t>(kept));
+  return kept;
 }
 
 std::optional<double> readNumber(std::string_view text) {

@@ -7,13 +7,22 @@
 
 namespace orv {
 
-// Room for any double written by writeShortest.
-inline constexpr int kNumberTextMax = 32;
+// Room for any double written by writeShortest or writePlain.
+inline constexpr int kNumberTextMax = 48;
 
 // Writes `value` in the shortest form that reads back to exactly the same double, in the
 // style of std::to_chars: fixed or scientific, whichever is shorter ("8", "0.1",
 // "13750.000000000002", "1e+16"). Returns the number of characters written to `out`.
 int writeShortest(double value, char* out);
+
+// Like writeShortest, but ordinary amounts (0, and magnitudes from 1e-6 up to 1e21) are
+// written without an exponent: "5000000", not "5e+06". For texts people may read, such as
+// the save file.
+int writePlain(double value, char* out);
+
+// A whole amount of any size as digits without an exponent, cut to the room there is
+// (kNumberTextMax characters): "1000000000000000000000" for 1e21.
+int writePlainWhole(double value, char* out);
 
 // Reads decimal text: an optional '-', digits with an optional fraction, an optional
 // exponent. Nothing else is accepted (no spaces, no '+', no hex, no inf or nan), and the
