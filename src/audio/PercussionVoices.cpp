@@ -334,7 +334,7 @@ void snapRender(const NoteSpec& n, std::span<float> out) {
   crisp.set(n.hz, 0.9, n.sampleRate);
   const float fall = dsp::decayFactor(0.008, n.sampleRate);
   const float thumpFall = dsp::decayFactor(0.012, n.sampleRate);
-  float level = 0.9f * n.velocity, low = 0.35f * n.velocity;
+  float level = 0.8f * n.velocity, low = 0.3f * n.velocity;
   for (std::size_t i = 0; i < out.size(); ++i) {
     crisp.run(noise.next());
     out[i] = (crisp.high * level + dsp::sinOf(thump.advance()) * low) * onset(n, 2 * i);
