@@ -18,16 +18,20 @@
 #define ORV_AUDIO_EXACT_MATHS
 #endif
 
+// The few helpers every sample passes through are always inlined, even in the web build that
+// is optimized for size, where a call per sample would cost more than the maths.
+#define ORV_AUDIO_HOT [[gnu::always_inline]] inline
+
 namespace orv::dsp {
 
 inline constexpr double kPi = 3.14159265358979323846;
 
 // floor() for |x| < 2^31, by truncation: one instruction where std::floor may be a call.
-constexpr double floorOf(double x) {
+[[gnu::always_inline]] constexpr double floorOf(double x) {
   const double t = static_cast<double>(static_cast<std::int64_t>(x));
   return t > x ? t - 1 : t;
 }
-constexpr float floorOf(float x) {
+[[gnu::always_inline]] constexpr float floorOf(float x) {
   const float t = static_cast<float>(static_cast<std::int32_t>(x));
   return t > x ? t - 1 : t;
 }
@@ -67,7 +71,7 @@ inline constexpr SineTable kSine = makeSineTable();
 
 // sin(2 pi phase) for any phase, from the table with a straight line between its entries
 // (within 3e-7).
-inline float sinPhase(float phase) {
+ORV_AUDIO_HOT float sinPhase(float phase) {
   const float wrapped = phase - floorOf(phase);
   const float at = wrapped * kSineSize;
   const int i = static_cast<int>(at);
@@ -113,7 +117,7 @@ inline float dbToGain(double db) {
 }
 
 // A smooth saturation: tanh(x) to within 2 %, exactly +-1 beyond |x| = 3.
-inline float softSaturate(float x) {
+ORV_AUDIO_HOT float softSaturate(float x) {
   if (x > 3) return 1;
   if (x < -3) return -1;
   const float x2 = x * x;
@@ -126,7 +130,7 @@ class Noise {
   explicit Noise(std::uint32_t seed) : state_(seed * 2654435761u + 0x9e3779b9u) {
     if (state_ == 0) state_ = 1;
   }
-  float next() {
+  [[gnu::always_inline]] float next() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
     state_ ^= state_ << 5;
@@ -154,24 +158,24 @@ struct Phase {
   std::uint32_t value = 0;
   std::uint32_t step = 0;
   void setHz(double hz, int sampleRate) { step = cycles(hz / sampleRate); }
-  std::uint32_t advance() {
+  [[gnu::always_inline]] std::uint32_t advance() {
     const std::uint32_t v = value;
     value += step;
     return v;
   }
   // A fraction of a cycle, below one half, as a phase step.
-  static std::uint32_t cycles(double fraction) {
+  [[gnu::always_inline]] static std::uint32_t cycles(double fraction) {
     return static_cast<std::uint32_t>(fraction * 4294967296.0);
   }
 };
 
 // A phase in [0, 1).
-inline float unitOf(std::uint32_t phase) {
+ORV_AUDIO_HOT float unitOf(std::uint32_t phase) {
   return static_cast<float>(static_cast<std::int32_t>(phase >> 8)) * (1.0f / 16777216.0f);
 }
 
 // sin(2 pi phase), from the table.
-inline float sinOf(std::uint32_t phase) {
+ORV_AUDIO_HOT float sinOf(std::uint32_t phase) {
   const std::uint32_t i = phase >> 20;  // the table's 4096 entries: 12 bits
   const float into =
       static_cast<float>(static_cast<std::int32_t>(phase & 0xfffff)) * (1.0f / 1048576.0f);
@@ -180,13 +184,13 @@ inline float sinOf(std::uint32_t phase) {
 }
 
 // The phase moved on by a fraction of a cycle between -0.5 and 0.5: frequency modulation.
-inline std::uint32_t shifted(std::uint32_t phase, float turns) {
+ORV_AUDIO_HOT std::uint32_t shifted(std::uint32_t phase, float turns) {
   const float held = turns > 0.49f ? 0.49f : (turns < -0.49f ? -0.49f : turns);
   return phase + static_cast<std::uint32_t>(static_cast<std::int32_t>(held * 4294967296.0f));
 }
 
 // The correction that removes most of the aliasing of a naive saw or square at its jumps.
-inline float polyBlep(float t, float dt) {
+ORV_AUDIO_HOT float polyBlep(float t, float dt) {
   if (t < dt) {
     t /= dt;
     return t + t - t * t - 1;
@@ -198,11 +202,11 @@ inline float polyBlep(float t, float dt) {
   return 0;
 }
 
-inline float sawAt(float phase, float dt) {
+ORV_AUDIO_HOT float sawAt(float phase, float dt) {
   return 2 * phase - 1 - polyBlep(phase, dt);
 }
 
-inline float squareAt(float phase, float dt) {
+ORV_AUDIO_HOT float squareAt(float phase, float dt) {
   float other = phase + 0.5f;
   if (other >= 1) other -= 1;
   return (phase < 0.5f ? 1.0f : -1.0f) + polyBlep(phase, dt) - polyBlep(other, dt);
@@ -215,8 +219,8 @@ struct OnePole {
   void setHz(double hz, int sampleRate) {
     a = static_cast<float>(1 - exp(-2 * kPi * hz / sampleRate));
   }
-  float lowPass(float x) { return y += a * (x - y); }
-  float highPass(float x) { return x - lowPass(x); }
+  [[gnu::always_inline]] float lowPass(float x) { return y += a * (x - y); }
+  [[gnu::always_inline]] float highPass(float x) { return x - lowPass(x); }
 };
 
 // A state-variable filter in trapezoidal form: stable at every cutoff below Nyquist, so a
@@ -232,7 +236,7 @@ class Svf {
     a2_ = static_cast<float>(g) * a1_;
     a3_ = static_cast<float>(g) * a2_;
   }
-  void run(float x) {
+  [[gnu::always_inline]] void run(float x) {
     const float v3 = x - ic2_;
     band = a1_ * ic1_ + a2_ * v3;
     low = ic2_ + a2_ * ic1_ + a3_ * v3;

@@ -12,7 +12,7 @@ namespace {
 
 struct Voice {
   int (*length)(const NoteSpec&);
-  void (*render)(const NoteSpec&, std::span<float>);
+  void (*render)(const NoteSpec&, voices::Samples);
 };
 
 #define ORV_VOICE(name) \
@@ -38,7 +38,8 @@ int noteSamples(Instrument instrument, const NoteSpec& note) {
 }
 
 void renderNote(Instrument instrument, const NoteSpec& note, std::span<float> out) {
-  kVoices[static_cast<std::size_t>(instrument)].render(note, out);
+  kVoices[static_cast<std::size_t>(instrument)].render(note,
+                                                       voices::Samples{out.data(), out.size()});
   // The envelopes have fallen 50 dB by the end; this short fade takes the last trace to zero.
   const std::size_t fade = out.size() / 4 < 64 ? out.size() / 4 : 64;
   for (std::size_t i = 0; i < fade; ++i) {

@@ -42,7 +42,7 @@ struct Comb {
   std::size_t size, at;
   float damped, feedback;
 
-  float step(float x) {
+  [[gnu::always_inline]] float step(float x) {
     const float echo = buffer[at];
     damped = echo * (1 - kDamping) + damped * kDamping;
     buffer[at] = x + damped * feedback;
@@ -64,13 +64,15 @@ void Room::process(std::span<const float> in, std::span<float> out) {
   };
   Comb c0 = comb(0), c1 = comb(1), c2 = comb(2), c3 = comb(3), c4 = comb(4);
   static_assert(sizeof(combs_) / sizeof(combs_[0]) == 5);
+  const float* source = in.data();
+  float* sink = out.data();
   for (std::size_t from = 0; from < in.size(); from += kBlock) {
     const std::size_t n = in.size() - from < kBlock ? in.size() - from : kBlock;
     float* sum = block_.data();
     for (std::size_t i = 0; i < n; ++i) {
       // The tiny constant keeps a dying echo from sinking into denormal numbers, which some
       // processors handle a hundred times slower; it is far below anything audible.
-      const float x = in[from + i] + 1e-18f;
+      const float x = source[from + i] + 1e-18f;
       sum[i] = (c0.step(x) + c1.step(x) + c2.step(x) + c3.step(x) + c4.step(x)) * 0.2f;
     }
     for (Line& ap : allpasses_) {
@@ -86,7 +88,7 @@ void Room::process(std::span<const float> in, std::span<float> out) {
       }
       ap.at = at;
     }
-    for (std::size_t i = 0; i < n; ++i) out[from + i] += sum[i];
+    for (std::size_t i = 0; i < n; ++i) sink[from + i] += sum[i];
   }
   const Comb* done[5] = {&c0, &c1, &c2, &c3, &c4};
   for (std::size_t k = 0; k < 5; ++k) {
@@ -103,11 +105,14 @@ Limiter::Limiter(int sampleRate)
 
 void Limiter::process(std::span<const float> signal, std::size_t from, std::size_t to,
                       std::size_t fade, std::span<std::int16_t> out) {
-  const std::size_t fadeFrom = signal.size() - fade;
+  const float* x = signal.data();
+  const std::size_t size = signal.size();
+  const std::size_t fadeFrom = size - fade;
+  std::int16_t* pcm = out.data();
   float envelope = envelope_, gain = gain_;
   for (std::size_t i = from; i < to; ++i) {
     const std::size_t ahead = i + lookAhead_;
-    const float coming = ahead < signal.size() ? std::fabs(signal[ahead]) : 0.0f;
+    const float coming = ahead < size ? std::fabs(x[ahead]) : 0.0f;
     envelope = coming > envelope ? coming : envelope * envelopeFall_;
     if (envelope > kCeiling) {
       const float target = kCeiling / envelope;
@@ -115,17 +120,17 @@ void Limiter::process(std::span<const float> signal, std::size_t from, std::size
     } else if (gain < 1) {
       gain += (1 - gain) * recover_;
     }
-    float y = signal[i] * gain;
+    float y = x[i] * gain;
     // The soft knee: straight up to 0.85, then bending toward 0.98 and never past it.
     constexpr float kKnee = 0.85f, kRoom = 0.13f;
-    const float size = std::fabs(y);
-    if (size > kKnee) {
-      const float bent = kKnee + kRoom * dsp::softSaturate((size - kKnee) / kRoom);
+    const float level = std::fabs(y);
+    if (level > kKnee) {
+      const float bent = kKnee + kRoom * dsp::softSaturate((level - kKnee) / kRoom);
       y = y < 0 ? -bent : bent;
     }
-    if (i >= fadeFrom) y *= static_cast<float>(signal.size() - 1 - i) / static_cast<float>(fade);
+    if (i >= fadeFrom) y *= static_cast<float>(size - 1 - i) / static_cast<float>(fade);
     // To 16 bits, rounded to nearest.
-    out[i] = static_cast<std::int16_t>(dsp::floorOf(y * 32767.0f + 0.5f));
+    pcm[i] = static_cast<std::int16_t>(dsp::floorOf(y * 32767.0f + 0.5f));
   }
   envelope_ = envelope;
   gain_ = gain;

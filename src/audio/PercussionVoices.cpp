@@ -24,8 +24,8 @@ float onset(const NoteSpec& n, std::size_t i) {
 }
 
 // Filtered noise with an exponential decay: the body of hats, shakers and cymbals.
-void noiseHit(const NoteSpec& n, std::span<float> out, double hz, double q, bool highPass,
-              double tau, double attack, float gain) {
+void noiseHit(const NoteSpec& n, Samples out, double hz, double q, bool highPass, double tau,
+              double attack, float gain) {
   dsp::Noise noise(n.seed);
   dsp::Svf filter;
   filter.set(hz, q, n.sampleRate);
@@ -48,7 +48,7 @@ int kickLength(const NoteSpec& n) {
   return samplesOf(n, 0.45);
 }
 
-void kickRender(const NoteSpec& n, std::span<float> out) {
+void kickRender(const NoteSpec& n, Samples out) {
   Phase body;
   dsp::Noise noise(n.seed);
   dsp::OnePole click;
@@ -72,7 +72,7 @@ int snareLength(const NoteSpec& n) {
   return samplesOf(n, 0.45);
 }
 
-void snareRender(const NoteSpec& n, std::span<float> out) {
+void snareRender(const NoteSpec& n, Samples out) {
   Phase low, high;
   low.setHz(185, n.sampleRate);
   high.setHz(330, n.sampleRate);
@@ -95,7 +95,7 @@ int clapLength(const NoteSpec& n) {
   return samplesOf(n, 0.5);
 }
 
-void clapRender(const NoteSpec& n, std::span<float> out) {
+void clapRender(const NoteSpec& n, Samples out) {
   // Several hands a few milliseconds apart, then the room's short tail.
   dsp::Noise noise(n.seed);
   dsp::Svf body;
@@ -121,7 +121,7 @@ int hatLength(const NoteSpec& n) {
   return samplesOf(n, 0.2);
 }
 
-void hatRender(const NoteSpec& n, std::span<float> out) {
+void hatRender(const NoteSpec& n, Samples out) {
   noiseHit(n, out, 7000, 0.8, true, 0.03, 0.0005, 1.1f);
 }
 
@@ -129,7 +129,7 @@ int openHatLength(const NoteSpec& n) {
   return samplesOf(n, 1.2);
 }
 
-void openHatRender(const NoteSpec& n, std::span<float> out) {
+void openHatRender(const NoteSpec& n, Samples out) {
   noiseHit(n, out, 6500, 0.8, true, 0.2, 0.001, 0.9f);
 }
 
@@ -137,7 +137,7 @@ int rideLength(const NoteSpec& n) {
   return samplesOf(n, 1.6);
 }
 
-void rideRender(const NoteSpec& n, std::span<float> out) {
+void rideRender(const NoteSpec& n, Samples out) {
   noiseHit(n, out, 5200, 1.5, false, 0.3, 0.001, 0.35f);
   // The bell of the cymbal: two high, close, inharmonic tones.
   Phase a, b;
@@ -155,7 +155,7 @@ int crashLength(const NoteSpec& n) {
   return samplesOf(n, 3.2);
 }
 
-void crashRender(const NoteSpec& n, std::span<float> out) {
+void crashRender(const NoteSpec& n, Samples out) {
   dsp::Noise noise(n.seed);
   dsp::Svf sizzle;
   sizzle.set(4200, 0.7, n.sampleRate);
@@ -174,7 +174,7 @@ int shakerLength(const NoteSpec& n) {
   return samplesOf(n, 0.18);
 }
 
-void shakerRender(const NoteSpec& n, std::span<float> out) {
+void shakerRender(const NoteSpec& n, Samples out) {
   noiseHit(n, out, 5000, 0.9, true, 0.035, 0.008, 1.0f);
 }
 
@@ -182,7 +182,7 @@ int brushLength(const NoteSpec& n) {
   return samplesOf(n, 0.45);
 }
 
-void brushRender(const NoteSpec& n, std::span<float> out) {
+void brushRender(const NoteSpec& n, Samples out) {
   noiseHit(n, out, 3800, 0.7, false, 0.09, 0.012, 0.7f);
 }
 
@@ -192,7 +192,7 @@ int rimLength(const NoteSpec& n) {
   return samplesOf(n, 0.09);
 }
 
-void rimRender(const NoteSpec& n, std::span<float> out) {
+void rimRender(const NoteSpec& n, Samples out) {
   Phase tone;
   tone.setHz(n.hz, n.sampleRate);
   dsp::Noise noise(n.seed);
@@ -212,8 +212,7 @@ void rimRender(const NoteSpec& n, std::span<float> out) {
 // A drum whose pitch bends down onto the note as the skin relaxes.
 namespace {
 
-void skin(const NoteSpec& n, std::span<float> out, float bend, double bendTau, double tau,
-          float slap) {
+void skin(const NoteSpec& n, Samples out, float bend, double bendTau, double tau, float slap) {
   Phase body;
   dsp::Noise noise(n.seed);
   dsp::Svf hand;
@@ -238,7 +237,7 @@ int tomLength(const NoteSpec& n) {
   return samplesOf(n, 0.6);
 }
 
-void tomRender(const NoteSpec& n, std::span<float> out) {
+void tomRender(const NoteSpec& n, Samples out) {
   skin(n, out, 0.5f, 0.02, 0.18, 0.4f);
 }
 
@@ -246,7 +245,7 @@ int congaLength(const NoteSpec& n) {
   return samplesOf(n, 0.45);
 }
 
-void congaRender(const NoteSpec& n, std::span<float> out) {
+void congaRender(const NoteSpec& n, Samples out) {
   skin(n, out, 0.15f, 0.015, 0.11, 0.7f);
 }
 
@@ -254,7 +253,7 @@ int cowbellLength(const NoteSpec& n) {
   return samplesOf(n, 0.5);
 }
 
-void cowbellRender(const NoteSpec& n, std::span<float> out) {
+void cowbellRender(const NoteSpec& n, Samples out) {
   Phase a, b;
   a.setHz(n.hz, n.sampleRate);
   b.setHz(n.hz * 1.48, n.sampleRate);
@@ -277,7 +276,7 @@ int woodblockLength(const NoteSpec& n) {
   return samplesOf(n, 0.25);
 }
 
-void woodblockRender(const NoteSpec& n, std::span<float> out) {
+void woodblockRender(const NoteSpec& n, Samples out) {
   Phase a, b;
   a.setHz(n.hz, n.sampleRate);
   b.setHz(n.hz * 2.71, n.sampleRate);
@@ -297,7 +296,7 @@ int paperLength(const NoteSpec& n) {
   return n.gateSamples + dsp::ringSamples(0.02, n.sampleRate);
 }
 
-void paperRender(const NoteSpec& n, std::span<float> out) {
+void paperRender(const NoteSpec& n, Samples out) {
   // A note slid across a note: the band of the noise rises as it moves, and the fibres make it
   // crackle, a new random grain every few milliseconds, blended so it never buzzes.
   dsp::Noise noise(n.seed), grains(n.seed + 77);
@@ -326,7 +325,7 @@ int snapLength(const NoteSpec& n) {
   return samplesOf(n, 0.08);
 }
 
-void snapRender(const NoteSpec& n, std::span<float> out) {
+void snapRender(const NoteSpec& n, Samples out) {
   Phase thump;
   thump.setHz(220, n.sampleRate);
   dsp::Noise noise(n.seed);

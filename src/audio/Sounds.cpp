@@ -67,8 +67,9 @@ struct SoundRenderer::Job {
   Job(const Score& score, std::size_t samples, int rate)
       : sampleRate(rate),
         length(samples),
-        mix(samples, 0.0f),
-        send(samples, 0.0f),
+        mix(new float[samples]()),
+        send(new float[samples]()),
+        out(new std::int16_t[samples]),
         room(rate, score.room),
         limiter(rate) {}
 
@@ -77,7 +78,14 @@ struct SoundRenderer::Job {
   int sampleRate;
   std::size_t length;
   std::vector<Event> events;  // sorted: notes that sound alike stand together
-  std::vector<float> mix, send, note;
+  // Plain arrays rather than vectors: the web build, optimized for size, would fill and free
+  // vectors an element at a time.
+  std::unique_ptr<float[]> mix, send;
+  std::unique_ptr<std::int16_t[]> out;
+  // The note the run of alike events shares: grown, never shrunk, and written in full by each
+  // note before it is read.
+  std::unique_ptr<float[]> note;
+  std::size_t noteCapacity = 0, noteLength = 0;
   Room room;
   Limiter limiter;
   Stage stage = Stage::notes;
@@ -85,7 +93,6 @@ struct SoundRenderer::Job {
   std::size_t alikeEnd = 0;  // the end of the run of events that share the rendered `note`
   std::size_t fade = 0;      // the last samples, faded to silence
   float dcIn = 0, dcOut = 0, dcPole = 0;
-  std::vector<std::int16_t> out;
   double workTotal = 0, workDone = 0;
 
   NoteSpec specOf(const Event& e) const {
@@ -105,25 +112,29 @@ struct SoundRenderer::Job {
     alikeEnd = next + 1;
     while (alikeEnd < events.size() && events[alikeEnd].soundsLike(events[next])) ++alikeEnd;
     const NoteSpec spec = specOf(events[next]);
-    note.resize(static_cast<std::size_t>(noteSamples(events[next].instrument, spec)));
-    renderNote(events[next].instrument, spec, note);
-    return note.size();
+    noteLength = static_cast<std::size_t>(noteSamples(events[next].instrument, spec));
+    if (noteCapacity < noteLength) {
+      note.reset(new float[noteLength]);
+      noteCapacity = noteLength;
+    }
+    renderNote(events[next].instrument, spec, std::span<float>(note.get(), noteLength));
+    return noteLength;
   }
 
   // Adds the rendered note at one event's place; returns the samples added.
   std::size_t place(const Event& e) {
-    const std::size_t n = placeable(e, note.size());
-    float* dry = mix.data() + e.start;
-    float* wet = send.data() + e.start;
+    const std::size_t n = placeable(e, noteLength);
+    const float* v = note.get();
+    float* dry = mix.get() + e.start;
+    float* wet = send.get() + e.start;
     const float toDry = e.dry, toRoom = e.send;
     if (toRoom > 0) {
       for (std::size_t i = 0; i < n; ++i) {
-        const float v = note[i];
-        dry[i] += v * toDry;
-        wet[i] += v * toRoom;
+        dry[i] += v[i] * toDry;
+        wet[i] += v[i] * toRoom;
       }
     } else {
-      for (std::size_t i = 0; i < n; ++i) dry[i] += note[i] * toDry;
+      for (std::size_t i = 0; i < n; ++i) dry[i] += v[i] * toDry;
     }
     return n;
   }
@@ -165,7 +176,6 @@ SoundRenderer::SoundRenderer(const Score& score, int sampleRate) {
   const double fadeSeconds = score.tailSeconds / 2 < 0.3 ? score.tailSeconds / 2 : 0.3;
   job.fade = static_cast<std::size_t>(fadeSeconds * sampleRate);
   job.dcPole = 1 - static_cast<float>(2 * dsp::kPi * 10 / sampleRate);  // 10 Hz
-  job.out.resize(job.length);
 }
 
 SoundRenderer::~SoundRenderer() = default;
@@ -192,15 +202,16 @@ bool SoundRenderer::renderMore(std::size_t work) {
       if (job.next == job.events.size()) {
         job.stage = Job::Stage::room;
         job.next = 0;
-        std::vector<float>().swap(job.note);
+        job.note.reset();
+        job.noteCapacity = 0;
         continue;
       }
       if (job.next == job.alikeEnd) spent += job.renderAlike();
       spent += job.place(job.events[job.next++]) + 1;
     } else if (job.stage == Job::Stage::room) {
       const std::size_t end = job.next + left < job.length ? job.next + left : job.length;
-      job.room.process(std::span<const float>(job.send).subspan(job.next, end - job.next),
-                       std::span<float>(job.mix).subspan(job.next, end - job.next));
+      job.room.process(std::span<const float>(job.send.get() + job.next, end - job.next),
+                       std::span<float>(job.mix.get() + job.next, end - job.next));
       float dcIn = job.dcIn, dcOut = job.dcOut;
       const float pole = job.dcPole;
       for (std::size_t i = job.next; i < end; ++i) {
@@ -216,16 +227,17 @@ bool SoundRenderer::renderMore(std::size_t work) {
       if (end == job.length) {
         job.stage = Job::Stage::limit;
         job.next = 0;
-        std::vector<float>().swap(job.send);
+        job.send.reset();
       }
     } else {
       const std::size_t end = job.next + left < job.length ? job.next + left : job.length;
-      job.limiter.process(job.mix, job.next, end, job.fade, job.out);
+      job.limiter.process(std::span<const float>(job.mix.get(), job.length), job.next, end,
+                          job.fade, std::span<std::int16_t>(job.out.get(), job.length));
       spent += end - job.next;
       job.next = end;
       if (end == job.length) {
         job.stage = Job::Stage::finished;
-        std::vector<float>().swap(job.mix);
+        job.mix.reset();
         break;
       }
     }
@@ -238,7 +250,7 @@ Pcm SoundRenderer::take() {
   Pcm pcm;
   if (!job_) return pcm;
   pcm.sampleRate = job_->sampleRate;
-  pcm.samples = std::move(job_->out);
+  pcm.samples.assign(job_->out.get(), job_->out.get() + job_->length);
   job_.reset();
   return pcm;
 }

@@ -28,7 +28,7 @@ int leadLength(const NoteSpec& n) {
   return n.gateSamples + dsp::ringSamples(0.07, n.sampleRate);
 }
 
-void leadRender(const NoteSpec& n, std::span<float> out) {
+void leadRender(const NoteSpec& n, Samples out) {
   Envelope env(n, 0.008, 0.25, 0.72f, 0.07);
   Phase osc, vibrato;
   vibrato.setHz(5.2, n.sampleRate);
@@ -53,7 +53,7 @@ int brassLength(const NoteSpec& n) {
   return n.gateSamples + dsp::ringSamples(0.09, n.sampleRate);
 }
 
-void brassRender(const NoteSpec& n, std::span<float> out) {
+void brassRender(const NoteSpec& n, Samples out) {
   Envelope env(n, 0.015, 0.4, 0.8f, 0.09);
   Envelope bright(n, 0.03, 0.3, 0.4f, 0.09);
   Phase a, b;
@@ -82,7 +82,7 @@ int padLength(const NoteSpec& n) {
   return n.gateSamples + dsp::ringSamples(0.3, n.sampleRate);
 }
 
-void padRender(const NoteSpec& n, std::span<float> out) {
+void padRender(const NoteSpec& n, Samples out) {
   Envelope env(n, 0.25, 1.0, 1.0f, 0.3);
   // Two saws about 9 cents apart beat slowly against each other: the pad's shimmer.
   Phase a, b;
@@ -106,7 +106,7 @@ int bassLength(const NoteSpec& n) {
   return n.gateSamples + dsp::ringSamples(0.05, n.sampleRate);
 }
 
-void bassRender(const NoteSpec& n, std::span<float> out) {
+void bassRender(const NoteSpec& n, Samples out) {
   Envelope env(n, 0.004, 0.45, 0.55f, 0.05);
   Phase osc;
   osc.setHz(n.hz, n.sampleRate);
@@ -123,7 +123,7 @@ int funkBassLength(const NoteSpec& n) {
   return n.gateSamples + dsp::ringSamples(0.035, n.sampleRate);
 }
 
-void funkBassRender(const NoteSpec& n, std::span<float> out) {
+void funkBassRender(const NoteSpec& n, Samples out) {
   Envelope env(n, 0.003, 0.35, 0.65f, 0.035);
   Phase osc;
   osc.setHz(n.hz, n.sampleRate);
@@ -155,7 +155,7 @@ int epianoLength(const NoteSpec& n) {
   return dampedLength(n, 0.002, epianoDecay(n), 0.09);
 }
 
-void epianoRender(const NoteSpec& n, std::span<float> out) {
+void epianoRender(const NoteSpec& n, Samples out) {
   Envelope env(n, 0.002, epianoDecay(n), 0.0f, 0.09);
   Phase carrier, modulator;
   carrier.setHz(n.hz, n.sampleRate);
@@ -182,10 +182,10 @@ struct Partial {
 namespace {
 
 template <std::size_t N>
-void renderPartials(const NoteSpec& n, std::span<float> out, const std::array<Partial, N>& partials,
-                    double tau, double releaseTau, bool damped, float gain) {
-  std::array<Phase, N> osc;
-  std::array<float, N> level{}, fall{};
+void renderPartials(const NoteSpec& n, Samples out, const Partial (&partials)[N], double tau,
+                    double releaseTau, bool damped, float gain) {
+  Phase osc[N];
+  float level[N] = {}, fall[N] = {};
   const float release = dsp::decayFactor(releaseTau, n.sampleRate);
   for (std::size_t k = 0; k < N; ++k) {
     const double hz = n.hz * partials[k].ratio;
@@ -215,10 +215,10 @@ double chimeDecay(const NoteSpec& n) {
   return 0.11 * std::sqrt(std::sqrt(1000 / n.hz));
 }
 
-constexpr std::array<Partial, 3> kMarimba = {{{1, 1, 1}, {4, 0.22f, 0.18f}, {9.24f, 0.06f, 0.03f}}};
-constexpr std::array<Partial, 3> kVibes = {{{1, 1, 1}, {4, 0.25f, 0.15f}, {10, 0.05f, 0.015f}}};
-constexpr std::array<Partial, 4> kChime = {
-    {{1, 1, 1}, {2.32f, 0.5f, 0.5f}, {4.25f, 0.28f, 0.28f}, {6.63f, 0.15f, 0.16f}}};
+constexpr Partial kMarimba[] = {{1, 1, 1}, {4, 0.22f, 0.18f}, {9.24f, 0.06f, 0.03f}};
+constexpr Partial kVibes[] = {{1, 1, 1}, {4, 0.25f, 0.15f}, {10, 0.05f, 0.015f}};
+constexpr Partial kChime[] = {
+    {1, 1, 1}, {2.32f, 0.5f, 0.5f}, {4.25f, 0.28f, 0.28f}, {6.63f, 0.15f, 0.16f}};
 
 }  // namespace
 
@@ -226,7 +226,7 @@ int marimbaLength(const NoteSpec& n) {
   return dampedLength(n, 0, marimbaDecay(n), 0.04);
 }
 
-void marimbaRender(const NoteSpec& n, std::span<float> out) {
+void marimbaRender(const NoteSpec& n, Samples out) {
   renderPartials(n, out, kMarimba, marimbaDecay(n), 0.04, true, 0.85f * n.velocity);
 }
 
@@ -234,19 +234,21 @@ int vibesLength(const NoteSpec& n) {
   return dampedLength(n, 0, vibesDecay(n), 0.15);
 }
 
-void vibesRender(const NoteSpec& n, std::span<float> out) {
+void vibesRender(const NoteSpec& n, Samples out) {
   renderPartials(n, out, kVibes, vibesDecay(n), 0.15, true, 0.8f * n.velocity);
   // The motor-driven fans of the bars: a slow swell and fade of the whole note.
   Phase tremolo;
   tremolo.setHz(5.0, n.sampleRate);
-  for (float& s : out) s *= 1 - 0.22f * (0.5f + 0.5f * dsp::sinOf(tremolo.advance()));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    out[i] *= 1 - 0.22f * (0.5f + 0.5f * dsp::sinOf(tremolo.advance()));
+  }
 }
 
 int chimeLength(const NoteSpec& n) {
   return dsp::ringSamples(chimeDecay(n), n.sampleRate);
 }
 
-void chimeRender(const NoteSpec& n, std::span<float> out) {
+void chimeRender(const NoteSpec& n, Samples out) {
   renderPartials(n, out, kChime, chimeDecay(n), 0, false, 0.6f * n.velocity);
 }
 
@@ -265,7 +267,7 @@ int bellLength(const NoteSpec& n) {
   return dampedLength(n, 0.001, bellDecay(n), kBellDamper);
 }
 
-void bellRender(const NoteSpec& n, std::span<float> out) {
+void bellRender(const NoteSpec& n, Samples out) {
   Envelope env(n, 0.001, bellDecay(n), 0.0f, kBellDamper);
   Phase carrier, modulator;
   carrier.setHz(n.hz, n.sampleRate);
@@ -299,7 +301,7 @@ int pluckLength(const NoteSpec& n) {
   return dampedLength(n, 0, pluckDecay(n) / 6.9, 0.12 / 6.9);
 }
 
-void pluckRender(const NoteSpec& n, std::span<float> out) {
+void pluckRender(const NoteSpec& n, Samples out) {
   const double period = clampTo(n.sampleRate / n.hz, 4, kMaxPeriod - 2);
   const int whole = static_cast<int>(period - 0.6);  // the loss filter adds half a sample
   const double fraction = period - 0.5 - whole;      // 0.1 to 1.1 samples, all-pass tuned
@@ -309,7 +311,7 @@ void pluckRender(const NoteSpec& n, std::span<float> out) {
       static_cast<float>(dsp::exp2(-3.3219 * 3 * period / n.sampleRate / pluckDecay(n)));
   const float lifted = static_cast<float>(dsp::exp2(-3.3219 * 3 * period / n.sampleRate / 0.12));
 
-  std::array<float, kMaxPeriod> line{};
+  float line[kMaxPeriod] = {};
   dsp::Noise noise(n.seed);
   dsp::OnePole soften;
   soften.a = 0.25f + 0.6f * n.velocity;  // softer plucks are darker

@@ -1,12 +1,21 @@
 #pragma once
 // What the instrument files share: the envelope and each instrument's two functions.
 
-#include <span>
+#include <cstddef>
 
 #include "audio/Dsp.hpp"
 #include "audio/Instruments.hpp"
 
 namespace orv::voices {
+
+// A note's samples. std::span would do, but its indexing is not always inlined in the web
+// build, which is optimized for size; this one's always is.
+struct Samples {
+  float* first;
+  std::size_t count;
+  [[gnu::always_inline]] float& operator[](std::size_t i) const { return first[i]; }
+  [[gnu::always_inline]] std::size_t size() const { return count; }
+};
 
 inline double seconds(const NoteSpec& n, int samples) {
   return static_cast<double>(samples) / n.sampleRate;
@@ -24,7 +33,7 @@ class Envelope {
         decay_(dsp::decayFactor(decayTau, n.sampleRate)),
         release_(dsp::decayFactor(releaseTau, n.sampleRate)) {}
 
-  float next() {
+  [[gnu::always_inline]] float next() {
     if (i_ < gate_) {
       if (i_ < attack_) {
         held_ = static_cast<float>(i_ + 1) / static_cast<float>(attack_);
@@ -61,7 +70,7 @@ inline double clampTo(double v, double lo, double hi) {
 
 #define ORV_VOICE(name)                \
   int name##Length(const NoteSpec& n); \
-  void name##Render(const NoteSpec& n, std::span<float> out);
+  void name##Render(const NoteSpec& n, Samples out);
 ORV_VOICE(lead)
 ORV_VOICE(brass)
 ORV_VOICE(pad)
