@@ -34,16 +34,16 @@ inline constexpr Phrase kLotteryPhrases[] = {
     {"padA6", "@padLine [Bb2 D3 G3]w | [A2 C#3 G3]w |"},
     {"padA", "@padA6 [D3 F3 A3]w | [A2 C#3 E3 G3]w |"},
     {"padB7",
-     "[F3 A3 C4 E4]w | [F3 A3 D4]w | [F3 Bb3 D4]w | [E3 G3 Bb3 C4]w |"
-     "[F3 A3 C4 E4]w | [F#3 A3 C4 D4]w | [F3 Bb3 D4]h [E3 Bb3 C4]h |"},
+     "[F3 A3 C4]w | [F3 A3 D4]w | [F3 Bb3 D4]w | [E3 G3 Bb3 C4]w |"
+     "[F3 A3 C4]w | [F#3 A3 C4 D4]w | [F3 Bb3 D4]h [E3 Bb3 C4]h |"},
     {"padB", "@padB7 [F3 A3 C4]w |"},
     {"padDraw", "[F3 Bb3 D4]w | [E3 G3 C#4]w | [F3 Bb3 D4]w | [E3 G3 C#4]w |"},
 
     // The electric piano's Charleston: on one and on the and of two.
     {"compB7",
-     "[A3 C4 E4]q. [A3 C4 E4]e' rh | [F3 A3 D4]q. [F3 A3 D4]e' rh |"
+     "[A3 C4 F4]q. [A3 C4 F4]e' rh | [F3 A3 D4]q. [F3 A3 D4]e' rh |"
      "[F3 Bb3 D4]q. [F3 Bb3 D4]e' rh | [E3 Bb3 C4]q. [E3 Bb3 C4]e' rh |"
-     "[A3 C4 E4]q. [A3 C4 E4]e' rh | [F#3 C4 D4]q. [F#3 C4 D4]e' rh |"
+     "[A3 C4 F4]q. [A3 C4 F4]e' rh | [F#3 C4 D4]q. [F#3 C4 D4]e' rh |"
      "[F3 Bb3 D4]q. [E3 Bb3 C4]e' rh |"},
     {"compB", "@compB7 [A3 C4 F4]q. [A3 C4 F4]e' rh |"},
 
