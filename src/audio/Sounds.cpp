@@ -69,7 +69,6 @@ struct SoundRenderer::Job {
         length(samples),
         mix(new float[samples]()),
         send(new float[samples]()),
-        out(new std::int16_t[samples]),
         room(rate, score.room),
         limiter(rate) {}
 
@@ -227,7 +226,8 @@ bool SoundRenderer::renderMore(std::size_t work) {
       if (end == job.length) {
         job.stage = Job::Stage::limit;
         job.next = 0;
-        job.send.reset();
+        job.send.reset();  // freed before the output is taken, to keep the peak of memory down
+        job.out.reset(new std::int16_t[job.length]);
       }
     } else {
       const std::size_t end = job.next + left < job.length ? job.next + left : job.length;
@@ -248,7 +248,7 @@ bool SoundRenderer::renderMore(std::size_t work) {
 
 Pcm SoundRenderer::take() {
   Pcm pcm;
-  if (!job_) return pcm;
+  if (!job_ || !done()) return pcm;
   pcm.sampleRate = job_->sampleRate;
   pcm.samples.assign(job_->out.get(), job_->out.get() + job_->length);
   job_.reset();

@@ -4,14 +4,18 @@
 // Rendering is deterministic: the same sound at the same rate gives the same samples on every
 // build, desktop and WebAssembly alike, and nothing is kept between calls.
 //
-// Cost (one core of a desktop machine, see bench/audio_bench.cpp): an effect takes well under a
-// millisecond; a music track of 60 to 90 seconds takes tens of milliseconds at 22050 Hz and
-// about twice that at 44100 Hz. A phone running the WebAssembly build may be ten times slower,
-// so a front end that must not stall a frame can render a track in slices with SoundRenderer:
+// Cost, on one core of a desktop machine (bench/audio_bench.cpp): the nine effects take about
+// 30 ms together; a music track of 78 to 87 seconds takes about 0.1 s at 22050 Hz and 0.2 to
+// 0.3 s at 44100 Hz, and about 0.2 s at 32000 Hz in the size-optimized WebAssembly build. A
+// cheap phone may be several times slower, so a front end that must not hold up a frame can
+// render a track in slices with SoundRenderer:
 //
-//   SoundRenderer track(SoundId::sou_bgm1, 22050);
+//   SoundRenderer track(SoundId::sou_bgm1, 32000);
 //   // each frame:
-//   if (track.renderMore(200000)) { Pcm pcm = track.take(); /* hand it to the mixer */ }
+//   if (track.renderMore(100000)) { Pcm pcm = track.take(); /* hand it to the mixer */ }
+//
+// Memory while a track renders: about 8 bytes per sample (22 MB for the longest at 32000 Hz),
+// then its 16-bit samples.
 
 #include <cstddef>
 #include <cstdint>
@@ -55,7 +59,7 @@ class SoundRenderer {
   bool done() const;
   // 0 at the start to 1 when done, by the work done so far.
   double progress() const;
-  // The finished sound, once done(); the renderer is empty afterwards.
+  // The finished sound, once done() (before that, no samples); the renderer is empty afterwards.
   Pcm take();
 
  private:
