@@ -4,19 +4,12 @@
 // produce the very same samples (the C library's sin and exp may differ in the last bit from one
 // platform to the next). Accuracy is about -110 dB, far below what 16-bit output can show.
 //
-// Every .cpp of the synthesizer also turns off fused multiply-add contraction (see
-// ORV_AUDIO_EXACT_MATHS below), which some compilers apply on their own and which rounds
+// The build compiles the synthesizer with -ffp-contract=off (see CMakeLists.txt): a fused
+// multiply-add, which some processors offer and compilers then use on their own, rounds
 // differently.
 
 #include <cmath>
 #include <cstdint>
-
-#if defined(__clang__)
-#define ORV_AUDIO_EXACT_MATHS _Pragma("clang fp contract(off)")
-#else
-// GCC contracts only with -ffp-contract=fast, which the ISO C++ mode of this project never sets.
-#define ORV_AUDIO_EXACT_MATHS
-#endif
 
 // The few helpers every sample passes through are always inlined, even in the web build that
 // is optimized for size, where a call per sample would cost more than the maths.

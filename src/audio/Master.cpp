@@ -4,8 +4,6 @@
 
 #include "audio/Dsp.hpp"
 
-ORV_AUDIO_EXACT_MATHS
-
 namespace orv {
 
 namespace {

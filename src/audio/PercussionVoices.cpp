@@ -3,8 +3,6 @@
 
 #include "audio/Voices.hpp"
 
-ORV_AUDIO_EXACT_MATHS
-
 namespace orv::voices {
 
 using dsp::Phase;

@@ -9,8 +9,6 @@
 #include "audio/Score.hpp"
 #include "audio/scores/Scores.hpp"
 
-ORV_AUDIO_EXACT_MATHS
-
 namespace orv {
 
 namespace {

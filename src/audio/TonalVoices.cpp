@@ -4,8 +4,6 @@
 
 #include "audio/Voices.hpp"
 
-ORV_AUDIO_EXACT_MATHS
-
 namespace orv::voices {
 
 using dsp::Phase;
