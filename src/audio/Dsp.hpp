@@ -52,25 +52,15 @@ inline double cosTurns(double turns) {
 // One cycle of a sine, worked out by the compiler, for the oscillators.
 inline constexpr int kSineSize = 4096;
 struct SineTable {
-  float value[kSineSize + 2];  // one spare: a phase a hair under 1 may round up to it
+  float value[kSineSize + 1];  // the cycle's end again, for the last entry to slide toward
 };
 constexpr SineTable makeSineTable() {
   SineTable t{};
-  for (int i = 0; i <= kSineSize + 1; ++i)
+  for (int i = 0; i <= kSineSize; ++i)
     t.value[i] = static_cast<float>(sinTurns(double(i) / kSineSize));
   return t;
 }
 inline constexpr SineTable kSine = makeSineTable();
-
-// sin(2 pi phase) for any phase, from the table with a straight line between its entries
-// (within 3e-7).
-ORV_AUDIO_HOT float sinPhase(float phase) {
-  const float wrapped = phase - floorOf(phase);
-  const float at = wrapped * kSineSize;
-  const int i = static_cast<int>(at);
-  const float a = kSine.value[i];
-  return a + (kSine.value[i + 1] - a) * (at - static_cast<float>(i));
-}
 
 // 2 to the power x, for |x| < 1000.
 inline double exp2(double x) {
@@ -103,10 +93,6 @@ inline int ringSamples(double tauSeconds, int sampleRate) {
 
 inline double keyToHz(double key) {
   return 440.0 * exp2((key - 69) / 12);
-}
-
-inline float dbToGain(double db) {
-  return static_cast<float>(exp2(db * 0.16609640474436812));
 }
 
 // A smooth saturation: tanh(x) to within 2 %, exactly +-1 beyond |x| = 3.
@@ -213,7 +199,6 @@ struct OnePole {
     a = static_cast<float>(1 - exp(-2 * kPi * hz / sampleRate));
   }
   [[gnu::always_inline]] float lowPass(float x) { return y += a * (x - y); }
-  [[gnu::always_inline]] float highPass(float x) { return x - lowPass(x); }
 };
 
 // A state-variable filter in trapezoidal form: stable at every cutoff below Nyquist, so a

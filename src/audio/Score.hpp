@@ -3,24 +3,25 @@
 // small text notation below, and played by the synthesizer.
 //
 // NOTATION (one part's notes; spaces and line breaks between items are free)
-//   C4 F#3 Bb5     a note: letter A-G, then # or b, then the octave (C4 is middle C, A4 440 Hz)
-//   r              a rest
-//   [C4 E4 G4]     a chord: its notes sound together and share one length
-//   w h q e s z t  lengths, written straight after a note, rest, chord or step: whole, half,
-//   quarter,
-//                  eighth, sixteenth, thirty-second, eighth-note triplet (a third of a beat);
-//                  a '.' after the letter dots it, '+' ties further lengths on: C4h+e, rq.
-//                  A note without a length takes the last one; a length on its own just sets it.
-//   '              after a note or chord: staccato, the key lifts at half the length
-//   x X o -        percussion steps, each of the current length: hit, accented hit, soft hit,
-//                  silence. A step sounds the last note's pitch (middle C until a note is given);
-//                  x, X and o take a length like notes: Xw
-//   =G5            sets that pitch without playing it
-//   !pp !p !mp !mf !f !ff   how loud the notes that follow are (mf until told)
-//   ^5 ^-2         play what follows that many semitones higher or lower
-//   @name          play the score's phrase of that name
-//   ( ... )3       play the group three times
-//   |              a bar line: the reader checks that a bar really ends here
+//   C4 F#3 Bb5   a note: letter A-G, then # or b, then the octave (C4 middle C, A4 440 Hz)
+//   r            a rest
+//   [C4 E4 G4]   a chord: its notes sound together and share one length
+//   w h q e s z t
+//                lengths, written straight after a note, rest, chord or step: whole, half,
+//                quarter, eighth, sixteenth, thirty-second, eighth-note triplet (a third of a
+//                beat). A '.' after the letter dots it; '+' ties more lengths on: C4h+e, rq.
+//                A note without a length takes the last one; a length on its own just sets it.
+//   '            after a note or chord: staccato, the key lifts at half the length
+//   x X o -      percussion steps of the current length: hit, accented hit, soft hit, silence.
+//                A step sounds the last note's pitch (middle C until a note is given); x, X
+//                and o take a length like notes: Xw
+//   =G5          sets that pitch without playing it
+//   !pp !p !mp !mf !f !ff
+//                how loud the notes that follow are (mf until told)
+//   ^5 ^-2       play what follows that many semitones higher or lower
+//   @name        play the score's phrase of that name
+//   ( ... )3     play the group three times
+//   |            a bar line: the reader checks that a bar really ends here
 //
 // A phrase or a group starts with the length, loudness, key and pitch in force where it is
 // played, and what it changes ends with it (a repeated group starts each time afresh).

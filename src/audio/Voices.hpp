@@ -17,10 +17,6 @@ struct Samples {
   [[gnu::always_inline]] std::size_t size() const { return count; }
 };
 
-inline double seconds(const NoteSpec& n, int samples) {
-  return static_cast<double>(samples) / n.sampleRate;
-}
-
 // Attack (a straight rise), decay toward the sustain level, and once the key lifts an
 // exponential release from wherever the envelope stands. With sustain 0 it is the envelope of
 // a struck instrument with a damper.
