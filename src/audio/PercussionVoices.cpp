@@ -132,17 +132,17 @@ void openHatRender(const NoteSpec& n, Samples out) {
 }
 
 int rideLength(const NoteSpec& n) {
-  return samplesOf(n, 1.6);
+  return samplesOf(n, 1.1);
 }
 
 void rideRender(const NoteSpec& n, Samples out) {
-  noiseHit(n, out, 5200, 1.5, false, 0.3, 0.001, 0.35f);
+  noiseHit(n, out, 5200, 1.5, false, 0.22, 0.001, 0.38f);
   // The bell of the cymbal: two high, close, inharmonic tones.
   Phase a, b;
   a.setHz(2630, n.sampleRate);
   b.setHz(3710, n.sampleRate);
   float level = 0.12f * n.velocity;
-  const float fall = dsp::decayFactor(0.35, n.sampleRate);
+  const float fall = dsp::decayFactor(0.25, n.sampleRate);
   for (std::size_t i = 0; i < out.size(); ++i) {
     out[i] += (dsp::sinOf(a.advance()) + 0.7f * dsp::sinOf(b.advance())) * level * onset(n, i);
     level *= fall;
