@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <vector>
 
 #include "engine/NumberText.hpp"
 #include "state/CollectionTable.hpp"
@@ -98,22 +97,20 @@ Line classify(std::string_view raw) {
   return line;
 }
 
-// Splits text into lines, each ended by LF, CRLF or a lone CR; a leading byte order mark
-// is dropped.
-std::vector<Line> splitLines(std::string_view text) {
+// Calls f(Line) for every line of `text`, each ended by LF, CRLF or a lone CR; a leading
+// byte order mark is dropped.
+template <class F>
+void forEachLine(std::string_view text, F&& f) {
   if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
-  std::vector<Line> lines;
   while (!text.empty()) {
     const std::size_t end = text.find_first_of("\r\n");
     if (end == std::string_view::npos) {
-      lines.push_back(classify(text));
-      break;
+      f(classify(text));
+      return;
     }
-    lines.push_back(classify(text.substr(0, end)));
-    const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
-    text.remove_prefix(next);
+    f(classify(text.substr(0, end)));
+    text.remove_prefix(text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1);
   }
-  return lines;
 }
 
 std::optional<std::size_t> knownKey(std::string_view key) {
@@ -138,16 +135,31 @@ ParsedSave parse(std::string_view text) {
   std::array<bool, kKeyCount> seen{};
   enum { before, inSave, inOther } where = before;
   bool anyContent = false;
-  for (const Line& line : splitLines(text)) {
+  bool overflow = false;
+  std::size_t kept = 0;
+  const auto keep = [&](std::string& into, std::string_view raw) {
+    if (overflow) return;
+    kept += raw.size() + 1;
+    if (kept > kMaxKeptText) {
+      overflow = true;  // none of it is kept, counted as one dropped line
+      ++p.report.linesDropped;
+      p.preamble.clear();
+      p.saveExtras.clear();
+      p.otherSections.clear();
+      return;
+    }
+    into.append(raw).push_back('\n');
+  };
+  forEachLine(text, [&](const Line& line) {
     if (line.kind != Line::blank) anyContent = true;
     if (line.kind == Line::junk) {
       ++p.report.linesDropped;
-      continue;
+      return;
     }
     if (line.kind == Line::header) {
       where = line.section == kSaveSection ? inSave : inOther;
-      if (where == inOther) p.otherSections.append(line.raw).push_back('\n');
-      continue;
+      if (where == inOther) keep(p.otherSections, line.raw);
+      return;
     }
     if (where == inSave && line.kind == Line::setting) {
       if (const auto index = knownKey(line.key)) {
@@ -159,20 +171,14 @@ ParsedSave parse(std::string_view text) {
         } else if (!p.values[*index]) {
           p.values[*index] = value;  // the first line that reads counts
         }
-        continue;
+        return;
       }
     }
     std::string& into = where == before   ? p.preamble
                         : where == inSave ? p.saveExtras
                                           : p.otherSections;
-    into.append(line.raw).push_back('\n');
-  }
-  if (p.preamble.size() + p.saveExtras.size() + p.otherSections.size() > kMaxKeptText) {
-    p.report.linesDropped += 1;  // all of it, counted once
-    p.preamble.clear();
-    p.saveExtras.clear();
-    p.otherSections.clear();
-  }
+    keep(into, line.raw);
+  });
   for (const auto& v : p.values) p.report.keysRead += v ? 1 : 0;
   p.report.damaged = p.report.keysInvalid > 0 || p.report.keysRepeated > 0 ||
                      p.report.linesDropped > 0 || (anyContent && p.report.keysRead == 0);
