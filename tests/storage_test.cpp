@@ -112,7 +112,8 @@ TEST(FileStorage, AFailedWriteKeepsTheOldFileAndTheNextWriteIsWhole) {
       FileStorage storage(folder.path());
       failure.begin(folder.path());
       if (storage.write(next)) return 1;  // reported as written
-      if (storage.read() != old) return 2;
+      if (TempFolder::read(folder.file(kIni)) != old) return 2;
+      if (storage.read() != next) return 4;  // the game goes on as if saved
       failure.end(folder.path());
       if (!storage.write(next)) return 3;
       return 0;

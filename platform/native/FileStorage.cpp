@@ -65,6 +65,7 @@ FileStorage::FileStorage(std::string folder)
 }
 
 std::optional<std::string> FileStorage::read() {
+  if (unwritten_) return unwritten_;
   unreadable_ = false;
   const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -92,17 +93,25 @@ std::optional<std::string> FileStorage::read() {
 }
 
 bool FileStorage::write(std::string_view text) {
+  const auto failed = [&] {
+    unwritten_ = std::string(text);
+    return false;
+  };
   if (pendingCopy_) {
     // The damaged file must be kept before this write replaces it.
-    if (!replace(freeDamagedName(), *pendingCopy_)) return false;
+    if (!replace(freeDamagedName(), *pendingCopy_)) return failed();
     pendingCopy_.reset();
     keptDamagedCopy_ = true;
   }
   if (unreadable_) {
-    if (::rename(path_.c_str(), freeDamagedName().c_str()) != 0 && errno != ENOENT) return false;
+    if (::rename(path_.c_str(), freeDamagedName().c_str()) != 0 && errno != ENOENT) {
+      return failed();
+    }
     unreadable_ = false;
   }
-  return replace(path_, text);
+  if (!replace(path_, text)) return failed();
+  unwritten_.reset();
+  return true;
 }
 
 void FileStorage::keepDamagedCopy(std::string_view text) {

@@ -5,8 +5,11 @@
 // in the same folder, is flushed to the disk, and is then renamed over the old file, which
 // the rename replaces in one step; the folder is flushed after it. A write that fails
 // anywhere (no room, no permission, an error midway) leaves the old file as it was, and a
-// later write starts afresh. Two games writing to the same folder each replace the whole
-// file: the last write wins, and no mix of the two is ever seen.
+// later write starts afresh. Until a write succeeds again, reads give the text of the last
+// write that failed, so the game goes on as if it had been saved (a purchase's save and
+// reload keeps the purchase), and the next write that succeeds puts it all on disk. Two games
+// writing to the same folder each replace the whole file: the last write wins, and no mix of the
+// two is ever seen.
 //
 // Nothing is ever lost by a write: a damaged file is copied aside once per run before it
 // is replaced, and a file that exists but cannot be read is moved aside before a new one
@@ -46,6 +49,7 @@ class FileStorage : public Storage {
   bool unreadable_ = false;                 // the last read met a file it could not read
   bool keptDamagedCopy_ = false;            // once per run
   std::optional<std::string> pendingCopy_;  // a damaged copy still to be kept
+  std::optional<std::string> unwritten_;    // the text of a write that failed
 };
 
 }  // namespace orv

@@ -103,12 +103,10 @@ template <class F>
 void forEachLine(std::string_view text, F&& f) {
   if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   while (!text.empty()) {
-    const std::size_t end = text.find_first_of("\r\n");
-    if (end == std::string_view::npos) {
-      f(classify(text));
-      return;
-    }
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
     f(classify(text.substr(0, end)));
+    if (end == text.size()) return;
     text.remove_prefix(text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1);
   }
 }
