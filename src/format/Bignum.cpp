@@ -32,11 +32,11 @@ void fillBignum(GameState& gs) {
 
 AmountText formatBignum(const GameState& gs, double amount) {
   AmountText out;
-  if (std::isnan(amount)) return out.append("0"), out;
+  if (std::isnan(amount) || amount == 0) return out.append("0"), out;  // -0 too
   char buf[48];
   if (amount < 0) {
     // Not an amount the game makes; shown with a sign rather than hidden. A value that
-    // rounds to zero (-0 among them) is plain 0.
+    // rounds to zero is plain 0.
     if (toTwoDecimals(amount, buf) == 0) return out.append("0"), out;
     out.append("-");
     amount = -amount;
