@@ -233,6 +233,10 @@ TEST(SaveFile, EveryKindOfBadFileStartsAGameWithWhatStillReads) {
       {"CRLF line ends", "[save]\r\ngold=5\r\nmoneyLv=3\r\n", {{"gold", 5}, {"moneyLv", 3}}, false},
       {"CR line ends", "[save]\rgold=5\rmoneyLv=3\r", {{"gold", 5}, {"moneyLv", 3}}, false},
       {"byte order mark", "\xEF\xBB\xBF[save]\ngold=5\n", {{"gold", 5}}, false},
+      {"junk, then a line with a byte order mark",
+       bytes("\x01\n\xEF\xBB\xBFx=1\n[save]\ngold=5\n"),
+       {{"gold", 5}},
+       true},
       {"spaces and tabs", " [ save ] \n\tgold = 5 \t\n", {{"gold", 5}}, false},
       {"nan", "[save]\ngold=nan\nmoneyLv=3\n", {{"moneyLv", 3}}, true},
       {"inf", "[save]\ngold=inf\nmoneyLv=3\n", {{"moneyLv", 3}}, true},
@@ -291,6 +295,11 @@ TEST(SaveFile, EveryKindOfBadFileStartsAGameWithWhatStillReads) {
     for (const SaveKey& key : saveKeys()) {
       EXPECT_TRUE(sameBits(again.*key.member, gs.*key.member)) << key.key;
     }
+    const std::string once = *storage.text;
+    load(again, storage);
+    save(again, storage);
+    EXPECT_EQ(*storage.text, once);  // from then on, a save changes nothing
+    EXPECT_EQ(storage.damagedCopies.size(), c.damaged ? 1u : 0u);
   }
 }
 

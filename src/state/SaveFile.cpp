@@ -97,11 +97,11 @@ Line classify(std::string_view raw) {
   return line;
 }
 
-// Calls f(Line) for every line of `text`, each ended by LF, CRLF or a lone CR; a leading
-// byte order mark is dropped.
+// Calls f(Line) for every line of `text`, each ended by LF, CRLF or a lone CR; byte order
+// marks at the very start are dropped.
 template <class F>
 void forEachLine(std::string_view text, F&& f) {
-  if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+  while (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   while (!text.empty()) {
     std::size_t end = 0;
     while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
@@ -213,7 +213,11 @@ LoadReport readSaveText(std::string_view text, GameState& gs) {
 std::string writeSaveText(const GameState& gs, std::string_view previous) {
   const GameState defaults;
   const ParsedSave p = parse(previous);
-  std::string out = p.preamble;
+  // A kept line that starts with a byte order mark must not open the file, or the next
+  // load would take it for the file's own mark and read that line differently.
+  std::string_view preamble = p.preamble;
+  while (preamble.starts_with(kBom)) preamble.remove_prefix(kBom.size());
+  std::string out(preamble);
   out.append("[").append(kSaveSection).append("]\n");
   char number[kNumberTextMax];
   for (std::size_t i = 0; i < kKeyCount; ++i) {
