@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/FixedText.hpp"
 #include "engine/NumberText.hpp"
 
 namespace orv {
@@ -77,6 +78,30 @@ TEST(NumberText, ReadsOnlyPlainFiniteDecimals) {
   EXPECT_EQ(readNumber("1.5e3").value(), 1500);
   EXPECT_EQ(readNumber(".5").value(), 0.5);
   EXPECT_EQ(readNumber("5.").value(), 5);
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(FixedText, AppendsAmountsOfAnySizeAsDigits) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {{0, "0"},
+                        {6500000000, "6500000000"},
+                        {12.9, "12"},
+                        {1e21, "1000000000000000000000"},
+                        {1e30, "1000000000000000019884624838656"},
+                        {std::nan(""), "0"}};
+  for (const Case& c : cases) {
+    FixedText<kNumberTextMax> t;
+    t.appendDigits(c.value);
+    EXPECT_EQ(t.view(), c.text) << c.value;
+  }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class DrawRecorder : public Graphics {
     std::string text;
   };
 
-  explicit DrawRecorder(Graphics* inner = nullptr) : inner_(inner) {}
+  explicit DrawRecorder(Graphics* inner = nullptr) : inner_(inner) { draws_.reserve(256); }
 
   // Forgets the previous step's draws (keeping their memory for the next ones).
   void beginStep() { used_ = 0; }
@@ -62,6 +62,8 @@ class SoundRecorder : public Audio {
   void step();
   // The operations since the last call, oldest first.
   std::vector<Op> takeOps();
+  // Forgets them, keeping the memory (for long runs that never read them).
+  void clearOps() { ops_.clear(); }
 
   void play(SoundId sound) override;
   void pause(SoundId sound) override;

@@ -37,6 +37,14 @@ class FixedText {
     for (int i = n - 1; i >= 0; --i) append(std::string_view(&digits[i], 1));
     return *this;
   }
+  // Appends any amount as whole digits, its fraction dropped ("6500000000", never "6.5e+09");
+  // amounts too large for whole-number arithmetic keep their leading digits exactly.
+  FixedText& appendDigits(double value) {
+    if (value != value) return append("0");  // NaN
+    if (value > -9e18 && value < 9e18) return appendWhole(static_cast<long long>(value));
+    char buf[kNumberTextMax];
+    return append(std::string_view(buf, static_cast<std::size_t>(writePlainWhole(value, buf))));
+  }
   // Appends a number in its shortest exact form (see writeShortest).
   FixedText& appendShortest(double value) {
     char buf[kNumberTextMax];

@@ -108,6 +108,15 @@ int writePlain(double value, char* out) {
 #endif
 }
 
+int writePlainWhole(double value, char* out) {
+  if (!std::isfinite(value)) return writeShortest(value, out);
+  char buf[400];  // the largest double has 309 digits
+  const int n = std::snprintf(buf, sizeof buf, "%.0f", std::trunc(value));
+  const int kept = n < kNumberTextMax ? n : kNumberTextMax;
+  std::memcpy(out, buf, static_cast<std::size_t>(kept));
+  return kept;
+}
+
 std::optional<double> readNumber(std::string_view text) {
   if (text.size() > 400 || !plainDecimal(text)) return std::nullopt;
   double value = 0;

@@ -20,6 +20,10 @@ int writeShortest(double value, char* out);
 // the save file.
 int writePlain(double value, char* out);
 
+// A whole amount of any size as digits without an exponent, cut to the room there is
+// (kNumberTextMax characters): "1000000000000000000000" for 1e21.
+int writePlainWhole(double value, char* out);
+
 // Reads decimal text: an optional '-', digits with an optional fraction, an optional
 // exponent. Nothing else is accepted (no spaces, no '+', no hex, no inf or nan), and the
 // result must be finite.

@@ -34,9 +34,42 @@ void Entity::stopTimer(int timer) { timers_.at(timer).stop(); }
 bool Entity::timerRunning(int timer) const { return timers_.at(timer).running(); }
 StepCount Entity::timerLeft(int timer) const { return timers_.at(timer).left(world_->now()); }
 
+// [SECTION] EntityPool --------------------------------------------------------------------------
+
+EntityPool::~EntityPool() {
+  for (auto& blocks : free_) {
+    for (void* block : blocks) ::operator delete(block);
+  }
+}
+
+void* EntityPool::take(std::size_t size) {
+  const std::size_t c = sizeClass(size);
+  if (c < kClasses && !free_[c].empty()) {
+    void* block = free_[c].back();
+    free_[c].pop_back();
+    return block;
+  }
+  return ::operator new(c < kClasses ? c * kGrain : size);
+}
+
+void EntityPool::give(void* block, std::size_t size) {
+  const std::size_t c = sizeClass(size);
+  if (c < kClasses) {
+    if (free_[c].capacity() == 0) free_[c].reserve(64);
+    free_[c].push_back(block);
+  } else {
+    ::operator delete(block);
+  }
+}
+
 // [SECTION] World -----------------------------------------------------------------------------
 
-World::World(Platform& platform, Random& random) : platform_(platform), random_(random) {}
+// Room for a busy screen (a jackpot's 23 popups, a caught thief's 15, the tickets), so the
+// lists do not grow while playing.
+World::World(Platform& platform, Random& random) : platform_(platform), random_(random) {
+  entities_.reserve(256);
+  drawOrder_.reserve(256);
+}
 
 World::~World() = default;
 
@@ -77,7 +110,7 @@ std::size_t World::liveCount() const {
   return n;
 }
 
-void World::adopt(std::unique_ptr<Entity> entity, double x, double y) {
+void World::adopt(Owned entity, double x, double y) {
   Entity* e = entity.get();
   e->world_ = this;
   e->x = x;
@@ -172,7 +205,7 @@ void World::drawAll() {
 }
 
 void World::removeDead() {
-  std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return !e->alive_; });
+  std::erase_if(entities_, [](const Owned& e) { return !e->alive_; });
 }
 
 }  // namespace orv

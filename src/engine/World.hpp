@@ -12,7 +12,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -26,6 +28,25 @@
 namespace orv {
 
 using ScreenId = int;
+
+// Memory for entities, recycled: an entity that goes leaves its block for the next one of
+// about the same size, so a burst of effects costs no heap once the first has come and gone.
+class EntityPool {
+ public:
+  EntityPool() = default;
+  ~EntityPool();
+  EntityPool(const EntityPool&) = delete;
+  EntityPool& operator=(const EntityPool&) = delete;
+
+  void* take(std::size_t size);
+  void give(void* block, std::size_t size);
+
+ private:
+  static constexpr std::size_t kGrain = 64;     // bytes per size class
+  static constexpr std::size_t kClasses = 32;   // blocks up to 2 KiB are kept
+  static std::size_t sizeClass(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+  std::vector<void*> free_[kClasses];
+};
 
 class World {
  public:
@@ -59,10 +80,10 @@ class World {
   // Creates an entity at (x, y) and runs its onCreate.
   template <class T, class... Args>
   T& spawn(double x, double y, Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T& entity = *owned;
-    adopt(std::move(owned), x, y);
-    return entity;
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    T* entity = new (pool_.take(sizeof(T))) T(std::forward<Args>(args)...);
+    adopt(Owned(entity, Release{&pool_, sizeof(T)}), x, y);
+    return *entity;
   }
 
   // Calls f(T&) for every live entity of kind T, in creation order.
@@ -104,8 +125,18 @@ class World {
     std::string_view name;
     std::function<void(World&)> populate;
   };
+  // Hands an entity's block back to the pool when it goes.
+  struct Release {
+    EntityPool* pool;
+    std::size_t size;
+    void operator()(Entity* e) const {
+      e->~Entity();
+      pool->give(e, size);
+    }
+  };
+  using Owned = std::unique_ptr<Entity, Release>;
 
-  void adopt(std::unique_ptr<Entity> entity, double x, double y);
+  void adopt(Owned entity, double x, double y);
   template <class F>
   void runHandler(F&& handler) {
     ++handlerDepth_;
@@ -123,7 +154,8 @@ class World {
   Platform& platform_;
   Random& random_;
   std::vector<Screen> screens_;
-  std::vector<std::unique_ptr<Entity>> entities_;
+  EntityPool pool_;  // declared before the entities: it outlives them
+  std::vector<Owned> entities_;
   std::vector<Entity*> drawOrder_;  // kept between steps so drawing allocates nothing
   InputFrame input_{};
   StepCount now_ = 0;

@@ -21,7 +21,9 @@ class AutoBadge : public Effect {
 class LuckyBadge : public Effect {
  public:
   static constexpr std::string_view kKind = "luckyBadge";
-  explicit LuckyBadge(GameState& gs) : Effect(kKind, gs, 3, 3) { sprite = SpriteId::spr_luckyBadge; }
+  explicit LuckyBadge(GameState& gs) : Effect(kKind, gs, 3, 3) {
+    sprite = SpriteId::spr_luckyBadge;
+  }
 
  protected:
   double fall() const override { return 0.15; }
@@ -31,7 +33,9 @@ class LuckyBadge : public Effect {
 class BigHitBadge : public Effect {
  public:
   static constexpr std::string_view kKind = "bigHitBadge";
-  explicit BigHitBadge(GameState& gs) : Effect(kKind, gs, 1, 3) { sprite = SpriteId::spr_bigHitBadge; }
+  explicit BigHitBadge(GameState& gs) : Effect(kKind, gs, 1, 3) {
+    sprite = SpriteId::spr_bigHitBadge;
+  }
 
  protected:
   double fall() const override { return 0.15; }
@@ -42,7 +46,9 @@ class BigHitBadge : public Effect {
 class FiverBadge : public Effect {
  public:
   static constexpr std::string_view kKind = "fiverBadge";
-  explicit FiverBadge(GameState& gs) : Effect(kKind, gs, 0.4, 5) { sprite = SpriteId::spr_fiverBadge; }
+  explicit FiverBadge(GameState& gs) : Effect(kKind, gs, 0.4, 5) {
+    sprite = SpriteId::spr_fiverBadge;
+  }
 
  protected:
   double fall() const override { return 5 / (gs.fiverTime * 30); }

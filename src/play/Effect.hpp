@@ -10,7 +10,7 @@ namespace orv {
 
 class Effect : public GameEntity {
  public:
-  static constexpr int kFirstFade = 5;      // steps
+  static constexpr int kFirstFade = 5;       // steps
   static constexpr int kEffectDepth = -100;  // over the displays and buttons
 
   Effect(std::string_view kind, GameState& gs, double rise, int period)

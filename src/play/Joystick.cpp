@@ -6,6 +6,8 @@
 #include "play/MoneyPopup.hpp"
 #include "play/PlayLayout.hpp"
 #include "play/SkillTimer.hpp"
+#include "play/Thief.hpp"
+#include "play/ThiefSay.hpp"
 #include "state/CollectionTable.hpp"
 
 namespace orv {
@@ -19,7 +21,7 @@ void Joystick::onCreate() {
   setTimer(kAutoIncome, gs.autoInterval * 30);
   setTimer(kDecay, 30);
   world().random().reseed();
-  setTimer(kThiefCheck, world().random().range(900, 3000));
+  setTimer(kThiefCheck, world().random().range(kFirstThiefCheckMin, kFirstThiefCheckMax));
   // A fever running (or about to start) when the screen was left is lost.
   if (gs.fiverOn == 1) {
     gs.fiverOn = 0;
@@ -111,10 +113,15 @@ void Joystick::feverStart() {
   setTimer(kFeverEnd, gs.fiverTime * 30);
 }
 
+// A raid needs a purse worth robbing: above 10000 won and above 20 taps' worth, both
+// strictly, so that the 15 taps' worth he takes leaves more than 5 in the purse.
 void Joystick::thiefCheck() {
-  // The raid itself arrives with the thief entity.
+  if (gs.gold > kThiefMinGold && gs.gold > gs.money * kThiefMinTaps) {
+    spawn<ThiefSay>(kThiefSayStartX, kThiefSayStartY);
+    spawn<Thief>(kThiefStartX, kThiefStartY);
+  }
   world().random().reseed();
-  setTimer(kThiefCheck, world().random().range(1200, 3000));
+  setTimer(kThiefCheck, world().random().range(kThiefCheckMin, kThiefCheckMax));
 }
 
 }  // namespace orv

@@ -69,8 +69,8 @@ void MoneyPopup::onCreate() {
 void MoneyPopup::onDraw(Graphics& g) {
   drawSelf(g);
   // The amount never fades with the image; it goes when the popup goes.
-  FixedText<24> amount;
-  amount.appendWhole(static_cast<long long>(gs.money));
+  FixedText<kNumberTextMax> amount;
+  amount.appendDigits(gs.money);
   g.drawText(2, TextAlign::center, x, y - textLiftFor(gs.moneyLv), amount);
 }
 

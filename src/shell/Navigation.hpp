@@ -1,16 +1,16 @@
 #pragma once
-// The buttons that move between screens, placed by each screen.
+// The buttons that move between screens, placed by each screen (positions: NavLayout.hpp).
 
 #include "engine/World.hpp"
 #include "state/GameState.hpp"
 
 namespace orv {
 
-// The play screen's buttons: the four navigation buttons, the exit button and the quit
-// button.
+// The play screen's buttons: the four navigation buttons in a row at the bottom, the exit
+// button at the top right and the quit button beside it.
 void spawnPlayNavigation(World& world, GameState& gs);
 
-// The exit button ("뒤 로") of every other screen.
+// The exit button ("뒤 로") of every other screen, at the top right.
 void spawnBackButton(World& world, GameState& gs);
 
 }  // namespace orv

@@ -1,13 +1,21 @@
 #include "play/GoldReadout.hpp"
 #include "shell/Backdrop.hpp"
+#include "shell/CheatCounter.hpp"
+#include "shell/Credit.hpp"
 #include "shell/Navigation.hpp"
+#include "shell/OtherLayout.hpp"
 #include "shell/Screens.hpp"
+#include "shell/SettingsToggles.hpp"
 
 namespace orv {
 
 void populateOther(World& world, GameState& gs) {
   world.spawn<Backdrop>(0, 0, gs).show(SpriteId::spr_bgOther);
   world.spawn<GoldReadout>(0, 0, gs);
+  world.spawn<Credit>(0, 0, gs);
+  world.spawn<CheatCounter>(otherlayout::kCheatX, otherlayout::kCheatY, gs);
+  world.spawn<SoundToggle>(otherlayout::kSoundToggleX, otherlayout::kToggleY, gs);
+  world.spawn<BgmToggle>(otherlayout::kBgmToggleX, otherlayout::kToggleY, gs);
   spawnBackButton(world, gs);
 }
 

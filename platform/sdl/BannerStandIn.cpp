@@ -1,0 +1,33 @@
+#include "platform/sdl/BannerStandIn.hpp"
+
+namespace orv::desktop {
+
+void BannerStandIn::setDisplay(int width, int height, double density) {
+  displayWidth_ = width > 0 ? width : 1;
+  displayHeight_ = height > 0 ? height : 1;
+  density_ = density > 0 ? density : 1;
+}
+
+void BannerStandIn::add(std::string_view unitId, int sizeType) {
+  (void)sizeType;  // the stand-in has one size
+  unit_ = unitId;
+}
+
+void BannerStandIn::addAt(std::string_view unitId, int sizeType, double x, double y) {
+  (void)sizeType;
+  unit_ = unitId;
+  placed_ = true;
+  centreFraction_ = (x + width() / 2) / displayWidth_;
+  pointsAboveBottom_ = (displayHeight_ - (y + height())) / density_;
+}
+
+BannerRect BannerStandIn::rect() const {
+  BannerRect r;
+  r.width = width();
+  r.height = height();
+  r.x = centreFraction_ * displayWidth_ - r.width / 2;
+  r.y = displayHeight_ - pointsAboveBottom_ * density_ - r.height;
+  return r;
+}
+
+}  // namespace orv::desktop

@@ -1,0 +1,52 @@
+#pragma once
+// The banner-ad service on the desktop: a stand-in that reports a 320 x 50 point banner and
+// remembers where the game placed it, for the window to draw a plain panel there.
+//
+// A point is `density` display pixels, twice the layout's scale, so a banner fills the
+// bottom 100 layout pixels' height of a window without bars, like a phone's banner. The
+// game places the banner once, in the display pixels of that moment; when the window is
+// resized the banner keeps its place against the display's edges (horizontally at the same
+// fraction of the width, the same number of points above the bottom).
+
+#include <string>
+#include <string_view>
+
+#include "engine/Platform.hpp"
+
+namespace orv::desktop {
+
+struct BannerRect {
+  double x = 0, y = 0, width = 0, height = 0;  // display pixels
+};
+
+class BannerStandIn : public Banner {
+ public:
+  static constexpr double kWidthPoints = 320;
+  static constexpr double kHeightPoints = 50;
+
+  // The display as it is now: called before every step, so the game always reads the
+  // current size.
+  void setDisplay(int width, int height, double density);
+
+  void init(std::string_view unitId) override { unit_ = unitId; }
+  void add(std::string_view unitId, int sizeType) override;
+  void addAt(std::string_view unitId, int sizeType, double x, double y) override;
+  double width() const override { return kWidthPoints * density_; }
+  double height() const override { return kHeightPoints * density_; }
+
+  bool placed() const { return placed_; }
+  // Where the banner stands on the current display.
+  BannerRect rect() const;
+  const std::string& unit() const { return unit_; }
+
+ private:
+  int displayWidth_ = kLayoutWidth;
+  int displayHeight_ = kLayoutHeight;
+  double density_ = 2;
+  std::string unit_;
+  bool placed_ = false;
+  double centreFraction_ = 0.5;  // the banner's centre, as a fraction of the display width
+  double pointsAboveBottom_ = 0;
+};
+
+}  // namespace orv::desktop

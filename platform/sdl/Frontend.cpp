@@ -1,0 +1,189 @@
+#include "platform/sdl/Frontend.hpp"
+
+#include <iostream>
+#include <random>
+
+#include "platform/headless/Recorders.hpp"
+#include "platform/headless/ScriptRunner.hpp"
+#include "platform/sdl/StepClock.hpp"
+#include "state/SaveFile.hpp"
+
+namespace orv::desktop {
+
+Frontend::Frontend(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
+                   const std::string& saveFolder)
+    : window_(window),
+      graphics_(window.renderer(), imagesFolder, fonts),
+      storage_(saveFolder),
+      question_(window.window()) {}
+
+// [SECTION] Events -------------------------------------------------------------------------
+
+bool Frontend::onGame(Point p) const {
+  if (!Letterbox::insideLayout(p)) return false;
+  if (!banner_.placed()) return true;
+  const Point d = window_.letterbox().toDisplay(p.x, p.y);
+  const BannerRect r = banner_.rect();
+  return d.x < r.x || d.y < r.y || d.x >= r.x + r.width || d.y >= r.y + r.height;
+}
+
+void Frontend::handleInput(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // A touch screen's fingers come as finger events; SDL's mouse copies of them are not
+      // a second pointer.
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        const Point p = window_.mouseToLayout(e.button.x, e.button.y);
+        if (onGame(p)) input_.pointerDown(TouchInput::kMouse, p.x, p.y);
+      } else {
+        input_.pointerUp(TouchInput::kMouse);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
+        const Point p = window_.mouseToLayout(e.motion.x, e.motion.y);
+        input_.pointerMove(TouchInput::kMouse, p.x, p.y);
+      }
+      break;
+    case SDL_FINGERDOWN: {
+      const Point p = window_.fingerToLayout(e.tfinger.x, e.tfinger.y);
+      if (onGame(p)) input_.pointerDown(e.tfinger.fingerId, p.x, p.y);
+      break;
+    }
+    case SDL_FINGERMOTION: {
+      const Point p = window_.fingerToLayout(e.tfinger.x, e.tfinger.y);
+      input_.pointerMove(e.tfinger.fingerId, p.x, p.y);
+      break;
+    }
+    case SDL_FINGERUP:
+      input_.pointerUp(e.tfinger.fingerId);
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat == 0 &&
+          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+           e.key.keysym.sym == SDLK_AC_BACK)) {
+        input_.backKey();
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      // Whatever was held when the window lost the pointer is let go.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.releaseAll();
+      break;
+    default:
+      break;
+  }
+}
+
+bool Frontend::pumpEvents(bool live) {
+  SDL_Event e;
+  bool open = true;
+  while (SDL_PollEvent(&e) != 0) {
+    if (e.type == SDL_QUIT) open = false;
+    if (live) handleInput(e);
+  }
+  return open;
+}
+
+// [SECTION] Steps --------------------------------------------------------------------------
+
+void Frontend::step(Game& game, const InputFrame& input, bool render) {
+  window_.refresh();
+  const Letterbox& box = window_.letterbox();
+  // A banner point is two layout pixels, so the banner is as tall on screen as on a phone.
+  banner_.setDisplay(box.outputWidth, box.outputHeight, 2 * box.scale);
+  audio_.update();
+  if (render) {
+    graphics_.beginFrame(box);
+  } else {
+    graphics_.skipFrame();
+  }
+  game.step(input);
+  if (render) {
+    drawOverlay();
+    graphics_.present();
+  }
+}
+
+void Frontend::drawOverlay() {
+  if (banner_.placed()) graphics_.drawBanner(banner_.rect());
+}
+
+int Frontend::runLive() {
+  Platform platform{graphics_, audio_, storage_, question_, window_, banner_, system_};
+  window_.refresh();
+  banner_.setDisplay(window_.width(), window_.height(), 2 * window_.letterbox().scale);
+  Game game(platform, std::random_device{}());
+  game.start();
+
+  StepClock clock(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMostCatchUpSteps);
+  clock.start(SDL_GetPerformanceCounter());
+  for (;;) {
+    if (!pumpEvents(true)) {
+      // Closing the window is the system's own way out, which the game never sees: save
+      // once so that it loses nothing.
+      save(game.state(), storage_);
+      return 0;
+    }
+    // Late steps after a stall run unrendered but the last; a hidden window renders none,
+    // while the game keeps its time.
+    const int due = clock.due(SDL_GetPerformanceCounter());
+    for (int i = 0; i < due; ++i) {
+      step(game, input_.takeFrame(), i == due - 1 && window_.showing());
+      if (game.ended()) return 0;
+    }
+    const std::uint32_t wait = clock.millisUntilNext(SDL_GetPerformanceCounter());
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+  }
+}
+
+// [SECTION] Scripts ------------------------------------------------------------------------
+
+int Frontend::runScript(std::istream& script, const std::string& screenshot) {
+  DrawRecorder draws(&graphics_);
+  SoundRecorder sounds(&audio_);
+  ScriptedQuestion questions;
+  Platform platform{draws, sounds, storage_, questions, window_, banner_, system_};
+  window_.refresh();
+  banner_.setDisplay(window_.width(), window_.height(), 2 * window_.letterbox().scale);
+  Game game(platform, std::random_device{}());
+  game.start();
+
+  ScriptRunner runner(game, draws, sounds, questions, [&](const InputFrame& input) {
+    pumpEvents(false);  // keeps the window answering; the script is the only input
+    draws.beginStep();
+    sounds.step();
+    step(game, input, window_.showing());
+  });
+  const int code = runner.run(script, std::cout, std::cerr);
+  if (code != 0 || screenshot.empty()) return code;
+
+  // The last step's frame again, drawn from its record, and read back before it is shown.
+  window_.refresh();
+  graphics_.beginFrame(window_.letterbox());
+  for (const DrawRecorder::Draw& d : draws) {
+    switch (d.kind) {
+      case DrawRecorder::Draw::Kind::image:
+        graphics_.drawImage(d.sprite, d.frame, d.x, d.y, d.alpha, d.mirrored);
+        break;
+      case DrawRecorder::Draw::Kind::imagePart:
+        graphics_.drawImagePart(d.sprite, d.frame, d.width, d.x, d.y);
+        break;
+      case DrawRecorder::Draw::Kind::text:
+        graphics_.drawText(d.slot, d.align, d.x, d.y, d.text);
+        break;
+    }
+  }
+  drawOverlay();
+  const bool written = graphics_.writeScreenshot(screenshot);
+  graphics_.present();
+  if (!written) {
+    std::cerr << "orvanelle: cannot write the screenshot " << screenshot << ": " << SDL_GetError()
+              << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace orv::desktop

@@ -1,0 +1,58 @@
+#pragma once
+// The desktop front end: the game in its window, driven by the player (runLive) or by a
+// script (runScript, the automation interface of the headless runner against the real
+// window, sound and save file).
+
+#include <istream>
+#include <string>
+
+#include "platform/native/FileStorage.hpp"
+#include "platform/sdl/BannerStandIn.hpp"
+#include "platform/sdl/SdlAudio.hpp"
+#include "platform/sdl/SdlGraphics.hpp"
+#include "platform/sdl/SdlServices.hpp"
+#include "platform/sdl/SdlWindow.hpp"
+#include "platform/sdl/TouchInput.hpp"
+#include "shell/Game.hpp"
+
+namespace orv::desktop {
+
+class Frontend {
+ public:
+  // Steps a second, as everywhere in the game, and the most late steps run after a stall.
+  static constexpr int kStepsPerSecond = 30;
+  static constexpr int kMostCatchUpSteps = 5;
+
+  Frontend(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
+           const std::string& saveFolder);
+
+  // Until the game ends itself or the window is closed; the exit code.
+  int runLive();
+  // Every line of `script`, one rendered step per step command, as fast as they render;
+  // then, when `screenshot` is not empty, the last frame as a PNG there. The exit code:
+  // 0, 2 for a bad line, 1 when the screenshot cannot be written.
+  int runScript(std::istream& script, const std::string& screenshot);
+
+ private:
+  // Handles the events waiting; false once the window has been closed. Only a live game
+  // takes the player's pointer and keys.
+  bool pumpEvents(bool live);
+  void handleInput(const SDL_Event& event);
+  // Whether a press at this layout point is the game's: not on the bars around it, and not
+  // on the banner, which takes its own presses as a phone's does.
+  bool onGame(Point p) const;
+  // One step of the game; rendered into the window when `render`.
+  void step(Game& game, const InputFrame& input, bool render);
+  void drawOverlay();
+
+  SdlWindow& window_;
+  SdlGraphics graphics_;
+  SdlAudio audio_;
+  FileStorage storage_;
+  SdlQuestion question_;
+  BannerStandIn banner_;
+  SdlSystem system_;
+  TouchInput input_;
+};
+
+}  // namespace orv::desktop

@@ -1,0 +1,19 @@
+#include "platform/sdl/Letterbox.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv::desktop {
+
+Letterbox Letterbox::fit(int outputWidth, int outputHeight) {
+  Letterbox box;
+  box.outputWidth = std::max(outputWidth, 1);
+  box.outputHeight = std::max(outputHeight, 1);
+  box.scale = std::min(static_cast<double>(box.outputWidth) / kLayoutWidth,
+                       static_cast<double>(box.outputHeight) / kLayoutHeight);
+  box.offsetX = std::floor((box.outputWidth - kLayoutWidth * box.scale) / 2);
+  box.offsetY = std::floor((box.outputHeight - kLayoutHeight * box.scale) / 2);
+  return box;
+}
+
+}  // namespace orv::desktop

@@ -1,0 +1,37 @@
+#pragma once
+// Where the 720 x 1280 layout stands in the window: scaled uniformly to fit the window's
+// drawable size, centred, bars on the two sides that are left over.
+
+#include "engine/Platform.hpp"
+
+namespace orv::desktop {
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+struct Letterbox {
+  int outputWidth = 0;  // display pixels
+  int outputHeight = 0;
+  double scale = 1;    // display pixels per layout pixel
+  double offsetX = 0;  // display pixels from the output's left edge to the layout's
+  double offsetY = 0;
+
+  // Fits the layout into an output of that many display pixels. The offsets are whole
+  // pixels so that images at whole layout positions stay on the pixel grid.
+  static Letterbox fit(int outputWidth, int outputHeight);
+
+  Point toDisplay(double layoutX, double layoutY) const {
+    return {offsetX + layoutX * scale, offsetY + layoutY * scale};
+  }
+  Point toLayout(double displayX, double displayY) const {
+    return {(displayX - offsetX) / scale, (displayY - offsetY) / scale};
+  }
+  // Whether a layout point lies on the game's own area rather than on a bar.
+  static bool insideLayout(Point p) {
+    return p.x >= 0 && p.y >= 0 && p.x < kLayoutWidth && p.y < kLayoutHeight;
+  }
+};
+
+}  // namespace orv::desktop

@@ -1,0 +1,23 @@
+#pragma once
+// The desktop program's command line:
+//   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]]
+
+#include <string>
+
+namespace orv::desktop {
+
+struct Options {
+  std::string saveDir;     // empty: the user's data folder
+  std::string assetsDir;   // empty: beside the program, else the source tree
+  std::string script;      // a script to run against the window ("-": standard input)
+  std::string screenshot;  // a PNG of the last frame, written when the script has run
+  bool help = false;
+};
+
+// False, with the reason in `error`, for a command line that cannot be read.
+bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+
+inline constexpr const char* kUsage =
+    "usage: orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]]\n";
+
+}  // namespace orv::desktop

@@ -1,0 +1,23 @@
+#pragma once
+// Where the desktop finds its images and fonts, and keeps the save file.
+
+#include <optional>
+#include <string>
+
+#include "platform/sdl/SdlText.hpp"
+
+namespace orv::desktop {
+
+// The folder of the SVGs: `assetsOption` (the --assets folder, or its images/ folder) when
+// given, else assets/images beside the program, else the source tree's. Nothing when the
+// given folder does not exist.
+std::optional<std::string> imagesFolder(const std::string& assetsOption);
+
+// NanumGothic and its bold face from the usual font folders; a face not found stays empty.
+FontFiles findFonts();
+
+// The save file's folder: `saveDirOption` when given (made when missing), else the
+// user's data folder for the game. Nothing when there is none (the reason in `error`).
+std::optional<std::string> saveFolder(const std::string& saveDirOption, std::string& error);
+
+}  // namespace orv::desktop

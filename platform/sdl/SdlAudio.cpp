@@ -1,0 +1,183 @@
+#include "platform/sdl/SdlAudio.hpp"
+
+#include <SDL.h>
+
+#include <iostream>
+
+namespace orv::desktop {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+  open_ = openDevice();
+  if (!open_) return;
+  channelSound_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), -1);
+  for (std::size_t i = 0; i < kSoundCount; ++i) {
+    if (!kSounds[i].isMusic) load(i, renderSound(static_cast<SoundId>(i), rate_));
+  }
+  worker_ = std::thread([this] { synthesizeMusic(); });
+}
+
+SdlAudio::~SdlAudio() {
+  stopWorker_ = true;
+  if (worker_.joinable()) worker_.join();
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (Sound& s : sounds_) {
+    if (s.chunk != nullptr) Mix_FreeChunk(s.chunk);
+  }
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::openDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::cerr << "orvanelle: no sound: " << SDL_GetError() << "\n";
+    return false;
+  }
+  // Mono 16-bit, as the synthesizer makes it; SDL converts for the device.
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
+    std::cerr << "orvanelle: no sound: " << Mix_GetError() << "\n";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate_, &format, &outputChannels_) == 0 || format != AUDIO_S16SYS) {
+    std::cerr << "orvanelle: no sound: the device takes no 16-bit samples\n";
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
+}
+
+void SdlAudio::synthesizeMusic() {
+  // The main track first: it is the one asked for on the first step.
+  std::vector<std::size_t> order;
+  order.push_back(static_cast<std::size_t>(SoundId::sou_bgm1));
+  for (std::size_t i = 0; i < kSoundCount; ++i) {
+    if (kSounds[i].isMusic && i != order.front()) order.push_back(i);
+  }
+  for (std::size_t i : order) {
+    if (stopWorker_) return;
+    synthesized_[i] = renderSound(static_cast<SoundId>(i), rate_);
+    synthesizedReady_[i].store(true, std::memory_order_release);
+  }
+}
+
+void SdlAudio::load(std::size_t index, const Pcm& pcm) {
+  Sound& s = sounds_[index];
+  const auto channels = static_cast<std::size_t>(outputChannels_ > 0 ? outputChannels_ : 1);
+  s.samples.resize(pcm.samples.size() * channels);
+  for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+    for (std::size_t c = 0; c < channels; ++c) s.samples[i * channels + c] = pcm.samples[i];
+  }
+  if (s.samples.empty()) return;
+  s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.samples.data()),
+                              static_cast<Uint32>(s.samples.size() * sizeof(std::int16_t)));
+}
+
+void SdlAudio::update() {
+  if (!open_) {
+    clockOnly_.step();
+    clockOnly_.clearOps();  // only its clock is wanted, not a record of the run
+    return;
+  }
+  for (Sound& s : sounds_) s.startedThisStep = 0;
+  for (std::size_t i = 0; i < kSoundCount; ++i) {
+    Sound& s = sounds_[i];
+    if (s.chunk != nullptr || !kSounds[i].isMusic) continue;
+    if (!synthesizedReady_[i].load(std::memory_order_acquire)) continue;
+    load(i, synthesized_[i]);
+    synthesized_[i] = Pcm{};
+    if (s.waiting) {
+      s.waiting = false;
+      const int channel = startVoice(i);
+      if (channel >= 0 && s.waitingPaused) Mix_Pause(channel);
+    }
+  }
+}
+
+int SdlAudio::startVoice(std::size_t index) {
+  Mix_Chunk* chunk = sounds_[index].chunk;
+  if (chunk == nullptr) return -1;
+  int channel = Mix_GroupAvailable(-1);
+  if (channel < 0) {
+    // Every voice is busy: add voices, up to a limit past which a sound is dropped.
+    const int now = static_cast<int>(channelSound_.size());
+    if (now >= kMostChannels) return -1;
+    channelSound_.resize(static_cast<std::size_t>(Mix_AllocateChannels(now * 2)), -1);
+    channel = Mix_GroupAvailable(-1);
+    if (channel < 0) return -1;
+  }
+  // The volume first, so no part of the voice sounds at the channel's old one.
+  const int together = ++sounds_[index].startedThisStep;
+  Mix_Volume(channel, MIX_MAX_VOLUME / together);
+  if (Mix_PlayChannel(channel, chunk, 0) < 0) return -1;
+  channelSound_[static_cast<std::size_t>(channel)] = static_cast<int>(index);
+  return channel;
+}
+
+void SdlAudio::play(SoundId sound) {
+  if (!open_) return clockOnly_.play(sound);
+  const auto index = static_cast<std::size_t>(sound);
+  Sound& s = sounds_[index];
+  if (s.chunk == nullptr) {
+    // A track not synthesized yet starts once it is; asked twice, it still starts once.
+    if (kSounds[index].isMusic) {
+      s.waiting = true;
+      s.waitingPaused = false;
+    }
+    return;
+  }
+  startVoice(index);
+}
+
+void SdlAudio::pause(SoundId sound) {
+  if (!open_) return clockOnly_.pause(sound);
+  const auto index = static_cast<int>(sound);
+  if (sounds_[static_cast<std::size_t>(index)].waiting) {
+    sounds_[static_cast<std::size_t>(index)].waitingPaused = true;
+  }
+  for (std::size_t c = 0; c < channelSound_.size(); ++c) {
+    const int channel = static_cast<int>(c);
+    if (channelSound_[c] == index && Mix_Playing(channel) && !Mix_Paused(channel)) {
+      Mix_Pause(channel);
+    }
+  }
+}
+
+void SdlAudio::resume(SoundId sound) {
+  if (!open_) return clockOnly_.resume(sound);
+  const auto index = static_cast<int>(sound);
+  sounds_[static_cast<std::size_t>(index)].waitingPaused = false;
+  for (std::size_t c = 0; c < channelSound_.size(); ++c) {
+    const int channel = static_cast<int>(c);
+    if (channelSound_[c] == index && Mix_Playing(channel) && Mix_Paused(channel)) {
+      Mix_Resume(channel);
+    }
+  }
+}
+
+void SdlAudio::stopAll() {
+  if (!open_) return clockOnly_.stopAll();
+  Mix_HaltChannel(-1);
+  for (Sound& s : sounds_) s.waiting = false;
+}
+
+bool SdlAudio::isPlaying(SoundId sound) const {
+  if (!open_) return clockOnly_.isPlaying(sound);
+  const auto index = static_cast<int>(sound);
+  if (sounds_[static_cast<std::size_t>(index)].waiting) return true;
+  // A paused channel still counts as playing to the mixer, as the game wants.
+  for (std::size_t c = 0; c < channelSound_.size(); ++c) {
+    if (channelSound_[c] == index && Mix_Playing(static_cast<int>(c))) return true;
+  }
+  return false;
+}
+
+}  // namespace orv::desktop

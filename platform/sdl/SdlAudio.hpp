@@ -1,0 +1,86 @@
+#pragma once
+// The Audio service on SDL_mixer. Every sound is synthesized by the game's own scores
+// (renderSound) and played from memory, each voice on a mixer channel of its own, so
+// one sound can sound several times at once and each can be paused by itself.
+//
+// The effects are short and synthesized before the first frame. The music tracks are
+// long: a worker thread synthesizes them (the main track first) while the game runs. A
+// track asked for before it is ready counts as playing (and as paused, when paused) and
+// starts as soon as it is ready.
+//
+// Voices of one sound started in the same step (a jackpot's 21 coins) sound together,
+// sample for sample: the n-th of them plays at 1/n of the full volume, so that together
+// they are louder than one but do not clip into noise.
+//
+// Without an audio device the game still runs: the service then only keeps time, so
+// is-playing answers as if the sounds were heard.
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "audio/Sounds.hpp"
+#include "engine/Platform.hpp"
+#include "platform/headless/Recorders.hpp"
+
+namespace orv::desktop {
+
+class SdlAudio : public Audio {
+ public:
+  // Voices at first; a jackpot alone starts 21 coin sounds. More are added when all sound.
+  static constexpr int kFirstChannels = 64;
+  static constexpr int kMostChannels = 256;
+
+  SdlAudio();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  bool heard() const { return open_; }
+  // Whether the sound is synthesized, so that a play starts it at once.
+  bool ready(SoundId sound) const {
+    return sounds_[static_cast<std::size_t>(sound)].chunk != nullptr;
+  }
+  // Once before every step: starts the tracks that have become ready.
+  void update();
+
+  void play(SoundId sound) override;
+  void pause(SoundId sound) override;
+  void resume(SoundId sound) override;
+  void stopAll() override;
+  bool isPlaying(SoundId sound) const override;
+
+ private:
+  struct Sound {
+    std::vector<std::int16_t> samples;  // in the device's layout; the chunk points here
+    Mix_Chunk* chunk = nullptr;
+    // A track asked for before it was ready.
+    bool waiting = false;
+    bool waitingPaused = false;
+    int startedThisStep = 0;  // voices started since the last update
+  };
+  bool openDevice();
+  void load(std::size_t index, const Pcm& pcm);
+  int startVoice(std::size_t index);
+  void synthesizeMusic();
+
+  bool open_ = false;
+  int rate_ = 44100;
+  int outputChannels_ = 1;
+  std::array<Sound, kSoundCount> sounds_;
+  std::vector<int> channelSound_;  // which sound each mixer channel last started, -1 none
+
+  // Filled by the worker thread; a track's Pcm is the worker's until its flag is set.
+  std::array<Pcm, kSoundCount> synthesized_;
+  std::array<std::atomic<bool>, kSoundCount> synthesizedReady_{};
+  std::atomic<bool> stopWorker_{false};
+  std::thread worker_;
+
+  SoundRecorder clockOnly_;  // is-playing by length, when no device opened
+};
+
+}  // namespace orv::desktop

@@ -1,0 +1,170 @@
+#include "platform/sdl/SdlGraphics.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv::desktop {
+namespace {
+
+void fill(SDL_Renderer* r, SDL_Color c, const SDL_FRect* rect) {
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  if (rect == nullptr) {
+    SDL_RenderClear(r);
+  } else {
+    SDL_RenderFillRectF(r, rect);
+  }
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts)
+    : renderer_(renderer), images_(renderer, std::move(imagesFolder)), text_(renderer, fonts) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlGraphics::~SdlGraphics() {
+  if (mark_ != nullptr) SDL_DestroyTexture(mark_);
+  if (markFont_ != nullptr) TTF_CloseFont(markFont_);
+}
+
+void SdlGraphics::settleScale(double scale) {
+  if (rasterScale_ == 0) {
+    rasterScale_ = scale;
+  } else if (scale == rasterScale_) {
+    pendingFrames_ = 0;
+  } else if (scale != pendingScale_) {
+    pendingScale_ = scale;
+    pendingFrames_ = 1;
+  } else if (++pendingFrames_ >= kSettleFrames) {
+    rasterScale_ = scale;
+    pendingFrames_ = 0;
+    images_.dropTextures();
+    text_.drop();
+  }
+}
+
+void SdlGraphics::beginFrame(const Letterbox& box) {
+  box_ = box;
+  drawing_ = true;
+  settleScale(box.scale);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  fill(renderer_, kBarColour, nullptr);
+  const SDL_FRect ground = layoutRect(0, 0, kLayoutWidth, kLayoutHeight);
+  fill(renderer_, kGroundColour, &ground);
+  // The game draws on its layout only; a long line or an image half off the layout does
+  // not spill onto the bars.
+  const SDL_Rect clip{
+      static_cast<int>(std::lround(ground.x)), static_cast<int>(std::lround(ground.y)),
+      static_cast<int>(std::lround(ground.w)), static_cast<int>(std::lround(ground.h))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+SDL_FRect SdlGraphics::layoutRect(double left, double top, double width, double height) const {
+  const Point p = box_.toDisplay(left, top);
+  return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(width * box_.scale),
+          static_cast<float>(height * box_.scale)};
+}
+
+void SdlGraphics::drawImage(SpriteId sprite, int frame, double x, double y, double alpha,
+                            bool mirrored) {
+  if (!drawing_ || sprite == SpriteId::none || alpha <= 0) return;
+  SDL_Texture* texture = images_.texture(sprite, frame, rasterScale_);
+  if (texture == nullptr) return;
+  const SpriteInfo& info = spriteInfo(sprite);
+  // Mirrored, the image turns about the vertical line through its origin.
+  const double left = mirrored ? x - (info.width - info.originX) : x - info.originX;
+  const SDL_FRect dst = layoutRect(left, y - info.originY, info.width, info.height);
+  const double a = std::clamp(alpha, 0.0, 1.0);
+  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(a * 255)));
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
+                    mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlGraphics::drawImagePart(SpriteId sprite, int frame, double width, double x, double y) {
+  if (!drawing_ || sprite == SpriteId::none) return;
+  const SpriteInfo& info = spriteInfo(sprite);
+  const double part = std::clamp(width, 0.0, static_cast<double>(info.width));
+  if (part <= 0) return;
+  SDL_Texture* texture = images_.texture(sprite, frame, rasterScale_);
+  if (texture == nullptr) return;
+  int texW = 0, texH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+  const int srcW = std::max(1, static_cast<int>(std::lround(part / info.width * texW)));
+  const SDL_Rect src{0, 0, srcW, texH};
+  const SDL_FRect dst = layoutRect(x - info.originX, y - info.originY, part, info.height);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+void SdlGraphics::drawText(int slot, TextAlign align, double x, double y, std::string_view text) {
+  if (!drawing_) return;
+  const SdlText::Line* line = text_.line(slot, text, rasterScale_);
+  if (line == nullptr) return;
+  // Rasterized for rasterScale_, shown at the current scale.
+  const double stretch = box_.scale / rasterScale_;
+  const double w = line->width * stretch;
+  const double h = line->height * stretch;
+  const Point at = box_.toDisplay(x, y);
+  const double left = align == TextAlign::center ? at.x - w / 2 : at.x;
+  const SDL_FRect dst{static_cast<float>(left), static_cast<float>(at.y - h / 2),
+                      static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &dst);
+}
+
+void SdlGraphics::drawBanner(const BannerRect& rect) {
+  if (!drawing_) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);  // the banner stands on the display, bars too
+  const SDL_FRect panel{static_cast<float>(rect.x), static_cast<float>(rect.y),
+                        static_cast<float>(rect.width), static_cast<float>(rect.height)};
+  fill(renderer_, SDL_Color{244, 244, 240, 255}, &panel);
+  SDL_SetRenderDrawColor(renderer_, 150, 150, 142, 255);
+  SDL_RenderDrawRectF(renderer_, &panel);
+
+  // The "AD" mark: a small amber tag in the top-left corner.
+  const int pixels = std::max(6, static_cast<int>(std::lround(rect.height * 0.22)));
+  if (pixels != markPixels_) {
+    if (mark_ != nullptr) SDL_DestroyTexture(mark_);
+    if (markFont_ != nullptr) TTF_CloseFont(markFont_);
+    mark_ = nullptr;
+    markFont_ = text_.openRegular(pixels);
+    markPixels_ = pixels;
+    if (markFont_ != nullptr) {
+      TTF_SetFontStyle(markFont_, TTF_STYLE_BOLD);
+      SDL_Surface* s = TTF_RenderUTF8_Blended(markFont_, "AD", SDL_Color{255, 255, 255, 255});
+      if (s != nullptr) {
+        mark_ = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+      }
+    }
+  }
+  int markW = pixels * 2, markH = pixels;
+  if (mark_ != nullptr) SDL_QueryTexture(mark_, nullptr, nullptr, &markW, &markH);
+  const float pad = static_cast<float>(pixels) * 0.25f;
+  const SDL_FRect tag{panel.x + 2, panel.y + 2, markW + 2 * pad, static_cast<float>(markH)};
+  fill(renderer_, SDL_Color{214, 156, 32, 255}, &tag);
+  if (mark_ != nullptr) {
+    const SDL_FRect label{tag.x + pad, tag.y, static_cast<float>(markW), static_cast<float>(markH)};
+    SDL_RenderCopyF(renderer_, mark_, nullptr, &label);
+  }
+}
+
+void SdlGraphics::present() {
+  if (drawing_) SDL_RenderPresent(renderer_);
+  drawing_ = false;
+}
+
+bool SdlGraphics::writeScreenshot(const std::string& path) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (shot == nullptr) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                 shot->pitch) == 0;
+  ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace orv::desktop

@@ -1,0 +1,74 @@
+#pragma once
+// The Graphics service on an SDL renderer: the game's images and texts scaled into the
+// letterboxed layout, the banner stand-in drawn over them, and screenshots.
+//
+// Images and texts are rasterized for the layout's current scale. While the window is
+// being resized the scale changes every frame; the old rasterizations are stretched
+// until the scale has held for a few frames, so a drag does not rasterize every image
+// on every frame.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <string>
+
+#include "engine/Platform.hpp"
+#include "platform/sdl/BannerStandIn.hpp"
+#include "platform/sdl/Letterbox.hpp"
+#include "platform/sdl/SdlImages.hpp"
+#include "platform/sdl/SdlText.hpp"
+
+namespace orv::desktop {
+
+// The bars beside or above the layout: a deep green that frames the game's art.
+inline constexpr SDL_Color kBarColour{14, 52, 38, 255};
+// The layout's own ground, under the backgrounds (seen only where art is missing).
+inline constexpr SDL_Color kGroundColour{250, 247, 238, 255};
+
+class SdlGraphics : public Graphics {
+ public:
+  // Frames the scale must hold before images and texts are rasterized for it.
+  static constexpr int kSettleFrames = 6;
+
+  SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts);
+  ~SdlGraphics() override;
+
+  // Starts a frame: clears the output to the bars and the layout's ground. Draws made
+  // until the next beginFrame or skipFrame go to it.
+  void beginFrame(const Letterbox& box);
+  // The next draws go nowhere (the window is minimized, or a late step is caught up).
+  void skipFrame() { drawing_ = false; }
+  // The banner stand-in, over everything the game drew.
+  void drawBanner(const BannerRect& rect);
+  // Shows the frame.
+  void present();
+  // Writes what the frame holds so far as a PNG; false when that failed.
+  bool writeScreenshot(const std::string& path);
+
+  void drawImage(SpriteId sprite, int frame, double x, double y, double alpha,
+                 bool mirrored) override;
+  void drawImagePart(SpriteId sprite, int frame, double width, double x, double y) override;
+  void drawText(int slot, TextAlign align, double x, double y, std::string_view text) override;
+
+  const SdlText& text() const { return text_; }
+
+ private:
+  void settleScale(double scale);
+  SDL_FRect layoutRect(double left, double top, double width, double height) const;
+
+  SDL_Renderer* renderer_;
+  SdlImages images_;
+  SdlText text_;
+  Letterbox box_;
+  bool drawing_ = false;
+  double rasterScale_ = 0;  // the scale images and texts are rasterized for
+  double pendingScale_ = 0;
+  int pendingFrames_ = 0;
+
+  // The banner's "AD" mark, rendered again only when the banner's size changes.
+  TTF_Font* markFont_ = nullptr;
+  SDL_Texture* mark_ = nullptr;
+  int markPixels_ = 0;
+};
+
+}  // namespace orv::desktop

@@ -1,0 +1,84 @@
+// orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]]
+// The game in a desktop window.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "platform/sdl/Frontend.hpp"
+#include "platform/sdl/Options.hpp"
+#include "platform/sdl/Paths.hpp"
+
+namespace {
+
+int fail(const std::string& message, int code) {
+  std::cerr << "orvanelle: " << message << "\n";
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace orv::desktop;
+  Options options;
+  std::string error;
+  if (!parseOptions(argc, argv, options, error)) {
+    std::cerr << "orvanelle: " << error << "\n" << kUsage;
+    return 2;
+  }
+  if (options.help) {
+    std::cout << kUsage;
+    return 0;
+  }
+
+  const auto images = imagesFolder(options.assetsDir);
+  if (!images) return fail("no folder " + options.assetsDir, 2);
+  const FontFiles fonts = findFonts();
+  if (fonts.regular.empty()) std::cerr << "orvanelle: NanumGothic not found; texts are not drawn\n";
+
+  std::ifstream scriptFile;
+  if (!options.script.empty() && options.script != "-") {
+    scriptFile.open(options.script);
+    if (!scriptFile) return fail("cannot read " + options.script, 2);
+  }
+
+  SDL_SetHint(SDL_HINT_APP_NAME, "Orvanelle");
+  // An idle game is often left open: the desktop's screen saver still comes.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // The audio subsystem opens on its own later: the game runs without sound too.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return fail(std::string("cannot start SDL: ") + SDL_GetError(), 1);
+  }
+  const auto saves = saveFolder(options.saveDir, error);
+  if (!saves) {
+    SDL_Quit();
+    return fail(error, 2);
+  }
+  IMG_Init(IMG_INIT_PNG);
+  if (TTF_Init() != 0) std::cerr << "orvanelle: no texts: " << TTF_GetError() << "\n";
+
+  int code = 1;
+  if (std::unique_ptr<SdlWindow> window = SdlWindow::open(error)) {
+    // The bars' colour at once, while the sounds are made for the first frame.
+    SDL_SetRenderDrawColor(window->renderer(), kBarColour.r, kBarColour.g, kBarColour.b, 255);
+    SDL_RenderClear(window->renderer());
+    SDL_RenderPresent(window->renderer());
+    Frontend frontend(*window, *images, fonts, *saves);
+    if (options.script.empty()) {
+      code = frontend.runLive();
+    } else {
+      std::istream& script = options.script == "-" ? std::cin : scriptFile;
+      code = frontend.runScript(script, options.screenshot);
+    }
+  } else {
+    std::cerr << "orvanelle: " << error << "\n";
+  }
+  if (TTF_WasInit()) TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  return code;
+}

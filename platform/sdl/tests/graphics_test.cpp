@@ -1,0 +1,130 @@
+// The desktop's drawing on a software renderer over a plain surface (no window needed):
+// where images land, turned or cut, how they fade, where texts stand, and that a steady
+// screen renders no new lines.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/sdl/Paths.hpp"
+#include "platform/sdl/SdlGraphics.hpp"
+
+namespace orv::desktop {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+class SdlGraphicsTest : public ::testing::Test {
+ protected:
+  // Half the layout's size: one display pixel is two layout pixels.
+  static constexpr int kWidth = 360;
+  static constexpr int kHeight = 640;
+
+  void SetUp() override {
+    ASSERT_EQ(TTF_Init(), 0);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface_, nullptr);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr);
+    fonts_ = findFonts();
+    graphics_ = std::make_unique<SdlGraphics>(renderer_, ORVANELLE_DESKTOP_TEST_IMAGES, fonts_);
+    box_ = Letterbox::fit(kWidth, kHeight);
+  }
+  void TearDown() override {
+    graphics_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    TTF_Quit();
+  }
+
+  // The colour at a layout point.
+  Rgb at(double x, double y) const {
+    const int px = static_cast<int>(x * box_.scale), py = static_cast<int>(y * box_.scale);
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + py * surface_->pitch;
+    const Uint32 v = reinterpret_cast<const Uint32*>(row)[px];
+    return {static_cast<int>((v >> 16) & 255), static_cast<int>((v >> 8) & 255),
+            static_cast<int>(v & 255)};
+  }
+  static bool near(Rgb a, Rgb b, int tolerance = 8) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+  }
+  // The display-pixel bounds of the dark pixels inside a layout rectangle.
+  SDL_Rect darkBounds(double left, double top, double right, double bottom) const {
+    int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
+    for (int py = static_cast<int>(top * box_.scale); py < bottom * box_.scale; ++py) {
+      for (int px = static_cast<int>(left * box_.scale); px < right * box_.scale; ++px) {
+        const Rgb c = at(px / box_.scale, py / box_.scale);
+        if (c.r + c.g + c.b < 200) {
+          x0 = std::min(x0, px), y0 = std::min(y0, py);
+          x1 = std::max(x1, px), y1 = std::max(y1, py);
+        }
+      }
+    }
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  FontFiles fonts_;
+  std::unique_ptr<SdlGraphics> graphics_;
+  Letterbox box_;
+  const Rgb red_{255, 0, 0}, blue_{0, 0, 255};
+  const Rgb ground_{kGroundColour.r, kGroundColour.g, kGroundColour.b};
+};
+
+TEST_F(SdlGraphicsTest, ImagesStandAtTheirOriginTurnedOrCut) {
+  graphics_->beginFrame(box_);
+  // spr_fiver0 and spr_fiver1 (600 x 44, origin at the top left): red left, blue right.
+  graphics_->drawImage(SpriteId::spr_fiver0, 0, 100, 100, 1, false);
+  graphics_->drawImage(SpriteId::spr_fiver0, 0, 700, 300, 1, true);  // turned about x 700
+  graphics_->drawImagePart(SpriteId::spr_fiver1, 0, 200, 100, 500);  // its left 200 pixels
+  graphics_->drawImage(SpriteId::spr_fiver0, 0, 100, 700, 0.5, false);
+  graphics_->drawImage(SpriteId::spr_bank1, 0, 360, 900, 1, false);  // no file: nothing
+
+  EXPECT_TRUE(near(at(120, 120), red_));
+  EXPECT_TRUE(near(at(680, 120), blue_));
+  EXPECT_TRUE(near(at(80, 120), ground_));  // nothing left of the origin
+
+  EXPECT_TRUE(near(at(120, 320), blue_));  // turned: blue on the left, ending at x 700
+  EXPECT_TRUE(near(at(680, 320), red_));
+  EXPECT_TRUE(near(at(710, 320), ground_));
+
+  EXPECT_TRUE(near(at(120, 520), red_));
+  EXPECT_TRUE(near(at(290, 520), red_));
+  EXPECT_TRUE(near(at(310, 520), ground_));  // cut at 100 + 200
+
+  const Rgb faded = at(120, 720);  // half red over the ground
+  EXPECT_TRUE(near(faded, {(255 + ground_.r) / 2, ground_.g / 2, ground_.b / 2}, 6));
+
+  EXPECT_TRUE(near(at(360, 900), ground_));
+}
+
+TEST_F(SdlGraphicsTest, TextsStandWhereTheyAreAlignedAndRenderOnce) {
+  if (fonts_.regular.empty()) GTEST_SKIP() << "NanumGothic is not installed";
+  for (int frame = 0; frame < 3; ++frame) {
+    graphics_->beginFrame(box_);
+    graphics_->drawText(0, TextAlign::left, 28, 44, "소지금:1234원");
+    graphics_->drawText(1, TextAlign::center, 360, 640, "업 글");
+  }
+  // Two lines, rendered in the first frame only.
+  EXPECT_EQ(graphics_->text().linesRendered(), 2);
+
+  const double s = box_.scale;
+  const SDL_Rect left = darkBounds(0, 0, 720, 90);
+  EXPECT_NEAR(left.x, 28 * s, 3);                    // starts at its x
+  EXPECT_NEAR(left.y + left.h / 2.0, 44 * s, 4);     // its middle at its y
+  EXPECT_NEAR(left.h, 34 * s * 0.75, 34 * s * 0.3);  // about the slot's size
+
+  const SDL_Rect centred = darkBounds(0, 590, 720, 690);
+  EXPECT_NEAR(centred.x + centred.w / 2.0, 360 * s, 3);  // centred on its x
+  EXPECT_NEAR(centred.y + centred.h / 2.0, 640 * s, 4);
+}
+
+}  // namespace
+}  // namespace orv::desktop

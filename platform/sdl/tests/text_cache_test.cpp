@@ -1,0 +1,73 @@
+// The bounded cache of rendered lines, and the command line.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/sdl/LruCache.hpp"
+#include "platform/sdl/Options.hpp"
+
+namespace orv::desktop {
+namespace {
+
+TEST(LruCache, DropsTheLeastRecentlyUsedAndReleasesIt) {
+  LruCache<std::shared_ptr<int>> cache(3);
+  auto a = std::make_shared<int>(1), b = std::make_shared<int>(2), c = std::make_shared<int>(3);
+  cache.insert("소지금 1원", a);
+  cache.insert("b", b);
+  cache.insert("c", c);
+  ASSERT_NE(cache.find("소지금 1원"), nullptr);  // now the most recent; "b" the least
+  cache.insert("d", std::make_shared<int>(4));
+  EXPECT_EQ(cache.size(), 3u);
+  EXPECT_EQ(cache.find("b"), nullptr);
+  EXPECT_EQ(b.use_count(), 1);  // the dropped value is released, not leaked
+  EXPECT_EQ(**cache.find("소지금 1원"), 1);
+  EXPECT_EQ(**cache.find("c"), 3);
+  EXPECT_EQ(**cache.find("d"), 4);
+  // Keys are the cache's own copies: the caller's text may go away.
+  std::string temporary = "e";
+  cache.insert(temporary, std::make_shared<int>(5));
+  temporary = "x";
+  EXPECT_NE(cache.find("e"), nullptr);
+  cache.clear();
+  EXPECT_EQ(cache.size(), 0u);
+  EXPECT_EQ(a.use_count(), 1);
+}
+
+TEST(Options, ReadsTheFourOptionsAndRejectsWhatItCannotUse) {
+  struct Case {
+    std::vector<const char*> args;
+    bool ok;
+  };
+  const Case cases[] = {
+      {{"orvanelle"}, true},
+      {{"orvanelle", "--save-dir", "/tmp/s", "--assets", "a", "--script", "x", "--screenshot",
+        "y.png"},
+       true},
+      {{"orvanelle", "--save-dir"}, false},             // no value
+      {{"orvanelle", "--save-dir", ""}, false},         // an empty one
+      {{"orvanelle", "--screenshot", "y.png"}, false},  // nothing to end
+      {{"orvanelle", "--fullscreen"}, false},           // unknown
+      {{"orvanelle", "game.scr"}, false},               // a script needs --script
+  };
+  for (const Case& c : cases) {
+    Options options;
+    std::string error;
+    const bool ok = parseOptions(static_cast<int>(c.args.size()), c.args.data(), options, error);
+    EXPECT_EQ(ok, c.ok) << (c.args.size() > 1 ? c.args[1] : "no arguments");
+    EXPECT_EQ(error.empty(), c.ok);
+  }
+  Options options;
+  std::string error;
+  const char* args[] = {"orvanelle", "--save-dir", "/tmp/s",       "--assets", "a",
+                        "--script",  "x",          "--screenshot", "y.png"};
+  ASSERT_TRUE(parseOptions(9, args, options, error));
+  EXPECT_EQ(options.saveDir, "/tmp/s");
+  EXPECT_EQ(options.assetsDir, "a");
+  EXPECT_EQ(options.script, "x");
+  EXPECT_EQ(options.screenshot, "y.png");
+}
+
+}  // namespace
+}  // namespace orv::desktop

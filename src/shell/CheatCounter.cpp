@@ -1,0 +1,24 @@
+#include "shell/CheatCounter.hpp"
+
+#include <cmath>
+
+#include "shell/OtherLayout.hpp"
+
+namespace orv {
+
+void CheatCounter::onTap(int point) {
+  (void)point;
+  if (cheat_ == kFirstPrizeAt) {
+    gs.gold += kFirstPrize;
+  } else if (cheat_ == kSecondPrizeAt) {
+    gs.gold += kSecondPrize;
+  }
+  ++cheat_;
+}
+
+bool CheatCounter::hitTest(double px, double py) const {
+  return std::abs(px - x) <= otherlayout::kCheatHalfWidth &&
+         std::abs(py - y) <= otherlayout::kCheatHalfHeight;
+}
+
+}  // namespace orv

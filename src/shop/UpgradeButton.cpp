@@ -1,0 +1,58 @@
+#include "shop/UpgradeButton.hpp"
+
+#include <cmath>
+
+#include "engine/FixedText.hpp"
+#include "format/Bignum.hpp"
+#include "shop/ShopLayout.hpp"
+
+namespace orv {
+
+void UpgradeButton::chooseImage() {
+  sprite = gs.gold >= gs.*row_.price ? SpriteId::spr_button1 : SpriteId::spr_button0;
+}
+
+void UpgradeButton::onTap(int point) {
+  (void)point;
+  if (!(gs.*row_.level < row_.cap)) return;
+  const double price = gs.*row_.price;
+  if (gs.gold < price) return;
+
+  gs.gold -= price;
+  for (const FieldStep& step : row_.changes) {
+    if (step.field != nullptr) gs.*step.field += step.by;
+  }
+  // The save recomputes the prices, so the button shows the next level's at once. The
+  // reload then reads back exactly what was written; after a failed write it would bring
+  // back the old file instead and undo the purchase and every coin since the last save,
+  // so the game keeps what it holds and the next autosave tries again.
+  if (save(gs, platform().storage)) loadGame();
+  playEffect(SoundId::sou_buy);
+}
+
+void UpgradeButton::onDraw(Graphics& g) {
+  drawSelf(g);
+
+  const double level = gs.*row_.level;
+  FixedText<64> label;
+  label << row_.label;
+  if (std::abs(level) < 1e15) {
+    label.appendWhole(std::llround(level));
+  } else {
+    label.appendShortest(level);  // only a doctored save file holds such a level
+  }
+  label << ")";
+  g.drawText(1, TextAlign::center, x, y + shoplayout::kLabelOffsetY, label);
+
+  FixedText<80> price;
+  if (level < kMasterLevel) {
+    price << formatBignum(gs, gs.*row_.price).view() << "원";
+  } else {
+    price << "마스터";
+  }
+  g.drawText(1, TextAlign::center, x, y + shoplayout::kPriceOffsetY, price);
+
+  chooseImage();  // for the next draw, as every step
+}
+
+}  // namespace orv

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The desktop window on a virtual X display, with SDL's silent audio device:
+#  1. a scripted tap raises the purse, and the screenshot of the last frame is the game
+#     (portrait 720:1280, many colours, dark text where the purse line stands);
+#  2. closing the window (SIGTERM, which SDL turns into a close) saves what changed since
+#     the last save.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+[ -x build/orvanelle ] || tools/build.sh build orvanelle
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# One X server for both runs, on the first free display number (it writes the number).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+export SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "desktop: $*"
+  exit 1
+}
+
+# --- 1. A tap, and the screenshot ----------------------------------------------------------
+build/orvanelle --save-dir "$work/tap" --script tests/e2e/desktop_tap.script \
+  --screenshot "$work/shot.png" >"$work/out" 2>"$work/err" || { cat "$work/err"; fail "script run failed"; }
+grep -qx "room=room_play" "$work/out" || fail "not on the play screen: $(cat "$work/out")"
+mapfile -t gold < <(sed -n 's/^gold=//p' "$work/out")
+[ "${#gold[@]}" -eq 2 ] || fail "expected two gold lines: $(cat "$work/out")"
+awk -v a="${gold[0]}" -v b="${gold[1]}" 'BEGIN { exit !(b > a) }' ||
+  fail "the tap did not raise the purse (${gold[0]} -> ${gold[1]})"
+
+read -r width height colours < <(identify -format '%w %h %k\n' "$work/shot.png")
+awk -v w="$width" -v h="$height" 'BEGIN { r = w / h; exit !(r > 0.5575 && r < 0.5675) }' ||
+  fail "screenshot is ${width}x${height}, not portrait 720:1280"
+[ "$colours" -ge 24 ] || fail "screenshot has only $colours colours: a blank window?"
+# The purse line stands left-aligned at the top left: layout (28..328, 24..64).
+crop=$(awk -v w="$width" 'BEGIN { s = w / 720; printf "%dx%d+%d+%d", 300*s, 40*s, 28*s, 24*s }')
+dark=$(convert "$work/shot.png" -crop "$crop" +repage -colorspace Gray -threshold 30% \
+  -format '%[fx:1-mean]' info:)
+awk -v d="$dark" 'BEGIN { exit !(d > 0.03) }' || fail "no dark text where the purse line stands ($dark)"
+echo "desktop: a tap raised the purse ${gold[0]} -> ${gold[1]}; screenshot ${width}x${height}, $colours colours, purse line ${dark} dark"
+
+# --- 2. Closing the window saves -------------------------------------------------------------
+# Automatic income every 6 steps; the autosave would come only after 120.
+mkdir -p "$work/close"
+printf '[save]\ngold=0\nauto=0.2\nautoLv=100\n' >"$work/close/orvanelle.ini"
+build/orvanelle --save-dir "$work/close" >"$work/close.out" 2>"$work/close.err" &
+game_pid=$!
+# Start-up writes the whole file (every key) at once; from then on income comes.
+for _ in $(seq 200); do grep -q '^productionPrice10=' "$work/close/orvanelle.ini" && break; sleep 0.05; done
+grep -q '^productionPrice10=' "$work/close/orvanelle.ini" || { kill "$game_pid"; fail "the game did not start"; }
+grep -qx 'gold=0' "$work/close/orvanelle.ini" || fail "start-up did not save gold 0"
+sleep 1.5
+kill -TERM "$game_pid"
+code=0
+wait "$game_pid" || code=$?
+[ "$code" -eq 0 ] || { cat "$work/close.err"; fail "closing the window exited with $code"; }
+saved=$(sed -n 's/^gold=//p' "$work/close/orvanelle.ini")
+awk -v g="$saved" 'BEGIN { exit !(g > 0) }' || fail "closing the window did not save (gold=$saved)"
+echo "desktop: closing the window saved gold=$saved"

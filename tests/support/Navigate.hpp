@@ -1,0 +1,80 @@
+#pragma once
+// Moving a TestGame between screens the way a player does: by tapping the buttons where
+// they stand.
+
+#include "shell/NavLayout.hpp"
+#include "state/Rooms.hpp"
+#include "state/SaveFile.hpp"
+#include "support/TestGame.hpp"
+
+namespace orv::test {
+
+// Where each navigation button of the play screen stands.
+inline double navButtonX(Room target) {
+  switch (target) {
+    case room_upgrade:
+      return navlayout::navX(0);
+    case room_auction:
+      return navlayout::navX(1);
+    case room_lotto:
+      return navlayout::navX(2);
+    default:
+      return navlayout::navX(3);
+  }
+}
+
+// From the play screen, taps the button that leads to `target`. The new screen's entities
+// take taps from the next step on.
+inline void openScreen(TestGame& t, Room target) {
+  t.tap(navButtonX(target), navlayout::kNavRowY);
+}
+
+inline void tapExit(TestGame& t) {
+  t.tap(navlayout::kExitX, navlayout::kExitY);
+}
+inline void tapQuit(TestGame& t) {
+  t.tap(navlayout::kQuitX, navlayout::kQuitY);
+}
+
+// The image drawn with its origin at (x, y) in the last step (SpriteId::none if none).
+inline SpriteId drawnImageAt(const TestGame& t, double x, double y) {
+  for (const auto& d : t.draws) {
+    if (d.kind == DrawRecorder::Draw::Kind::image && d.x == x && d.y == y) return d.sprite;
+  }
+  return SpriteId::none;
+}
+
+// Whether a text was drawn in the last step, and where.
+inline bool drewText(const TestGame& t, std::string_view text, double x, double y) {
+  for (const auto& d : t.draws) {
+    if (d.kind == DrawRecorder::Draw::Kind::text && d.text == text && d.x == x && d.y == y) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The sound effects played since the last call (music left out).
+inline std::vector<std::string> effectsPlayed(TestGame& t) {
+  std::vector<std::string> out;
+  for (const auto& op : t.sounds.takeOps()) {
+    if (op.kind == SoundRecorder::Op::play && !isMusic(op.sound))
+      out.emplace_back(soundName(op.sound));
+  }
+  return out;
+}
+
+// What the save file holds now, read into a fresh state.
+inline GameState savedState(const TestGame& t) {
+  GameState saved;
+  if (t.storage.text) readSaveText(*t.storage.text, saved);
+  return saved;
+}
+
+// True when the autosave of the main controller (every 120 steps from the boot) falls in
+// the next step, so a test counting writes over that step would count it too.
+inline bool autosaveDueNext(const TestGame& t) {
+  return (t.game.world().now() + 1) % 120 == 0;
+}
+
+}  // namespace orv::test
