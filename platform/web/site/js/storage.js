@@ -1,0 +1,66 @@
+// The save file's text in localStorage. A write that the browser refuses (storage full,
+// private mode) leaves the old text in place, and the game goes on.
+(function (root) {
+  'use strict';
+
+  const SAVE_KEY = 'orvanelle.ini';
+
+  function two(n) {
+    return String(n).padStart(2, '0');
+  }
+
+  // Local time as YYYYMMDD-HHMMSS, the suffix of a damaged copy's name.
+  function stamp(date) {
+    return `${date.getFullYear()}${two(date.getMonth() + 1)}${two(date.getDate())}-` +
+           `${two(date.getHours())}${two(date.getMinutes())}${two(date.getSeconds())}`;
+  }
+
+  class SaveStore {
+    // `backend` is window.localStorage, or null where the browser gives none.
+    constructor(backend) {
+      this.backend = backend;
+    }
+
+    read() {
+      try {
+        return this.backend ? this.backend.getItem(SAVE_KEY) : null;
+      } catch (e) {
+        return null;
+      }
+    }
+
+    write(text) {
+      if (!this.backend) return false;
+      try {
+        this.backend.setItem(SAVE_KEY, text);
+        return true;
+      } catch (e) {
+        return false;
+      }
+    }
+
+    keepDamagedCopy(text, date) {
+      if (!this.backend) return;
+      try {
+        this.backend.setItem(`${SAVE_KEY}.damaged-${stamp(date)}`, text);
+      } catch (e) {
+        // No room for the copy: the damaged text is simply not kept.
+      }
+    }
+  }
+
+  // localStorage itself can throw (storage switched off in the browser's settings).
+  function openLocalStorage() {
+    try {
+      return root.localStorage || null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  root.Orv = root.Orv || {};
+  Object.assign(root.Orv, { SaveStore, openLocalStorage, SAVE_KEY, stamp });
+  if (typeof module === 'object' && module.exports) {
+    module.exports = { SaveStore, SAVE_KEY, stamp };
+  }
+})(typeof globalThis !== 'undefined' ? globalThis : this);
