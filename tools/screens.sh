@@ -22,7 +22,7 @@ GO_UPGRADE="96 1100"
 GO_AUCTION="272 1100"
 GO_LOTTO="448 1100"
 GO_OTHER="624 1100"
-EXIT="629 56"
+EXIT="638 56"
 # src/shop/ShopLayout.hpp: the collection upgrade, the top button of the column.
 MONEY_UP="360 300"
 # src/market/MarketLayout.hpp: the next arrow.

@@ -92,7 +92,8 @@ def arrow(bright):
 
 
 def pill(face):
-    w, h = 150, 76
+    # Narrow enough that the exit and quit buttons leave the widest purse line room.
+    w, h = 132, 76
     s = Svg(w, h)
     s.add(button_base(s, "f", w, h, 30, face, 9))
     return s
