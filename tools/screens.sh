@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# tools/screens.sh [OUT]: every screen of the game in its telling states, through the desktop
-# build on a virtual X display: one PNG a state in OUT (default build/screens), and the
-# contact sheet docs/screens.png with a caption under each shot.
+# tools/screens.sh [OUT [SHOT...]]: every screen of the game in its telling states, through
+# the desktop build on a virtual X display: one PNG a state in OUT (default build/screens),
+# and the contact sheet docs/screens.png with a caption under each shot. Naming shots (their
+# number or name, as "09" or "09-upgrade") renders only those, and leaves the sheet alone.
 #
 # Each state starts from a fresh save folder, with the save file written below beforehand
 # (start-up reads it, the play screen reads it back), and runs a script of the headless
@@ -11,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screens}
+only=("${@:2}")
 sheet=docs/screens.png
 [ -x build/orvanelle ] || tools/build.sh build orvanelle
 mkdir -p "$out" docs
@@ -59,6 +61,14 @@ captions=()
 shot() {
   local name=$1 room=$2 caption=$3 save=$4
   local dir="$work/$name"
+  if [ ${#only[@]} -gt 0 ]; then
+    local wanted=0 pick
+    for pick in "${only[@]}"; do [[ $name == "$pick"* ]] && wanted=1; done
+    if [ $wanted -eq 0 ]; then
+      cat >/dev/null
+      return
+    fi
+  fi
   mkdir -p "$dir"
   if [ -n "$save" ]; then
     { echo "[save]"; tr ' ' '\n' <<<"$save"; } >"$dir/orvanelle.ini"
@@ -219,6 +229,7 @@ step 3
 EOF
 
 # --- The contact sheet ---------------------------------------------------------------------
+[ ${#only[@]} -gt 0 ] && exit 0
 # Four columns at 300 px a shot, a caption under each, in the game's own font when present.
 font=/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf
 font_args=()
