@@ -176,7 +176,7 @@ tap $GO_AUCTION
 step 3
 EOF
 
-shot 12-market-for-sale room_auction "market, for sale" "production1=1 gold=30000" <<EOF
+shot 12-market-for-sale room_auction "market, for sale" "production1=1 gold=20000" <<EOF
 step 2
 tap $GO_AUCTION
 step 2

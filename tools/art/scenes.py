@@ -176,9 +176,10 @@ def bg_auction():
         gap = gap * 1.25
     s.add(path(d, fill="none", stroke="#D7C4A4", sw=3))
     s.add(ellipse(360, 790, 200, 34, fill="#E2D0B0"))
+    # Lamp posts stand below the arrows (120 x 160 at x 60 and 660, y 580 to 740), not under them.
     for x in (60, 660):
-        s.add(line(x, 760, x, 980, stroke="#6A6585", sw=8), circle(x, 748, 18, fill="#FFF3B8", stroke="#6A6585", sw=5),
-              rect(x - 14, 980, 28, 14, 3, fill="#6A6585"))
+        s.add(line(x, 842, x, 1000, stroke="#6A6585", sw=8), circle(x, 830, 18, fill="#FFF3B8", stroke="#6A6585", sw=5),
+              rect(x - 14, 1000, 28, 14, 3, fill="#6A6585"))
     s.add(bush(40, 720, 46), bush(700, 720, 40), bottom_strip("#D3C1A2"))
     return s
 
