@@ -93,11 +93,12 @@ shot 01-first-start room_play "first start" "" <<EOF
 step 5
 EOF
 
-# Taps a few steps apart, so that coins at several heights show what a tap pays here.
+# Taps a few steps apart, as a quick thumb makes them, so that coins at several heights show
+# what a tap pays here.
 taps="tap 360 640
-step 3
+step 5
 tap 360 640
-step 3
+step 5
 tap 360 640
 step 2"
 
