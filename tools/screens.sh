@@ -241,5 +241,6 @@ for i in "${!names[@]}"; do
 done
 montage "${font_args[@]}" -pointsize 18 -background '#f4f1ea' -fill '#2a2a2a' \
   "${labelled[@]}" -tile 4x -geometry 300x533+8+8 "$work/sheet.png"
-convert "$work/sheet.png" -strip -colors 255 "$sheet"
+# A 256-colour palette without dithering keeps the sheet near 1 MB and its texts crisp.
+convert "$work/sheet.png" -strip +dither -colors 256 -define png:compression-level=9 "$sheet"
 echo "screens: $sheet $(identify -format '%wx%h' "$sheet"), $(du -k "$sheet" | cut -f1) KB"

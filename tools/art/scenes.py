@@ -130,7 +130,8 @@ def bg_upgrade():
     s.add(g([rect(-10, -70, 20, 140, 8, fill=pale), circle(0, -80, 26, fill=pale), rect(-8, -112, 16, 36, 2, fill="#F7E7CB")],
             tr="translate(150 392) rotate(-78)"),
           g([rect(-9, -60, 18, 130, 6, fill=pale), rect(-40, -84, 80, 30, 8, fill=pale)], tr="translate(560 392) rotate(80)"))
-    s.add(rect(0, 0, W, 26, 0, fill="#E7C89A"), line(0, 26, W, 26, stroke="#D4B17D", sw=4))
+    # A slim beam: the purse line stands just under it.
+    s.add(rect(0, 0, W, 14, 0, fill="#E7C89A"), line(0, 14, W, 14, stroke="#D4B17D", sw=4))
     # Skirting board and floor under the column.
     s.add(rect(0, 1146, W, 34, 0, fill="#D9A066"), rect(0, 1140, W, 12, 0, fill="#E8B47A"),
           line(0, 1152, W, 1152, stroke="#B98148", sw=4))
