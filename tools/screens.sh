@@ -14,6 +14,9 @@ cd "$(dirname "$0")/.."
 out=${1:-build/screens}
 only=("${@:2}")
 sheet=docs/screens.png
+for tool in Xvfb montage convert identify python3 stdbuf; do
+  command -v "$tool" >/dev/null || { echo "screens: $tool is missing (tools/deps.sh test installs it)"; exit 2; }
+done
 [ -x build/orvanelle ] || tools/build.sh build orvanelle
 mkdir -p "$out" docs
 
@@ -48,7 +51,8 @@ Xvfb -displayfd 3 -screen 0 800x1422x24 -nolisten tcp 3>"$work/display" 2>"$work
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+display=$(cat "$work/display")
+export DISPLAY=":$display"
 export SDL_AUDIODRIVER=dummy
 # The software renderer would take every core; others may be building.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
