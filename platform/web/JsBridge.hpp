@@ -1,0 +1,50 @@
+#pragma once
+// The functions of library.js, as the C++ side calls them. Strings go as a pointer and a
+// byte length (UTF-8, not terminated); sounds and images as their ids.
+
+#include <cstdint>
+
+extern "C" {
+
+// Graphics, in layout pixels. The sprite table and font slots are handed over once.
+void orv_gfx_define_sprite(int sprite, const char* name, int nameLength, int width, int height,
+                           int originX, int originY, int frames);
+void orv_gfx_define_font(int slot, int sizePx, int bold);
+void orv_gfx_image(int sprite, int frame, double x, double y, double alpha, int mirrored);
+void orv_gfx_image_part(int sprite, int frame, double width, double x, double y);
+void orv_gfx_text(int slot, int align, double x, double y, const char* text, int length);
+void orv_gfx_begin_frame();
+void orv_gfx_end_frame();
+
+// Audio. orv_audio_samples hands over a rendered sound; the page copies it.
+void orv_audio_define(int sound, const char* name, int nameLength, int isMusic);
+void orv_audio_play(int sound);
+void orv_audio_pause(int sound);
+void orv_audio_resume(int sound);
+void orv_audio_stop_all();
+int orv_audio_is_playing(int sound);
+void orv_audio_samples(int sound, const std::int16_t* samples, int count, int sampleRate);
+
+// Storage. read returns a malloc'd text the caller frees, or null when there is none.
+char* orv_storage_read(int* length);
+int orv_storage_write(const char* text, int length);
+void orv_storage_keep_damaged(const char* text, int length);
+
+int orv_question_ask(const char* text, int length);
+
+int orv_display_width();
+int orv_display_height();
+double orv_display_density();  // display pixels per CSS pixel
+
+void orv_banner_place(double x, double y, double width, double height);
+
+void orv_system_quit();
+void orv_system_entropy(std::uint32_t* out2);
+
+// Fills the input of one step: for each of the four touch points down, pressed, x, y
+// (layout pixels), then the back key. Presses are consumed.
+void orv_input_take(double* out17);
+
+// Hands the running game to the page's loop, with the rate to render sounds at.
+void orv_page_start(void* app, int sampleRate);
+}

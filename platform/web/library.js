@@ -1,0 +1,78 @@
+// The bridge from the C++ side (JsBridge.hpp) to the page (site/js/*.js). Each function
+// only moves its arguments across; what it does lives in the page's objects, reached
+// through the global OrvPage that site/js/page.js sets up before the game starts.
+
+mergeInto(LibraryManager.library, {
+  // [SECTION] Graphics
+  orv_gfx_define_sprite: function (id, namePtr, nameLength, width, height, originX, originY,
+                                   frames) {
+    OrvPage.gfx.defineSprite(id, UTF8ToString(namePtr, nameLength), width, height, originX,
+                             originY, frames);
+  },
+  orv_gfx_define_font: function (slot, sizePx, bold) {
+    OrvPage.gfx.defineFont(slot, sizePx, bold !== 0);
+  },
+  orv_gfx_image: function (sprite, frame, x, y, alpha, mirrored) {
+    OrvPage.gfx.image(sprite, frame, x, y, alpha, mirrored !== 0);
+  },
+  orv_gfx_image_part: function (sprite, frame, width, x, y) {
+    OrvPage.gfx.imagePart(sprite, frame, width, x, y);
+  },
+  orv_gfx_text: function (slot, align, x, y, textPtr, length) {
+    OrvPage.gfx.text(slot, align, x, y, UTF8ToString(textPtr, length));
+  },
+  orv_gfx_begin_frame: function () { OrvPage.gfx.beginFrame(); },
+  orv_gfx_end_frame: function () { OrvPage.gfx.endFrame(); },
+
+  // [SECTION] Audio
+  orv_audio_define: function (sound, namePtr, nameLength, isMusic) {
+    OrvPage.audio.define(sound, UTF8ToString(namePtr, nameLength), isMusic !== 0);
+  },
+  orv_audio_play: function (sound) { OrvPage.audio.play(sound); },
+  orv_audio_pause: function (sound) { OrvPage.audio.pause(sound); },
+  orv_audio_resume: function (sound) { OrvPage.audio.resume(sound); },
+  orv_audio_stop_all: function () { OrvPage.audio.stopAll(); },
+  orv_audio_is_playing: function (sound) { return OrvPage.audio.isPlaying(sound) ? 1 : 0; },
+  orv_audio_samples: function (sound, samplesPtr, count, sampleRate) {
+    OrvPage.audio.samples(sound, HEAP16.subarray(samplesPtr >> 1, (samplesPtr >> 1) + count),
+                          sampleRate);
+  },
+
+  // [SECTION] Storage
+  orv_storage_read: function (lengthPtr) {
+    var text = OrvPage.storage.read();
+    if (text === null) return 0;
+    var length = lengthBytesUTF8(text);
+    var ptr = _malloc(length + 1);
+    if (!ptr) return 0;
+    stringToUTF8(text, ptr, length + 1);
+    HEAP32[lengthPtr >> 2] = length;
+    return ptr;
+  },
+  orv_storage_read__deps: ['malloc'],
+  orv_storage_write: function (textPtr, length) {
+    return OrvPage.storage.write(UTF8ToString(textPtr, length)) ? 1 : 0;
+  },
+  orv_storage_keep_damaged: function (textPtr, length) {
+    OrvPage.storage.keepDamagedCopy(UTF8ToString(textPtr, length), new Date());
+  },
+
+  // [SECTION] Question, Display, Banner, System, Input
+  orv_question_ask: function (textPtr, length) {
+    return OrvPage.ask(UTF8ToString(textPtr, length)) ? 1 : 0;
+  },
+  orv_display_width: function () { return OrvPage.display.width; },
+  orv_display_height: function () { return OrvPage.display.height; },
+  orv_display_density: function () { return OrvPage.display.density; },
+  orv_banner_place: function (x, y, width, height) {
+    OrvPage.gfx.placeBanner(x, y, width, height);
+  },
+  orv_system_quit: function () { OrvPage.quit(); },
+  orv_system_entropy: function (outPtr) {
+    crypto.getRandomValues(HEAPU32.subarray(outPtr >> 2, (outPtr >> 2) + 2));
+  },
+  orv_input_take: function (outPtr) {
+    HEAPF64.set(OrvPage.input.take(), outPtr >> 3);
+  },
+  orv_page_start: function (app, sampleRate) { OrvPage.start(Module, app, sampleRate); },
+});

@@ -1,0 +1,71 @@
+// The browser build's entry points. main() makes the game and hands it to the page, whose
+// requestAnimationFrame loop then drives it through orv_web_run; the runtime stays alive
+// after main returns.
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "platform/web/JsBridge.hpp"
+#include "platform/web/WebApp.hpp"
+#include "state/GameState.hpp"
+
+namespace {
+
+std::uint64_t firstSeed() {
+  std::uint32_t words[2] = {0, 0};
+  orv_system_entropy(words);
+  return (static_cast<std::uint64_t>(words[0]) << 32) | words[1];
+}
+
+orv::WebApp& appOf(void* app) {
+  return *static_cast<orv::WebApp*>(app);
+}
+
+}  // namespace
+
+extern "C" {
+
+// Runs `steps` steps (the last one draws). 0 once the game has ended.
+EMSCRIPTEN_KEEPALIVE int orv_web_run(void* app, int steps) {
+  return appOf(app).runSteps(steps) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void orv_web_render_sound(void* app, int sound) {
+  if (sound < 0 || sound >= static_cast<int>(orv::kSoundCount)) return;
+  appOf(app).renderSound(static_cast<orv::SoundId>(sound));
+}
+
+// The read-only debug hook: a field's value, NaN for a name that is no field.
+EMSCRIPTEN_KEEPALIVE double orv_web_get(void* app, const char* name) {
+  const auto member = orv::fieldByName(std::string_view(name));
+  if (!member) return std::nan("");
+  return appOf(app).state().*(*member);
+}
+
+// The number of steps run so far.
+EMSCRIPTEN_KEEPALIVE double orv_web_steps(void* app) {
+  return static_cast<double>(appOf(app).game().world().now());
+}
+
+// Copies the current screen's name into `out` (NUL-terminated, cut to fit `capacity`).
+EMSCRIPTEN_KEEPALIVE void orv_web_room(void* app, char* out, int capacity) {
+  if (capacity <= 0) return;
+  const std::string_view name = appOf(app).game().world().screenName();
+  const std::size_t n = std::min(name.size(), static_cast<std::size_t>(capacity - 1));
+  std::memcpy(out, name.data(), n);
+  out[n] = '\0';
+}
+}
+
+int main() {
+  // Lives for as long as the page: the loop keeps calling into it after main returns.
+  auto* app = new orv::WebApp(firstSeed());
+  app->start();
+  orv_page_start(app, orv::WebApp::kSampleRate);
+  return 0;
+}

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Assembles the web site: make_site.py REPO BUILD_DIR SITE_DIR
+
+Copies the page (platform/web/site), the built orvanelle.js/.wasm and every image of
+assets/images into SITE_DIR, rasterizes the home-screen icons, and writes files.js: the
+images the page loads, every file the service worker keeps for offline play, and a version
+made from their contents.
+"""
+
+import hashlib
+import json
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+ICON_SIZES = (192, 512)
+SVG_NS = 'http://www.w3.org/2000/svg'
+# The service worker script is fetched by the browser itself, never from the cache.
+NOT_CACHED = {'sw.js'}
+
+
+def icon_source(repo: Path) -> Path:
+    """The game's icon art; until it exists, one of the game's pictures, then our own."""
+    images = repo / 'assets' / 'images'
+    for candidate in [repo / 'assets' / 'icon.svg', images / 'spr_money1.svg',
+                      images / 'spr_bank1.svg']:
+        if candidate.is_file():
+            return candidate
+    pictures = sorted(images.glob('spr_*.svg'))
+    if pictures:
+        return pictures[0]
+    return repo / 'platform' / 'web' / 'fallback-icon.svg'
+
+
+def square_svg(source: Path) -> bytes:
+    """The SVG centred on a square canvas, so a picture that is not square keeps its shape."""
+    ET.register_namespace('', SVG_NS)
+    root = ET.parse(source).getroot()
+    width = float(str(root.get('width', '0')).rstrip('px') or 0)
+    height = float(str(root.get('height', '0')).rstrip('px') or 0)
+    if not width or not height or width == height:
+        return source.read_bytes()
+    side = max(width, height)
+    outer = ET.Element(f'{{{SVG_NS}}}svg', {
+        'width': str(side), 'height': str(side), 'viewBox': f'0 0 {side} {side}'})
+    root.set('x', str((side - width) / 2))
+    root.set('y', str((side - height) / 2))
+    outer.append(root)
+    return ET.tostring(outer)
+
+
+def make_icons(repo: Path, site: Path) -> Path:
+    source = icon_source(repo)
+    with tempfile.NamedTemporaryFile(suffix='.svg') as square:
+        square.write(square_svg(source))
+        square.flush()
+        for size in ICON_SIZES:
+            subprocess.run(['rsvg-convert', '-w', str(size), '-h', str(size), square.name,
+                            '-o', str(site / f'icon-{size}.png')], check=True)
+    return source
+
+
+def main() -> int:
+    repo, build, site = (Path(a).resolve() for a in sys.argv[1:4])
+    if site.exists():
+        shutil.rmtree(site)
+    shutil.copytree(repo / 'platform' / 'web' / 'site', site)
+    for name in ('orvanelle.js', 'orvanelle.wasm', 'orvanelle-sound.js', 'orvanelle-sound.wasm'):
+        shutil.copy2(build / 'platform' / 'web' / name, site / name)
+
+    (site / 'images').mkdir()
+    images = []
+    for svg in sorted((repo / 'assets' / 'images').glob('*.svg')):
+        shutil.copy2(svg, site / 'images' / svg.name)
+        images.append(svg.stem)
+    source = make_icons(repo, site)
+
+    files = sorted(p.relative_to(site).as_posix() for p in site.rglob('*') if p.is_file())
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode() + b'\0' + (site / name).read_bytes())
+    cache = ['./'] + [f for f in files if f not in NOT_CACHED] + ['files.js']
+    listing = {'version': digest.hexdigest()[:16], 'images': images, 'cache': cache}
+    (site / 'files.js').write_text(
+        '// Made with the site: the images to load, the files to keep offline.\n'
+        f'self.OrvFiles = {json.dumps(listing, indent=1)};\n', encoding='utf-8')
+    print(f'site: {site} ({len(cache)} files, {len(images)} images, icon from '
+          f'{source.relative_to(repo)})')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

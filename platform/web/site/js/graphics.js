@@ -1,0 +1,209 @@
+// Drawing on the game canvas. Positions come in layout pixels (720 x 1280) and are scaled
+// to the canvas's drawing buffer, which has the device's pixel density, so everything is
+// sharp. Each image (an SVG) is rasterized once for the size it is drawn at into a bitmap
+// of its own, and then only copied: no SVG is drawn per frame. A missing image draws
+// nothing. Texts are black, in a Korean font stack that starts with NanumGothic.
+(function (root) {
+  'use strict';
+
+  const LAYOUT_WIDTH = 720;
+  const FONT_STACK = '"NanumGothic", "Nanum Gothic", "Apple SD Gothic Neo", "Noto Sans KR", ' +
+                     '"Malgun Gothic", sans-serif';
+  // Behind the screen's own background picture; light, as the texts are black.
+  const BACKGROUND = '#f4efe4';
+
+  class CanvasGraphics {
+    // `images` maps a file name without ".svg" (spr_bank1, spr_thief_0) to a loaded image;
+    // `makeBitmap(w, h)` makes an offscreen canvas.
+    constructor(canvas, images, makeBitmap) {
+      this.canvas = canvas;
+      this.ctx = canvas.getContext('2d', { alpha: false });
+      this.images = images;
+      this.makeBitmap = makeBitmap;
+      this.sprites = [];
+      this.fonts = [];
+      this.scale = 1;
+      this.density = 1;
+      this.frameNo = 0;
+      this.cachedPixels = 0;
+      this.banner = null;
+      this.state = {};
+    }
+
+    defineSprite(id, name, width, height, originX, originY, frames) {
+      const files = [];
+      if (frames <= 1) files.push(name);
+      for (let f = 0; frames > 1 && f < frames; ++f) files.push(`${name}_${f}`);
+      this.sprites[id] = {
+        name, width, height, originX, originY,
+        frames: files.map((file) => ({ image: this.images.get(file) || null, bitmap: null,
+                                       scale: 0, lastUsed: 0 })),
+      };
+    }
+
+    defineFont(slot, sizePx, bold) {
+      this.fonts[slot] = { sizePx, bold, css: '' };
+    }
+
+    // The drawing buffer changed size: every bitmap is made again at its new size when it
+    // is next drawn.
+    resize(width, height, density) {
+      const old = { width: this.canvas.width, height: this.canvas.height };
+      this.canvas.width = width;
+      this.canvas.height = height;
+      this.scale = width / LAYOUT_WIDTH;
+      this.density = density;
+      if (this.banner) this.keepBannerPlace(old);
+      for (const font of this.fonts) {
+        if (font) font.css = '';
+      }
+      this.state = {};
+    }
+
+    // The banner stand-in, in display (canvas) pixels.
+    placeBanner(x, y, width, height) {
+      this.banner = { x, y, width, height, cssWidth: width / this.density,
+                      cssHeight: height / this.density };
+    }
+
+    // After a resize the banner keeps its place against the bottom centre, at its size in
+    // CSS pixels.
+    keepBannerPlace(old) {
+      const b = this.banner;
+      const fromCentre = b.x - (old.width - b.width) / 2;
+      const fromBottom = old.height - (b.y + b.height);
+      b.width = b.cssWidth * this.density;
+      b.height = b.cssHeight * this.density;
+      b.x = (this.canvas.width - b.width) / 2 + fromCentre;
+      b.y = this.canvas.height - b.height - fromBottom;
+    }
+
+    // [SECTION] Bitmaps
+
+    bitmapOf(sprite, frame) {
+      const entry = sprite.frames[frame];
+      if (!entry || !entry.image) return null;
+      entry.lastUsed = this.frameNo;
+      if (entry.bitmap && entry.scale === this.scale) return entry.bitmap;
+      this.drop(entry);
+      const w = Math.max(1, Math.round(sprite.width * this.scale));
+      const h = Math.max(1, Math.round(sprite.height * this.scale));
+      const bitmap = this.makeBitmap(w, h);
+      bitmap.getContext('2d').drawImage(entry.image, 0, 0, w, h);
+      entry.bitmap = bitmap;
+      entry.scale = this.scale;
+      this.cachedPixels += w * h;
+      return bitmap;
+    }
+
+    drop(entry) {
+      if (!entry.bitmap) return;
+      this.cachedPixels -= entry.bitmap.width * entry.bitmap.height;
+      entry.bitmap.width = 0;  // hands the memory back at once
+      entry.bitmap = null;
+    }
+
+    // Keeps the bitmaps within a few screens' worth of pixels: those not drawn for the
+    // longest go first (a screen's backgrounds once it is left, say).
+    trimCache() {
+      const budget = 6 * this.canvas.width * this.canvas.height;
+      if (this.cachedPixels <= budget) return;
+      const entries = [];
+      for (const sprite of this.sprites) {
+        for (const entry of sprite ? sprite.frames : []) {
+          if (entry.bitmap && entry.lastUsed !== this.frameNo) entries.push(entry);
+        }
+      }
+      entries.sort((a, b) => a.lastUsed - b.lastUsed);
+      for (const entry of entries) {
+        if (this.cachedPixels <= budget) break;
+        this.drop(entry);
+      }
+    }
+
+    // [SECTION] Drawing
+
+    setAlpha(alpha) {
+      if (this.state.alpha !== alpha) this.ctx.globalAlpha = this.state.alpha = alpha;
+    }
+
+    beginFrame() {
+      this.frameNo += 1;
+      const ctx = this.ctx;
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      this.setAlpha(1);
+      ctx.fillStyle = BACKGROUND;
+      ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
+      ctx.fillStyle = '#000';
+      ctx.textBaseline = 'middle';
+    }
+
+    image(id, frame, x, y, alpha, mirrored) {
+      const sprite = this.sprites[id];
+      if (!sprite || alpha <= 0) return;
+      const bitmap = this.bitmapOf(sprite, frame);
+      if (!bitmap) return;
+      const s = this.scale;
+      // Whole device pixels, so the bitmap is copied 1:1 and stays sharp.
+      const top = Math.round((y - sprite.originY) * s);
+      this.setAlpha(Math.min(1, alpha));
+      if (mirrored) {
+        // Flipped about the origin: the right edge lands where the origin's offset says.
+        this.ctx.setTransform(-1, 0, 0, 1, Math.round((x + sprite.originX) * s), 0);
+        this.ctx.drawImage(bitmap, 0, top);
+        this.ctx.setTransform(1, 0, 0, 1, 0, 0);
+      } else {
+        this.ctx.drawImage(bitmap, Math.round((x - sprite.originX) * s), top);
+      }
+    }
+
+    imagePart(id, frame, width, x, y) {
+      const sprite = this.sprites[id];
+      if (!sprite) return;
+      const bitmap = this.bitmapOf(sprite, frame);
+      if (!bitmap) return;
+      const s = this.scale;
+      const w = Math.min(bitmap.width, Math.round(width * s));
+      if (w <= 0) return;
+      this.setAlpha(1);
+      this.ctx.drawImage(bitmap, 0, 0, w, bitmap.height, Math.round((x - sprite.originX) * s),
+                         Math.round((y - sprite.originY) * s), w, bitmap.height);
+    }
+
+    text(slot, align, x, y, text) {
+      const font = this.fonts[slot];
+      if (!font) return;
+      if (!font.css) {
+        font.css = `${font.bold ? 'bold ' : ''}${Math.round(font.sizePx * this.scale)}px ${FONT_STACK}`;
+      }
+      const ctx = this.ctx;
+      if (this.state.font !== font.css) ctx.font = this.state.font = font.css;
+      const textAlign = align === 1 ? 'left' : 'center';
+      if (this.state.textAlign !== textAlign) ctx.textAlign = this.state.textAlign = textAlign;
+      this.setAlpha(1);
+      ctx.fillText(text, x * this.scale, y * this.scale);
+    }
+
+    endFrame() {
+      if (this.banner) this.drawBanner(this.banner);
+      this.trimCache();
+    }
+
+    // A plain panel where the advertisement would stand.
+    drawBanner(b) {
+      const ctx = this.ctx;
+      this.setAlpha(1);
+      ctx.fillStyle = '#f2f2f2';
+      ctx.fillRect(b.x, b.y, b.width, b.height);
+      ctx.strokeStyle = '#b8b8b8';
+      ctx.lineWidth = Math.max(1, Math.round(b.height / 50));
+      ctx.strokeRect(b.x + ctx.lineWidth / 2, b.y + ctx.lineWidth / 2, b.width - ctx.lineWidth,
+                     b.height - ctx.lineWidth);
+      ctx.fillStyle = '#000';
+    }
+  }
+
+  root.Orv = root.Orv || {};
+  root.Orv.CanvasGraphics = CanvasGraphics;
+  if (typeof module === 'object' && module.exports) module.exports = { CanvasGraphics };
+})(typeof globalThis !== 'undefined' ? globalThis : this);

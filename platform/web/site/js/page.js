@@ -1,0 +1,328 @@
+// The page around the game: one portrait canvas, letterboxed and sharp at the device's
+// pixel density; touches, keys and the phone's back gesture; the step loop; the service
+// worker that keeps the game playable offline. The game itself (orvanelle.js/.wasm) calls
+// in through the global OrvPage (see library.js).
+//
+// [SECTION] Layout  [SECTION] Input  [SECTION] Loop  [SECTION] Start
+(function () {
+  'use strict';
+
+  const Orv = window.Orv;
+  const LAYOUT_WIDTH = 720;
+  const LAYOUT_HEIGHT = 1280;
+  // Denser screens get no sharper picture worth the memory of ever larger bitmaps.
+  const MAX_DENSITY = 3;
+  const HISTORY_GUARD = { orvanelle: 'back' };
+
+  const canvas = document.getElementById('play');
+  const images = new Map();
+  const display = { width: LAYOUT_WIDTH, height: LAYOUT_HEIGHT, density: 1 };
+  const input = new Orv.TouchInput(4);
+  const clock = new Orv.StepClock(30, 5);
+  const storage = new Orv.SaveStore(Orv.openLocalStorage());
+  const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)());
+  const gfx = new Orv.CanvasGraphics(canvas, images, (w, h) => {
+    const bitmap = document.createElement('canvas');
+    bitmap.width = w;
+    bitmap.height = h;
+    return bitmap;
+  });
+
+  let game = null;  // { module, app } once the game runs
+  let ended = false;
+  let renderSound = null;  // (sound) => void, once the game runs
+
+  function showOnly(id) {
+    for (const el of document.querySelectorAll('.screen')) el.hidden = el.id !== id;
+  }
+
+  // [SECTION] Layout ------------------------------------------------------------------------
+
+  function layout() {
+    const viewWidth = document.documentElement.clientWidth || window.innerWidth;
+    const viewHeight = document.documentElement.clientHeight || window.innerHeight;
+    const density = Math.min(window.devicePixelRatio || 1, MAX_DENSITY);
+    const cssWidth = Math.min(viewWidth, (viewHeight * LAYOUT_WIDTH) / LAYOUT_HEIGHT);
+    const width = Math.max(1, Math.floor(cssWidth * density));
+    const height = Math.max(1, Math.round((width * LAYOUT_HEIGHT) / LAYOUT_WIDTH));
+    canvas.style.width = `${width / density}px`;
+    canvas.style.height = `${height / density}px`;
+    if (width === display.width && height === display.height && density === display.density) {
+      return;
+    }
+    display.width = width;
+    display.height = height;
+    display.density = density;
+    gfx.resize(width, height, density);
+  }
+
+  // [SECTION] Input -------------------------------------------------------------------------
+
+  function layoutPoint(e) {
+    const rect = canvas.getBoundingClientRect();
+    return {
+      x: ((e.clientX - rect.left) * LAYOUT_WIDTH) / rect.width,
+      y: ((e.clientY - rect.top) * LAYOUT_HEIGHT) / rect.height,
+    };
+  }
+
+  // The phone's back gesture walks back through the page's history: one entry of our own
+  // stands on top, and taking it away is the back key. Pushed from a touch or key, since
+  // browsers skip entries that a page adds before the player has done anything.
+  function guardHistory() {
+    if (ended || (history.state && history.state.orvanelle)) return;
+    history.pushState(HISTORY_GUARD, '');
+  }
+
+  // A touch or key: sound may start from here on.
+  function activated() {
+    if (ended) return;
+    audio.unlock();
+    guardHistory();
+  }
+
+  function onPointerDown(e) {
+    if (e.pointerType === 'mouse' && e.button !== 0) return;
+    e.preventDefault();
+    activated();
+    try {
+      canvas.setPointerCapture(e.pointerId);
+    } catch (err) {
+      // The pointer is already gone.
+    }
+    const p = layoutPoint(e);
+    input.press(e.pointerId, e.pointerType === 'mouse', p.x, p.y);
+  }
+
+  function onPointerMove(e) {
+    const p = layoutPoint(e);
+    input.move(e.pointerId, p.x, p.y);
+  }
+
+  function onPointerUp(e) {
+    input.release(e.pointerId);
+    // Some phones let sound start only when the finger lifts.
+    if (e.type === 'pointerup') audio.unlock();
+  }
+
+  function isBackKey(e) {
+    return e.key === 'Escape' || e.key === 'Backspace' || e.keyCode === 8 || e.keyCode === 27;
+  }
+
+  function onKeyDown(e) {
+    activated();
+    if (!isBackKey(e)) return;
+    e.preventDefault();
+    if (!e.repeat) input.pressBack();
+  }
+
+  function onPopState() {
+    if (ended || !game) return;
+    history.pushState(HISTORY_GUARD, '');
+    input.pressBack();
+  }
+
+  function onVisibility() {
+    audio.setHidden(document.hidden);
+    // As a phone app pauses in the background: no steps run while hidden, and the time
+    // away is not caught up afterwards.
+    clock.reset();
+    input.releaseAll();
+  }
+
+  function listen() {
+    canvas.addEventListener('pointerdown', onPointerDown);
+    canvas.addEventListener('pointermove', onPointerMove);
+    canvas.addEventListener('pointerup', onPointerUp);
+    canvas.addEventListener('pointercancel', onPointerUp);
+    canvas.addEventListener('lostpointercapture', onPointerUp);
+    window.addEventListener('keydown', onKeyDown);
+    window.addEventListener('popstate', onPopState);
+    window.addEventListener('resize', layout);
+    window.addEventListener('blur', () => input.releaseAll());
+    document.addEventListener('visibilitychange', onVisibility);
+    for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart']) {
+      document.addEventListener(type, (e) => e.preventDefault());
+    }
+  }
+
+  // [SECTION] Loop --------------------------------------------------------------------------
+
+  function fail(err) {
+    ended = true;
+    audio.close();
+    console.error(err);
+    showOnly('failed');
+  }
+
+  function frame(now) {
+    if (ended) return;
+    if (document.hidden) {
+      clock.reset();
+      requestAnimationFrame(frame);
+      return;
+    }
+    const steps = clock.advance(now);
+    try {
+      if (steps > 0 && !game.module._orv_web_run(game.app, steps)) return;
+    } catch (err) {
+      fail(err);
+      return;
+    }
+    requestAnimationFrame(frame);
+    const sound = audio.nextToRender();
+    if (sound >= 0) renderSound(sound);
+  }
+
+  // A music track takes a while to synthesize: a worker does it, away from the frames. Where
+  // there is no worker, or it fails, the game's own code does it, after the frame on screen.
+  function soundRenderer(sampleRate) {
+    const onThisThread = (sound) => setTimeout(() => {
+      if (!ended) game.module._orv_web_render_sound(game.app, sound);
+    }, 0);
+    let worker = null;
+    try {
+      worker = new Worker('js/sound-worker.js');
+    } catch (err) {
+      return onThisThread;
+    }
+    const asked = new Set();
+    worker.onmessage = (e) => {
+      const { sound, samples, rate, failed } = e.data;
+      asked.delete(sound);
+      if (ended) return;
+      if (failed) onThisThread(sound);
+      else audio.samples(sound, samples, rate);
+    };
+    worker.onerror = (e) => {
+      e.preventDefault();
+      worker.terminate();
+      worker = null;
+      asked.forEach(onThisThread);
+      asked.clear();
+    };
+    return (sound) => {
+      if (!worker) {
+        onThisThread(sound);
+        return;
+      }
+      asked.add(sound);
+      worker.postMessage({ sound, rate: sampleRate });
+    };
+  }
+
+  function quit() {
+    ended = true;
+    audio.close();
+    showOnly('ended');
+  }
+
+  function ask(text) {
+    const answer = window.confirm(text);
+    // The releases of touches that were down when the question came may never arrive.
+    input.releaseAll();
+    return answer;
+  }
+
+  // [SECTION] Start -------------------------------------------------------------------------
+
+  // The read-only hook for tests and curious players: a field of the game state by name,
+  // the screen, whether a sound plays, the steps run. Nothing here changes the game.
+  function debugHook() {
+    const withString = (text, use) => {
+      const m = game.module;
+      const size = m.lengthBytesUTF8(text) + 1;
+      const ptr = m._malloc(size);
+      m.stringToUTF8(text, ptr, size);
+      try {
+        return use(ptr);
+      } finally {
+        m._free(ptr);
+      }
+    };
+    return Object.freeze({
+      get: (field) => withString(String(field), (ptr) => game.module._orv_web_get(game.app, ptr)),
+      room: () => {
+        const m = game.module;
+        const ptr = m._malloc(64);
+        try {
+          m._orv_web_room(game.app, ptr, 64);
+          return m.UTF8ToString(ptr);
+        } finally {
+          m._free(ptr);
+        }
+      },
+      steps: () => game.module._orv_web_steps(game.app),
+      playing: (sound) => audio.isPlaying(audio.idOf(String(sound))),
+      ended: () => ended,
+    });
+  }
+
+  function start(module, app, sampleRate) {
+    game = { module, app };
+    renderSound = soundRenderer(sampleRate);
+    window.orvanelle = debugHook();
+    showOnly('play');
+    requestAnimationFrame((now) => {
+      frame(now);
+      performance.mark('orvanelle-first-frame');
+    });
+  }
+
+  function loadImage(name) {
+    return new Promise((resolve) => {
+      const img = new Image();
+      img.onload = () => resolve(img);
+      img.onerror = () => resolve(null);
+      img.src = `images/${name}.svg`;
+    }).then((img) => {
+      if (img) images.set(name, img);
+    });
+  }
+
+  function registerServiceWorker() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
+  // The images load while the game's code downloads and compiles; the game starts once both
+  // are there, so its first frame has every picture. The code is asked for first: it is the
+  // largest file, and the many small images would otherwise queue in front of it.
+  function boot() {
+    layout();
+    listen();
+    const code = fetch('orvanelle.wasm');
+    window.Module = {
+      instantiateWasm(imports, done) {
+        // Compiled while it downloads; a server that does not call it application/wasm
+        // gets it compiled from the whole download instead.
+        const whole = () => fetch('orvanelle.wasm').then((r) => r.arrayBuffer())
+          .then((bytes) => WebAssembly.instantiate(bytes, imports));
+        const compiled = WebAssembly.instantiateStreaming
+          ? WebAssembly.instantiateStreaming(code, imports).catch(whole)
+          : whole();
+        Promise.all([compiled, imagesLoaded])
+          .then(([result]) => done(result.instance, result.module))
+          .catch(fail);
+        return {};
+      },
+      print: () => {},
+      printErr: (text) => console.warn(text),
+      onAbort: fail,
+    };
+    const script = document.createElement('script');
+    script.src = 'orvanelle.js';
+    script.onerror = () => fail(new Error('orvanelle.js did not load'));
+    document.body.appendChild(script);
+    const files = window.OrvFiles || { images: [] };
+    const imagesLoaded = Promise.all(files.images.map(loadImage));
+    window.addEventListener('load', registerServiceWorker);
+  }
+
+  window.OrvPage = { gfx, audio, input, storage, display, ask, quit, start };
+  if (typeof WebAssembly !== 'object') {
+    showOnly('unsupported');
+  } else {
+    boot();
+  }
+})();

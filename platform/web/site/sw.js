@@ -1,0 +1,29 @@
+// Keeps every file of the game in a cache of this build's version, so it plays offline once
+// loaded. files.js (made with the site) names the files and the version; a new build has a
+// new files.js, so the browser installs this worker afresh and the old cache goes.
+importScripts('files.js');
+
+const CACHE = `orvanelle-${self.OrvFiles.version}`;
+
+// 'no-cache': each file is checked with the server, so a file the page has just loaded comes
+// back as a short "not modified" instead of a second download, and never as a stale copy.
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(self.OrvFiles.cache.map((f) => new Request(f, { cache: 'no-cache' }))))
+    .then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k.startsWith('orvanelle-') && k !== CACHE)
+                                    .map((k) => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+
+// The cached copy first; what is not cached (nothing, normally) from the network.
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  event.respondWith(caches.open(CACHE)
+    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((hit) => hit || fetch(event.request)));
+});

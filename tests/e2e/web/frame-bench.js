@@ -1,0 +1,85 @@
+// node frame-bench.js [SITE] : what a frame of the web build costs on a slow phone.
+// Chromium as a phone with its CPU slowed down 4 times (a cheap phone, roughly), the player
+// tapping 8 times a second for 10 seconds. Prints the time to the first frame, the time
+// each call into the game took (steps and drawing of one frame), and how long the main
+// track takes to render, in milliseconds.
+'use strict';
+
+const path = require('node:path');
+const { launchPhone } = require('./browser.js');
+const { serveSite } = require('./serve.js');
+
+const SITE = process.argv[2] || path.resolve(__dirname, '../../../build-web/site');
+const SLOWDOWN = Number(process.env.SLOWDOWN || 4);
+
+function summary(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  const mean = sorted.reduce((a, b) => a + b, 0) / sorted.length;
+  return `mean ${mean.toFixed(2)}  median ${at(0.5).toFixed(2)}  p95 ${at(0.95).toFixed(2)}  ` +
+         `max ${sorted[sorted.length - 1].toFixed(2)}  (${sorted.length} frames)`;
+}
+
+(async () => {
+  const site = await serveSite(SITE);
+  const { browser, context } = await launchPhone();
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
+  try {
+    // The main track is asked for right after the first frame: time it until its samples
+    // are there (a worker renders it while the game goes on).
+    await page.addInitScript(() => {
+      window.renderMs = [];
+      Object.defineProperty(window, 'OrvPage', {
+        configurable: true,
+        set(orvPage) {
+          Object.defineProperty(window, 'OrvPage', { value: orvPage, writable: true });
+          const audio = orvPage.audio;
+          const askedAt = new Map();
+          const next = audio.nextToRender.bind(audio);
+          audio.nextToRender = () => {
+            const sound = next();
+            if (sound >= 0) askedAt.set(sound, performance.now());
+            return sound;
+          };
+          const samples = audio.samples.bind(audio);
+          audio.samples = (sound, pcm, rate) => {
+            if (askedAt.has(sound)) window.renderMs.push(performance.now() - askedAt.get(sound));
+            samples(sound, pcm, rate);
+          };
+        },
+      });
+    });
+    await page.goto(site.url);
+    await page.waitForFunction(() => window.orvanelle && window.orvanelle.steps() > 30);
+    const firstFrame = await page.evaluate(
+      () => performance.getEntriesByName('orvanelle-first-frame')[0].startTime);
+    await page.evaluate(() => {
+      const run = window.Module._orv_web_run;
+      window.frameMs = [];
+      window.Module._orv_web_run = (app, steps) => {
+        const start = performance.now();
+        const going = run(app, steps);
+        window.frameMs.push(performance.now() - start);
+        return going;
+      };
+    });
+    const box = await page.locator('#play').boundingBox();
+    for (let i = 0; i < 80; ++i) {
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      await page.waitForTimeout(125);
+    }
+    const frames = await page.evaluate(() => window.frameMs);
+    const steps = await page.evaluate(() => window.orvanelle.steps());
+    console.log(`CPU slowed ${SLOWDOWN}x; first frame at ${firstFrame.toFixed(0)} ms after ` +
+                `navigation; ${steps} steps run`);
+    console.log(`one frame of the game (its steps and drawing): ${summary(frames)}`);
+    const renders = await page.evaluate(() => window.renderMs);
+    console.log('a music track, from asked for to ready to play: ' +
+                `${renders.map((ms) => ms.toFixed(0)).join(', ')} ms`);
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+})();

@@ -1,0 +1,282 @@
+// The web build in Chromium as a phone: it loads cleanly, plays, saves to localStorage,
+// answers the back key, keeps progress over a reload, and plays offline once loaded.
+// ORV_SITE names the built site (tools/web.sh build makes build-web/site).
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { launchPhone } = require('./browser.js');
+const { serveSite } = require('./serve.js');
+
+const REPO = path.resolve(__dirname, '../../..');
+const SITE = process.env.ORV_SITE || path.join(REPO, 'build-web/site');
+const SHOTS = process.env.ORV_SHOTS || path.join(REPO, 'build-web/e2e');
+
+// [SECTION] Helpers
+
+const hook = (page, expr) => page.evaluate(expr);
+const steps = (page) => hook(page, () => window.orvanelle.steps());
+const gold = (page) => hook(page, () => window.orvanelle.get('gold'));
+const room = (page) => hook(page, () => window.orvanelle.room());
+
+async function waitForGame(page) {
+  await page.waitForFunction(() => window.orvanelle && window.orvanelle.steps() > 3, null,
+                             { timeout: 20000 });
+}
+
+async function waitSteps(page, count) {
+  const until = (await steps(page)) + count;
+  await page.waitForFunction((n) => window.orvanelle.steps() >= n, until, { timeout: 20000 });
+}
+
+// A tap at layout pixels (720 x 1280), wherever the canvas stands on the page.
+async function tapLayout(page, x, y) {
+  const box = await page.locator('#play').boundingBox();
+  await page.touchscreen.tap(box.x + (x * box.width) / 720, box.y + (y * box.height) / 1280);
+}
+
+function savedGold(text) {
+  const m = /^gold=(.*)$/m.exec(text || '');
+  return m ? Number(m[1]) : NaN;
+}
+
+const saveText = (page) => hook(page, () => localStorage.getItem('orvanelle.ini'));
+
+// How much of the canvas is not one colour (0 to 1): a blank or failed page is near 0.
+function variedShare(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('play');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const counts = new Map();
+    let samples = 0;
+    for (let i = 0; i < data.length; i += 4 * 97) {
+      const key = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+      counts.set(key, (counts.get(key) || 0) + 1);
+      samples += 1;
+    }
+    return 1 - Math.max(...counts.values()) / samples;
+  });
+}
+
+// [SECTION] The run
+
+test('the web build on a phone', async (t) => {
+  assert.ok(fs.existsSync(path.join(SITE, 'index.html')), `no site at ${SITE}`);
+  fs.mkdirSync(SHOTS, { recursive: true });
+  const site = await serveSite(SITE);
+  const { browser, context } = await launchPhone();
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push(`console: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
+  page.on('requestfailed', (r) => problems.push(`request: ${r.url()} ${r.failure().errorText}`));
+  const questions = [];
+  let answer = 'no';
+  page.on('dialog', (d) => {
+    questions.push({ type: d.type(), text: d.message() });
+    if (answer === 'yes') d.accept();
+    else d.dismiss();
+  });
+
+  try {
+    await t.test('loads with no error and shows the play screen', async () => {
+      await page.goto(site.url);
+      await waitForGame(page);
+      assert.equal(await room(page), 'room_play');
+      await page.screenshot({ path: path.join(SHOTS, 'play.png') });
+      const varied = await variedShare(page);
+      assert.ok(varied > 0.002, `the canvas is nearly one colour (${varied})`);
+      const canvas = await page.locator('#play').boundingBox();
+      assert.equal(Math.round(canvas.width), 390, 'fills the phone\'s width');
+      assert.ok(Math.abs(canvas.height - (390 * 1280) / 720) < 1, 'portrait 720 x 1280');
+      const buffer = await hook(page, () => [document.getElementById('play').width,
+                                             document.getElementById('play').height]);
+      assert.deepEqual(buffer, [1170, 2080], 'drawn at three pixels to one');
+      // The banner stand-in: 320 x 50 CSS pixels, so 960 x 150 canvas pixels, bottom centre.
+      const banner = await hook(page, () => {
+        const ctx = document.getElementById('play').getContext('2d');
+        const at = (x, y) => Array.from(ctx.getImageData(x, y, 1, 1).data.slice(0, 3)).join();
+        return [at(585, 2080 - 75), at(105 - 3, 2080 - 75), at(585, 2080 - 150 - 3)];
+      });
+      assert.equal(banner[0], '242,242,242', 'the panel is there');
+      assert.notEqual(banner[1], '242,242,242', 'no wider than 960 pixels');
+      assert.notEqual(banner[2], '242,242,242', 'no taller than 150 pixels');
+      assert.equal(await hook(page, () => window.orvanelle.playing('sou_bgm1')), true,
+                   'the main track counts as playing while it waits for a touch');
+      await page.waitForTimeout(1000);  // the sound worker has started by now
+      assert.deepEqual(site.missing, []);
+      assert.deepEqual(problems, []);
+    });
+
+    await t.test('taps raise the purse, and the autosave keeps it in localStorage', async () => {
+      const before = await gold(page);
+      for (let i = 0; i < 12; ++i) {
+        await tapLayout(page, 360, 700);
+        await page.waitForTimeout(40);
+      }
+      await page.waitForFunction((g) => window.orvanelle.get('gold') >= g + 12, before,
+                                 { timeout: 5000 });
+      const tapped = await gold(page);
+      await waitSteps(page, 125);  // an autosave falls every 120 steps
+      const text = await saveText(page);
+      assert.match(text, /^\[save\]$/m);
+      assert.ok(savedGold(text) >= tapped, `saved ${savedGold(text)}, tapped to ${tapped}`);
+      assert.equal(await hook(page, () => window.orvanelle.playing('sou_bgm1')), true);
+      assert.deepEqual(problems, []);
+    });
+
+    await t.test('the back key asks to leave; no keeps the game running', async () => {
+      for (const press of [
+        () => page.keyboard.press('Escape'),
+        () => page.keyboard.press('Backspace'),
+        () => page.evaluate(() => history.back()),  // the phone's back gesture
+      ]) {
+        questions.length = 0;
+        await press();
+        await waitSteps(page, 10);
+        assert.deepEqual(questions, [{ type: 'confirm', text: '지금당장 떠나시겠습니까?' }]);
+        assert.equal(await room(page), 'room_play');
+        assert.equal(await hook(page, () => window.orvanelle.ended()), false);
+      }
+      assert.equal(new URL(page.url()).origin, new URL(site.url).origin, 'still on the page');
+      const before = await gold(page);
+      await tapLayout(page, 360, 700);
+      await page.waitForFunction((g) => window.orvanelle.get('gold') > g, before,
+                                 { timeout: 5000 });
+      assert.deepEqual(problems, []);
+    });
+
+    await t.test('each navigation button leads to its screen and back', async () => {
+      // The play screen's bottom row (y 1100) and the exit button at the top right.
+      const exitButton = () => tapLayout(page, 629, 56);
+      const ways = [
+        ['room_upgrade', 96, exitButton],
+        ['room_auction', 272, () => page.keyboard.press('Escape')],
+        ['room_lotto', 448, () => page.evaluate(() => history.back())],
+        ['room_other', 624, exitButton],
+      ];
+      questions.length = 0;
+      for (const [screen, x, back] of ways) {
+        await tapLayout(page, x, 1100);
+        await page.waitForFunction((s) => window.orvanelle.room() === s, screen,
+                                   { timeout: 5000 });
+        await waitSteps(page, 5);
+        if (screen === 'room_auction') {
+          const music = await hook(page, () => ['sou_bgm1', 'sou_bgm3']
+            .map((s) => window.orvanelle.playing(s)));
+          assert.deepEqual(music, [true, true], 'the main track paused, the market\'s own on');
+        }
+        await back();
+        await page.waitForFunction(() => window.orvanelle.room() === 'room_play', null,
+                                   { timeout: 5000 });
+        await waitSteps(page, 3);
+        const music = await hook(page, () => ['sou_bgm1', 'sou_bgm2', 'sou_bgm3']
+          .map((s) => window.orvanelle.playing(s)));
+        assert.deepEqual(music, [true, false, false], `music back from ${screen}`);
+      }
+      assert.deepEqual(questions, [], 'leaving a screen asks nothing');
+
+      await exitButton();  // on the play screen it asks first
+      await waitSteps(page, 10);
+      assert.deepEqual(questions.map((q) => q.text), ['떠나시겠습니까?']);
+      assert.equal(await room(page), 'room_play');
+      assert.equal(await hook(page, () => window.orvanelle.ended()), false);
+      assert.deepEqual(problems, []);
+    });
+
+    await t.test('a reload keeps the progress', async () => {
+      await waitSteps(page, 125);
+      const saved = savedGold(await saveText(page));
+      assert.ok(saved > 0);
+      await page.reload();
+      await waitForGame(page);
+      assert.ok((await gold(page)) >= saved, `after reload ${await gold(page)} < ${saved}`);
+      // The back gesture still reaches the game after a reload, and does not reload it.
+      await tapLayout(page, 360, 700);
+      await hook(page, () => { window.sameDocument = true; });
+      questions.length = 0;
+      await page.evaluate(() => history.back());
+      await waitSteps(page, 10);
+      assert.deepEqual(questions.map((q) => q.text), ['지금당장 떠나시겠습니까?']);
+      assert.equal(await hook(page, () => window.sameDocument), true);
+      assert.deepEqual(problems, []);
+    });
+
+    await t.test('every file the page fetched is kept for offline play', async () => {
+      const listed = await hook(page, () => window.OrvFiles.cache);
+      const kept = new Set(listed.map((f) => (f === './' ? '/' : `/${f}`)));
+      const missing = [...new Set(site.requests)].filter((r) => r !== '/sw.js' && !kept.has(r));
+      assert.deepEqual(missing, []);
+    });
+
+    await t.test('offline after the first load, a reload still plays', async () => {
+      await page.waitForFunction(async () => {
+        const ready = await navigator.serviceWorker.ready;
+        return ready.active && navigator.serviceWorker.controller !== null;
+      }, null, { timeout: 20000 });
+      await context.setOffline(true);
+      const served = site.requests.length;
+      await page.reload();
+      await waitForGame(page);
+      assert.equal(site.requests.length, served, 'nothing asked of the server');
+      const before = await gold(page);
+      await tapLayout(page, 360, 700);
+      await page.waitForFunction((g) => window.orvanelle.get('gold') > g, before,
+                                 { timeout: 5000 });
+      await page.screenshot({ path: path.join(SHOTS, 'offline.png') });
+      await context.setOffline(false);
+      assert.deepEqual(problems, []);
+    });
+
+    await t.test('yes to the back key ends the game a second later, on an end screen', async () => {
+      answer = 'yes';
+      questions.length = 0;
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => window.orvanelle.ended(), null, { timeout: 5000 });
+      const last = await steps(page);
+      assert.deepEqual(questions.map((q) => q.text), ['지금당장 떠나시겠습니까?']);
+      assert.ok(await page.locator('#ended').isVisible());
+      assert.equal(await page.locator('#ended').textContent(), '게임이 종료되었습니다');
+      assert.equal(await page.locator('#play').isVisible(), false);
+      await page.waitForTimeout(300);
+      assert.equal(await steps(page), last, 'no step runs after the end');
+      assert.deepEqual(problems, []);
+    });
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+});
+
+test('a damaged save is kept aside, and the game starts from what it could read', async () => {
+  const site = await serveSite(SITE);
+  const { browser, context } = await launchPhone();
+  const damaged = '[save]\ngold=12345\nmoneyLv=lots\n';
+  await context.addInitScript((text) => {
+    if (!sessionStorage.getItem('seeded')) {
+      sessionStorage.setItem('seeded', '1');
+      localStorage.setItem('orvanelle.ini', text);
+    }
+  }, damaged);
+  const page = await context.newPage();
+  try {
+    await page.goto(site.url);
+    await waitForGame(page);
+    assert.equal(await gold(page), 12345);
+    assert.equal(await hook(page, () => window.orvanelle.get('moneyLv')), 1);
+    const copies = await hook(page, () => Object.keys(localStorage)
+      .filter((k) => k.startsWith('orvanelle.ini.damaged-'))
+      .map((k) => [k, localStorage.getItem(k)]));
+    assert.equal(copies.length, 1);
+    assert.match(copies[0][0], /^orvanelle\.ini\.damaged-\d{8}-\d{6}$/);
+    assert.equal(copies[0][1], damaged);
+    assert.equal(savedGold(await saveText(page)), 12345, 'rewritten whole at start');
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+});

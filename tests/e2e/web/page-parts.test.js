@@ -1,0 +1,254 @@
+// The page's own parts, outside a browser: step clock, touch points, sound voices, save
+// storage. (The whole page in Chromium: game.test.js.)
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('node:path');
+
+const js = (name) => require(path.join(__dirname, '../../../platform/web/site/js', name));
+const { StepClock } = js('clock.js');
+const { TouchInput } = js('input.js');
+const { GameAudio } = js('audio.js');
+const { SaveStore } = js('storage.js');
+
+// [SECTION] Step clock
+
+// Steps run per frame for frames `intervalMs` apart, the first frame included.
+function stepsPerFrame(intervalMs, frames, jitterMs = 0) {
+  const clock = new StepClock(30, 5);
+  const out = [];
+  for (let i = 0; i < frames; ++i) {
+    const jitter = i % 2 === 0 ? jitterMs : -jitterMs;
+    out.push(clock.advance(1000 + i * intervalMs + (i > 0 ? jitter : 0)));
+  }
+  return out;
+}
+
+test('the clock runs 30 steps a second at any refresh rate, at most one per frame', () => {
+  for (const [hz, jitter] of [[60, 0], [60, 1.5], [120, 0.5], [144, 0], [30, 1]]) {
+    const perFrame = stepsPerFrame(1000 / hz, hz * 4 + 1, jitter);
+    const total = perFrame.reduce((a, b) => a + b, 0);
+    assert.ok(Math.abs(total - 121) <= 1, `${hz} Hz: ${total} steps in 4 s`);
+    assert.ok(perFrame.every((n) => n <= 1), `${hz} Hz: a frame ran ${Math.max(...perFrame)}`);
+  }
+});
+
+test('after a stall the clock catches up at most 5 steps and drops the rest', () => {
+  const clock = new StepClock(30, 5);
+  assert.equal(clock.advance(0), 1);
+  assert.equal(clock.advance(100), 3);
+  assert.equal(clock.advance(5100), 5);
+  assert.equal(clock.advance(5133.4), 1);
+  assert.equal(clock.advance(5150), 0);
+  clock.reset();  // the page came back from the background
+  assert.equal(clock.advance(90000), 1);
+  assert.equal(clock.advance(90010), 0);
+});
+
+// [SECTION] Touch points
+
+const point = (frame, p) => ({
+  down: frame[p * 4], pressed: frame[p * 4 + 1], x: frame[p * 4 + 2], y: frame[p * 4 + 3],
+});
+
+test('a press released before the next step still counts as pressed, once', () => {
+  const input = new TouchInput(4);
+  input.press(7, false, 100, 200);
+  input.move(7, 110, 210);
+  input.release(7);
+  let frame = input.take();
+  assert.deepEqual(point(frame, 0), { down: 0, pressed: 1, x: 110, y: 210 });
+  frame = input.take();
+  assert.equal(point(frame, 0).pressed, 0);
+});
+
+test('each pointer holds its own point; the mouse takes point 0; a fifth is ignored', () => {
+  const input = new TouchInput(4);
+  assert.ok(input.press(11, false, 1, 1));
+  assert.ok(input.press(12, false, 2, 2));
+  assert.ok(input.press(1, true, 0, 0));  // mouse, point 0 taken by the first touch
+  assert.ok(input.press(13, false, 3, 3));
+  assert.equal(input.press(14, false, 4, 4), false);
+  input.move(12, 50, 60);
+  let frame = input.take();
+  assert.deepEqual([0, 1, 2, 3].map((p) => point(frame, p).x), [1, 50, 0, 3]);
+  input.release(11);
+  input.release(1);
+  assert.ok(input.press(1, true, 9, 9));  // the mouse gets point 0 back
+  assert.ok(input.press(15, false, 8, 8));  // the next finger the lowest free point
+  frame = input.take();
+  assert.deepEqual(point(frame, 0), { down: 1, pressed: 1, x: 9, y: 9 });
+  assert.deepEqual(point(frame, 2), { down: 1, pressed: 1, x: 8, y: 8 });
+  assert.equal(point(frame, 1).pressed, 0);
+  input.releaseAll();
+  frame = input.take();
+  assert.deepEqual([0, 1, 2, 3].map((p) => point(frame, p).down), [0, 0, 0, 0]);
+});
+
+test('the back key counts for one step', () => {
+  const input = new TouchInput(4);
+  input.pressBack();
+  input.pressBack();
+  assert.equal(input.take()[16], 1);
+  assert.equal(input.take()[16], 0);
+});
+
+// [SECTION] Sound voices
+
+// An AudioContext stand-in whose clock the test moves.
+class FakeContext {
+  constructor() {
+    this.currentTime = 0;
+    this.state = 'running';
+    this.destination = {};
+    this.started = [];  // {node, offset, at}
+  }
+  createBuffer(channels, length, rate) {
+    return { length, rate, copyToChannel() {} };
+  }
+  createBufferSource() {
+    const ctx = this;
+    const node = {
+      stopped: false,
+      connect() {},
+      disconnect() {},
+      start(when, offset) { ctx.started.push({ node, offset, at: ctx.currentTime }); },
+      stop() { node.stopped = true; },
+    };
+    return node;
+  }
+  resume() { this.state = 'running'; }
+  suspend() { this.state = 'suspended'; }
+}
+
+const EFFECT = 0;
+const TRACK = 1;
+function makeAudio() {
+  const ctx = new FakeContext();
+  const audio = new GameAudio(() => ctx);
+  audio.define(EFFECT, 'sou_coin', false);
+  audio.define(TRACK, 'sou_bgm1', true);
+  audio.samples(EFFECT, new Int16Array(3000), 10000);  // 0.3 s
+  return { ctx, audio };
+}
+
+test('effects: none before the first touch, a voice each, not playing once ended', () => {
+  const { ctx, audio } = makeAudio();
+  audio.play(EFFECT);
+  assert.equal(audio.isPlaying(EFFECT), false, 'no sound can start before a touch');
+  audio.unlock();
+  audio.play(EFFECT);
+  ctx.currentTime = 0.1;
+  audio.play(EFFECT);
+  assert.equal(ctx.started.length, 2);
+  assert.equal(audio.isPlaying(EFFECT), true);
+  ctx.currentTime = 0.35;  // the first voice has ended, the second has not
+  assert.equal(audio.isPlaying(EFFECT), true);
+  ctx.currentTime = 0.41;
+  assert.equal(audio.isPlaying(EFFECT), false);
+});
+
+test('a track asked for before its samples plays when they come, and pauses in place', () => {
+  const { ctx, audio } = makeAudio();
+  audio.play(TRACK);
+  assert.equal(audio.isPlaying(TRACK), true, 'waiting counts as playing');
+  assert.equal(audio.nextToRender(), TRACK);
+  assert.equal(audio.nextToRender(), -1, 'asked to render once');
+  audio.samples(TRACK, new Int16Array(100000), 10000);  // 10 s
+  assert.equal(ctx.started.length, 0, 'still waiting for a touch');
+  audio.unlock();
+  assert.deepEqual(ctx.started.map((s) => s.offset), [0]);
+
+  ctx.currentTime = 1.5;
+  audio.pause(TRACK);
+  assert.ok(ctx.started[0].node.stopped);
+  ctx.currentTime = 30;
+  assert.equal(audio.isPlaying(TRACK), true, 'paused counts as playing');
+  audio.resume(TRACK);
+  assert.equal(ctx.started[1].offset, 1.5);
+  ctx.currentTime = 30 + 8.4;
+  assert.equal(audio.isPlaying(TRACK), true);
+  ctx.currentTime = 30 + 8.6;
+  assert.equal(audio.isPlaying(TRACK), false);
+});
+
+test('playing a track again starts it over; stop all silences every voice', () => {
+  const { ctx, audio } = makeAudio();
+  audio.unlock();
+  audio.samples(TRACK, new Int16Array(100000), 10000);
+  audio.play(TRACK);
+  ctx.currentTime = 2;
+  audio.play(TRACK);
+  assert.equal(ctx.started.length, 2);
+  assert.ok(ctx.started[0].node.stopped);
+  assert.equal(ctx.started[1].offset, 0);
+  audio.play(EFFECT);
+  audio.pause(TRACK);
+  audio.stopAll();
+  assert.equal(audio.isPlaying(TRACK), false);
+  assert.equal(audio.isPlaying(EFFECT), false);
+  assert.ok(ctx.started.every((s) => s.node.stopped));
+  audio.resume(TRACK);
+  assert.equal(audio.isPlaying(TRACK), false, 'stopped is not paused');
+});
+
+test('a track paused while it waits for its samples resumes from its beginning', () => {
+  const { ctx, audio } = makeAudio();
+  audio.unlock();
+  audio.play(TRACK);
+  audio.pause(TRACK);
+  audio.samples(TRACK, new Int16Array(100000), 10000);
+  assert.equal(ctx.started.length, 0, 'paused: the samples do not start it');
+  assert.equal(audio.isPlaying(TRACK), true);
+  audio.resume(TRACK);
+  assert.deepEqual(ctx.started.map((s) => s.offset), [0]);
+});
+
+// [SECTION] Save storage
+
+// localStorage as the browser keeps it, with a quota in characters.
+class FakeLocalStorage {
+  constructor(quota = Infinity) {
+    this.items = new Map();
+    this.quota = quota;
+  }
+  getItem(key) { return this.items.has(key) ? this.items.get(key) : null; }
+  setItem(key, value) {
+    let used = value.length;
+    for (const [k, v] of this.items) used += k === key ? 0 : v.length;
+    if (used > this.quota) throw new Error('QuotaExceededError');
+    this.items.set(key, String(value));
+  }
+}
+
+test('the save text round-trips; a refused write keeps the old text and says so', () => {
+  const backend = new FakeLocalStorage(40);
+  const store = new SaveStore(backend);
+  assert.equal(store.read(), null);
+  assert.equal(store.write('[save]\ngold=12\n'), true);
+  assert.equal(store.read(), '[save]\ngold=12\n');
+  const big = `[save]\ngold=${'9'.repeat(60)}\n`;
+  assert.equal(store.write(big), false);
+  assert.equal(backend.getItem('orvanelle.ini'), '[save]\ngold=12\n', 'the old text stays');
+  // The game reloads what it just saved: it must get the refused text, not the older one.
+  assert.equal(store.read(), big);
+  assert.deepEqual([...backend.items.keys()], ['orvanelle.ini']);
+  backend.quota = Infinity;  // room again: the next write lands and reads come from storage
+  assert.equal(store.write('[save]\ngold=13\n'), true);
+  assert.equal(store.read(), '[save]\ngold=13\n');
+  assert.equal(backend.getItem('orvanelle.ini'), '[save]\ngold=13\n');
+
+  const none = new SaveStore(null);  // storage switched off: the run keeps its progress
+  assert.equal(none.read(), null);
+  assert.equal(none.write('x'), false);
+  assert.equal(none.read(), 'x');
+});
+
+test('a damaged save is kept under a name with the local date and time', () => {
+  const backend = new FakeLocalStorage();
+  new SaveStore(backend).keepDamagedCopy('gold=oops', new Date(2024, 2, 5, 7, 8, 9));
+  assert.equal(backend.getItem('orvanelle.ini.damaged-20240305-070809'), 'gold=oops');
+  const full = new FakeLocalStorage(0);
+  assert.doesNotThrow(() => new SaveStore(full).keepDamagedCopy('x', new Date()));
+});

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# tools/web.sh build         build the browser version into build-web/ and the site into
+#                            build-web/site/
+# tools/web.sh serve [PORT]  build, then serve the site on http://127.0.0.1:PORT (8080),
+#                            on the loopback interface only
+# tools/web.sh size          build, then print the first load's size, gzip-compressed
+# tools/web.sh bench         build, then time the game's frames in Chromium on a slowed CPU
+#
+# ORVANELLE_WEB_CMAKE_ARGS adds CMake settings (say -DORVANELLE_BANNER_UNIT=...).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+build_dir="$repo/build-web"
+site_dir="$build_dir/site"
+
+build() {
+  tools/deps.sh web
+  # Debian's emscripten finds its JS optimizer's modules (acorn) only here.
+  export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+  mkdir -p "$build_dir"
+  # -Os, no exceptions, no RTTI, link-time optimization: the smallest code. No tests or
+  # desktop window here. Configured every time (it is quick), so changed settings apply.
+  emcmake cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DORVANELLE_TESTS=OFF -DORVANELLE_DESKTOP=OFF -DORVANELLE_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-fno-exceptions -fno-rtti -flto" -DCMAKE_EXE_LINKER_FLAGS="-flto" \
+    ${ORVANELLE_WEB_CMAKE_ARGS:-} >"$build_dir/configure.log" 2>&1 ||
+    { cat "$build_dir/configure.log" >&2; exit 1; }
+  cmake --build "$build_dir" -j 4 --target orvanelle orvanelle-sound
+  python3 platform/web/make_site.py "$repo" "$build_dir" "$site_dir"
+}
+
+case "${1:-}" in
+  build)
+    build
+    ;;
+  serve)
+    port="${2:-8080}"
+    build
+    echo "Orvanelle: http://127.0.0.1:$port/"
+    cd "$site_dir"
+    exec python3 -m http.server "$port" --bind 127.0.0.1
+    ;;
+  size)
+    build >/dev/null
+    python3 platform/web/first_load_size.py "$site_dir"
+    ;;
+  bench)
+    build >/dev/null
+    (cd tests/e2e/web && npm ci --no-audit --no-fund --loglevel=error && node frame-bench.js "$site_dir")
+    ;;
+  *)
+    echo "usage: tools/web.sh build|serve [PORT]|size|bench" >&2
+    exit 2
+    ;;
+esac
