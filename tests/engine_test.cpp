@@ -107,7 +107,8 @@ TEST(StepTimer, SettingARunningTimerStartsItOver) {
   Harness h;
   auto& p = h.world.spawn<Probe>(0, 0, h, "p");
   p.setTimer(1, 5);
-  h.step(); h.step();
+  h.step();
+  h.step();
   p.setTimer(1, 5);  // at step 2: fires at 7, not 5
   for (int i = 0; i < 6; ++i) h.step();
   EXPECT_NE(std::find(h.log.begin(), h.log.end(), "p.timer1@7"), h.log.end());
@@ -193,7 +194,7 @@ TEST(World, TapsHitImageBoundsAfterOriginAndMirroring) {
     bool hit;
   };
   const Case cases[] = {
-      {false, 400, 300, true},   {false, 340, 220, true},  {false, 339.9, 220, false},
+      {false, 400, 300, true},     {false, 340, 220, true},  {false, 339.9, 220, false},
       {false, 459.9, 379.9, true}, {false, 460, 300, false}, {false, 400, 380, false},
   };
   for (const Case& c : cases) {

@@ -51,8 +51,11 @@ TEST(NumberText, EveryWrittenValueReadsBackBitForBit) {
   double fiverTime = 5;
   double price = 1000;
   std::vector<double> values = {std::numeric_limits<double>::max(),
-                                std::numeric_limits<double>::denorm_min(), 1e300, 2e-300,
-                                9.007199254740993e15, 123456789012345678.0};
+                                std::numeric_limits<double>::denorm_min(),
+                                1e300,
+                                2e-300,
+                                9.007199254740993e15,
+                                123456789012345678.0};
   for (int i = 0; i < 99; ++i) {
     values.push_back(autoInterval -= 0.1);
     values.push_back(fiverTime += 0.2);
@@ -69,8 +72,8 @@ TEST(NumberText, EveryWrittenValueReadsBackBitForBit) {
 }
 
 TEST(NumberText, ReadsOnlyPlainFiniteDecimals) {
-  for (const char* bad : {"", "-", ".", "nan", "inf", "-inf", "1e999", "0x10", "12abc", " 1",
-                          "1 ", "+1", "1e", "1e+", "--1", "1.2.3", "١٢"}) {
+  for (const char* bad : {"", "-", ".", "nan", "inf", "-inf", "1e999", "0x10", "12abc", " 1", "1 ",
+                          "+1", "1e", "1e+", "--1", "1.2.3", "١٢"}) {
     EXPECT_FALSE(readNumber(bad).has_value()) << bad;
   }
   EXPECT_EQ(readNumber("-0").value(), 0);

@@ -140,12 +140,12 @@ TEST_F(Press, PopupsAndBadgesRemoveThemselvesOnSchedule) {
   t.tap(100, 100);         // step 1: born
   t.step(15);              // step 16
   EXPECT_EQ(t.count("moneyPopup"), 2);
-  t.step();                // step 17 = 16 steps after creation
+  t.step();  // step 17 = 16 steps after creation
   EXPECT_EQ(t.count("moneyPopup"), 2);
-  t.step();                // 17 steps after creation: fifth fade
+  t.step();  // 17 steps after creation: fifth fade
   EXPECT_EQ(t.count("moneyPopup"), 0);
   EXPECT_EQ(t.count("luckyBadge"), 1);
-  t.step(6);               // 23 steps after creation: seventh fade
+  t.step(6);  // 23 steps after creation: seventh fade
   EXPECT_EQ(t.count("luckyBadge"), 0);
 }
 

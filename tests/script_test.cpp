@@ -53,7 +53,8 @@ TEST(ScriptRunner, BadLinesStopWithTheirNumberAndExitCodeTwo) {
       {"room now", "room takes at most 0 argument(s)"},
   };
   for (const Case& c : cases) {
-    const ScriptResult r = runScript("# a comment\n\nstep\n" + std::string(c.line) + "\nget gold\n");
+    const ScriptResult r =
+        runScript("# a comment\n\nstep\n" + std::string(c.line) + "\nget gold\n");
     EXPECT_EQ(r.code, 2) << c.line;
     EXPECT_EQ(r.err, "line 4: " + std::string(c.message) + "\n") << c.line;
     EXPECT_EQ(r.out.find("gold="), std::string::npos) << "ran past the bad line: " << c.line;
@@ -75,8 +76,9 @@ TEST(ScriptRunner, TapsOfOneStepGoDownTogetherAndAreUpAfterIt) {
 }
 
 TEST(ScriptRunner, APressIsHeldUntilReleased) {
-  const ScriptResult r = runScript("set gold 0\nrig 300 300\npress 100 100\nstep 40\nget gold\n"
-                          "release\nstep\npress 100 100\nstep\nget gold\n");
+  const ScriptResult r = runScript(
+      "set gold 0\nrig 300 300\npress 100 100\nstep 40\nget gold\n"
+      "release\nstep\npress 100 100\nstep\nget gold\n");
   EXPECT_EQ(r.out, "gold=1\ngold=2\n");
 }
 

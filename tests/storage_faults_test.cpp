@@ -74,7 +74,7 @@ TEST(StorageFaults, AWriteThatFailsAtAnyByteKeepsTheOldFileWhole) {
     FileStorage storage(folder.path());
     for (std::size_t offset = 0; offset < next.size(); ++offset) {
       limitFileSize(offset);
-      if (storage.write(next)) return 1;                        // reported as saved
+      if (storage.write(next)) return 1;                         // reported as saved
       if (TempFolder::read(folder.file(kIni)) != old) return 2;  // the old file was touched
       limitFileSize(RLIM_INFINITY);
       if (folder.names() != std::set<std::string>{kIni}) return 4;  // a temporary file left

@@ -161,7 +161,7 @@ std::string ScriptRunner::runLine(const std::string& line, std::ostream& out) {
     if (!field) return "unknown field '" + w[1] + "'";
     const auto value = readNumber(w[2]);
     if (!value) return "value '" + w[2] + "' is not a number";
-    gs.**field = *value;
+    gs.** field = *value;
     return {};
   }
   if (cmd == "get") {
@@ -173,7 +173,8 @@ std::string ScriptRunner::runLine(const std::string& line, std::ostream& out) {
   }
   if (cmd == "state") {
     if (auto e = noMoreThan(0); !e.empty()) return e;
-    for (const FieldInfo& f : gameStateFields()) out << f.name << "=" << shortest(gs.*f.member) << "\n";
+    for (const FieldInfo& f : gameStateFields())
+      out << f.name << "=" << shortest(gs.*f.member) << "\n";
     return {};
   }
   if (cmd == "room") {

@@ -22,7 +22,7 @@ struct SpriteInfo {
   int height;   // layout pixels
   int originX;  // the point drawn at the entity's position, from the image's top-left
   int originY;
-  int frames;   // 1, or the number of spr_name_N.svg files
+  int frames;  // 1, or the number of spr_name_N.svg files
 };
 
 inline constexpr SpriteInfo kSprites[] = {
@@ -59,8 +59,12 @@ inline constexpr SoundInfo kSounds[] = {
 };
 inline constexpr std::size_t kSoundCount = sizeof(kSounds) / sizeof(kSounds[0]);
 
-constexpr std::string_view soundName(SoundId id) { return kSounds[static_cast<std::size_t>(id)].name; }
-constexpr bool isMusic(SoundId id) { return kSounds[static_cast<std::size_t>(id)].isMusic; }
+constexpr std::string_view soundName(SoundId id) {
+  return kSounds[static_cast<std::size_t>(id)].name;
+}
+constexpr bool isMusic(SoundId id) {
+  return kSounds[static_cast<std::size_t>(id)].isMusic;
+}
 std::optional<SoundId> soundByName(std::string_view name);
 
 }  // namespace orv

@@ -43,8 +43,8 @@ class Entity {
   double frameSpeed = 0;
   double alpha = 1;
   bool mirrored = false;
-  bool visible = true;  // whether the default onDraw draws the image
-  int depth = 0;        // a larger depth is drawn earlier, further back
+  bool visible = true;      // whether the default onDraw draws the image
+  int depth = 0;            // a larger depth is drawn earlier, further back
   bool persistent = false;  // lives across screens instead of ending with its screen
 
   bool alive() const { return alive_; }

@@ -10,7 +10,9 @@
 namespace orv {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The grammar readNumber accepts, checked before any library parser sees the text.
 bool plainDecimal(std::string_view s) {

@@ -7,7 +7,9 @@ namespace orv {
 
 // [SECTION] Entity --------------------------------------------------------------------------
 
-Platform& Entity::platform() const { return world_->platform(); }
+Platform& Entity::platform() const {
+  return world_->platform();
+}
 
 bool Entity::onImage(double px, double py) const {
   if (sprite == SpriteId::none) return false;
@@ -29,10 +31,18 @@ void Entity::drawSelf(Graphics& g) const {
   g.drawImage(sprite, frameIndex(), x, y, alpha, mirrored);
 }
 
-void Entity::setTimer(int timer, double steps) { timers_.at(timer).set(world_->now(), steps); }
-void Entity::stopTimer(int timer) { timers_.at(timer).stop(); }
-bool Entity::timerRunning(int timer) const { return timers_.at(timer).running(); }
-StepCount Entity::timerLeft(int timer) const { return timers_.at(timer).left(world_->now()); }
+void Entity::setTimer(int timer, double steps) {
+  timers_.at(timer).set(world_->now(), steps);
+}
+void Entity::stopTimer(int timer) {
+  timers_.at(timer).stop();
+}
+bool Entity::timerRunning(int timer) const {
+  return timers_.at(timer).running();
+}
+StepCount Entity::timerLeft(int timer) const {
+  return timers_.at(timer).left(world_->now());
+}
 
 // [SECTION] EntityPool --------------------------------------------------------------------------
 
@@ -73,8 +83,7 @@ World::World(Platform& platform, Random& random) : platform_(platform), random_(
 
 World::~World() = default;
 
-void World::defineScreen(ScreenId id, std::string_view name,
-                         std::function<void(World&)> populate) {
+void World::defineScreen(ScreenId id, std::string_view name, std::function<void(World&)> populate) {
   if (id < 0) return;
   if (static_cast<std::size_t>(id) >= screens_.size()) screens_.resize(id + 1);
   screens_[id] = Screen{name, std::move(populate)};
@@ -90,7 +99,9 @@ void World::begin(ScreenId first) {
   if (handlerDepth_ == 0) performMoves();
 }
 
-void World::goTo(ScreenId screen) { pendingScreen_ = screen; }
+void World::goTo(ScreenId screen) {
+  pendingScreen_ = screen;
+}
 
 void World::endProgram() {
   if (ended_) return;

@@ -10,9 +10,9 @@
 // end: the old screen's entities are gone at once (persistent ones stay) and the new
 // screen's are created, taking their first step and tap in the next step.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <cstddef>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -42,8 +42,8 @@ class EntityPool {
   void give(void* block, std::size_t size);
 
  private:
-  static constexpr std::size_t kGrain = 64;     // bytes per size class
-  static constexpr std::size_t kClasses = 32;   // blocks up to 2 KiB are kept
+  static constexpr std::size_t kGrain = 64;    // bytes per size class
+  static constexpr std::size_t kClasses = 32;  // blocks up to 2 KiB are kept
   static std::size_t sizeClass(std::size_t size) { return (size + kGrain - 1) / kGrain; }
   std::vector<void*> free_[kClasses];
 };

@@ -16,6 +16,8 @@ Game::Game(Platform& platform, std::uint64_t seed)
   world_.defineScreen(room_other, "room_other", [&gs](World& w) { populateOther(w, gs); });
 }
 
-void Game::start() { world_.begin(room_boot); }
+void Game::start() {
+  world_.begin(room_boot);
+}
 
 }  // namespace orv

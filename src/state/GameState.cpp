@@ -12,15 +12,15 @@ constexpr FieldInfo kFields[] = {
 };
 
 constexpr double GameState::*kOwned[kProperties] = {
-    &GameState::production1, &GameState::production2, &GameState::production3,
-    &GameState::production4, &GameState::production5, &GameState::production6,
-    &GameState::production7, &GameState::production8, &GameState::production9,
+    &GameState::production1,  &GameState::production2, &GameState::production3,
+    &GameState::production4,  &GameState::production5, &GameState::production6,
+    &GameState::production7,  &GameState::production8, &GameState::production9,
     &GameState::production10,
 };
 constexpr double GameState::*kPrices[kProperties] = {
-    &GameState::productionPrice1, &GameState::productionPrice2, &GameState::productionPrice3,
-    &GameState::productionPrice4, &GameState::productionPrice5, &GameState::productionPrice6,
-    &GameState::productionPrice7, &GameState::productionPrice8, &GameState::productionPrice9,
+    &GameState::productionPrice1,  &GameState::productionPrice2, &GameState::productionPrice3,
+    &GameState::productionPrice4,  &GameState::productionPrice5, &GameState::productionPrice6,
+    &GameState::productionPrice7,  &GameState::productionPrice8, &GameState::productionPrice9,
     &GameState::productionPrice10,
 };
 constexpr double GameState::*kOpen[kTickets] = {
@@ -40,7 +40,9 @@ constexpr double GameState::*kLate[30] = {
 
 }  // namespace
 
-std::span<const FieldInfo> gameStateFields() { return kFields; }
+std::span<const FieldInfo> gameStateFields() {
+  return kFields;
+}
 
 std::optional<double GameState::*> fieldByName(std::string_view name) {
   for (const FieldInfo& f : kFields) {
@@ -49,13 +51,29 @@ std::optional<double GameState::*> fieldByName(std::string_view name) {
   return std::nullopt;
 }
 
-double& productionOwned(GameState& gs, int k) { return gs.*kOwned[k - 1]; }
-double& productionPriceOf(GameState& gs, int k) { return gs.*kPrices[k - 1]; }
-double& lottoOpen(GameState& gs, int k) { return gs.*kOpen[k - 1]; }
-double& latePrice(GameState& gs, int level) { return gs.*kLate[level - 101]; }
-double productionOwned(const GameState& gs, int k) { return gs.*kOwned[k - 1]; }
-double productionPriceOf(const GameState& gs, int k) { return gs.*kPrices[k - 1]; }
-double lottoOpen(const GameState& gs, int k) { return gs.*kOpen[k - 1]; }
-double latePrice(const GameState& gs, int level) { return gs.*kLate[level - 101]; }
+double& productionOwned(GameState& gs, int k) {
+  return gs.*kOwned[k - 1];
+}
+double& productionPriceOf(GameState& gs, int k) {
+  return gs.*kPrices[k - 1];
+}
+double& lottoOpen(GameState& gs, int k) {
+  return gs.*kOpen[k - 1];
+}
+double& latePrice(GameState& gs, int level) {
+  return gs.*kLate[level - 101];
+}
+double productionOwned(const GameState& gs, int k) {
+  return gs.*kOwned[k - 1];
+}
+double productionPriceOf(const GameState& gs, int k) {
+  return gs.*kPrices[k - 1];
+}
+double lottoOpen(const GameState& gs, int k) {
+  return gs.*kOpen[k - 1];
+}
+double latePrice(const GameState& gs, int level) {
+  return gs.*kLate[level - 101];
+}
 
 }  // namespace orv

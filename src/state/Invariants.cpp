@@ -13,9 +13,12 @@ struct LevelRule {
   double cap;  // the highest level a purchase can reach
 };
 constexpr LevelRule kLevels[] = {
-    {"moneyLv", &GameState::moneyLv, kMaxMoneyLv}, {"autoLv", &GameState::autoLv, 100},
-    {"fiverLv", &GameState::fiverLv, 100},         {"bounsLv", &GameState::bounsLv, 100},
-    {"luckyLv", &GameState::luckyLv, 100},         {"lottoLv", &GameState::lottoLv, 2},
+    {"moneyLv", &GameState::moneyLv, kMaxMoneyLv},
+    {"autoLv", &GameState::autoLv, 100},
+    {"fiverLv", &GameState::fiverLv, 100},
+    {"bounsLv", &GameState::bounsLv, 100},
+    {"luckyLv", &GameState::luckyLv, 100},
+    {"lottoLv", &GameState::lottoLv, 2},
     {"production", &GameState::production, kProperties},
 };
 
@@ -47,7 +50,8 @@ std::string findBrokenInvariant(const GameState& gs) {
   for (int k = 1; k <= kProperties; ++k) {
     const double owned = productionOwned(gs, k);
     if (owned != 0 && owned != 1) return "production" + std::to_string(k) + " is not 0 or 1";
-    if (!(productionPriceOf(gs, k) > 0)) return "productionPrice" + std::to_string(k) + " not positive";
+    if (!(productionPriceOf(gs, k) > 0))
+      return "productionPrice" + std::to_string(k) + " not positive";
   }
   for (int k = 1; k <= kTickets; ++k) {
     const double open = lottoOpen(gs, k);

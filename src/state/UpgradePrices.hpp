@@ -11,9 +11,9 @@ void initLatePrices(GameState& gs);
 
 // Each sets its price field from its level; a level not in 1..130 (or with a fraction)
 // leaves the price as it was.
-void updateAutoPrice(GameState& gs);    // multiplier 0.9
-void updateFiverPrice(GameState& gs);   // multiplier 1.1
-void updateBounsPrice(GameState& gs);   // multiplier 2.5
-void updateLuckyPrice(GameState& gs);   // multiplier 1
+void updateAutoPrice(GameState& gs);   // multiplier 0.9
+void updateFiverPrice(GameState& gs);  // multiplier 1.1
+void updateBounsPrice(GameState& gs);  // multiplier 2.5
+void updateLuckyPrice(GameState& gs);  // multiplier 1
 
 }  // namespace orv

@@ -76,7 +76,8 @@ long memoryKb(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::strtol(line.c_str() + std::strlen(field), nullptr, 10);
+    if (line.rfind(field, 0) == 0)
+      return std::strtol(line.c_str() + std::strlen(field), nullptr, 10);
   }
   return -1;
 }
@@ -101,7 +102,9 @@ int main(int argc, char** argv) {
 
   std::mt19937_64 dice(seed);
   const auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(dice) < p; };
-  const auto uniform = [&](double a, double b) { return std::uniform_real_distribution<>(a, b)(dice); };
+  const auto uniform = [&](double a, double b) {
+    return std::uniform_real_distribution<>(a, b)(dice);
+  };
 
   FileStorage disk(folder);
   const GameState* watched = nullptr;
@@ -163,7 +166,8 @@ int main(int argc, char** argv) {
       const long live = static_cast<long>(game->world().liveCount());
       if (live > maxEntities) maxEntities = live;
       if (live > 400) return fail(step, "too many live entities: " + std::to_string(live));
-      if (auto broken = findBrokenInvariant(game->state()); !broken.empty()) return fail(step, broken);
+      if (auto broken = findBrokenInvariant(game->state()); !broken.empty())
+        return fail(step, broken);
       if (storage.fresh() || step % 997 == 0) {
         if (auto bad = storage.check(); !bad.empty()) return fail(step, bad);
       }
@@ -180,10 +184,11 @@ int main(int argc, char** argv) {
               steps / 30.0 / 3600.0, seconds, steps / seconds);
   std::printf("soak: %ld saves checked, %ld relaunches, at most %ld live entities\n",
               storage.writes(), restarts, maxEntities);
-  for (const auto& [screen, n] : stepsOnScreen) std::printf("soak: %-13s %ld steps\n", screen.c_str(), n);
+  for (const auto& [screen, n] : stepsOnScreen)
+    std::printf("soak: %-13s %ld steps\n", screen.c_str(), n);
   const long endHwm = memoryKb("VmHWM:");
-  std::printf("soak: peak memory %ld kB after the first minute, %ld kB at the end\n", firstMinuteHwm,
-              endHwm);
+  std::printf("soak: peak memory %ld kB after the first minute, %ld kB at the end\n",
+              firstMinuteHwm, endHwm);
 #if defined(__SANITIZE_ADDRESS__)
   const bool measuresMemory = false;  // the sanitizer keeps freed memory in quarantine
 #else
