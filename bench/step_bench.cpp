@@ -2,7 +2,7 @@
 // heap it takes.
 //
 // A step here is the whole of it: timers, handlers, motion and the draw calls (into the
-// recorder, which stands in for a renderer). ./bench reads BM_StepIdlePlay's time and
+// recorder, which stands in for a renderer). ./benchmark reads BM_StepIdlePlay's time and
 // BM_IdleStepAllocations's counters.
 
 #include <benchmark/benchmark.h>

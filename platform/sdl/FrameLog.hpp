@@ -1,6 +1,6 @@
 #pragma once
 // The time every step of the window took, from its start to its frame on screen, kept in
-// memory while the game runs and written as text when it ends (for ./bench: the longest
+// memory while the game runs and written as text when it ends (for ./benchmark: the longest
 // step during a jackpot burst, how many steps were drawn while the window was hidden).
 
 #include <cstdint>

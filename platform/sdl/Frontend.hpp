@@ -29,7 +29,7 @@ class Frontend {
   Frontend(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
            const std::string& saveFolder);
 
-  // For measuring the game (./bench): a live game that closes itself after `seconds` (0:
+  // For measuring the game (./benchmark): a live game that closes itself after `seconds` (0:
   // never), a line on standard output once the first frame is shown, and every step's time
   // into `log` (none: nullptr; it must outlive the run).
   void measure(double quitAfterSeconds, bool firstFrameLine, FrameLog* log) {

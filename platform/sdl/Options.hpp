@@ -2,7 +2,7 @@
 // The desktop program's command line:
 //   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]]
 //             [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
-// The last three are for measuring the game (./bench).
+// The last three are for measuring the game (./benchmark).
 
 #include <string>
 
