@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "format/Bignum.hpp"
+#include "support/TestGame.hpp"
 
 namespace orv {
 namespace {
@@ -32,17 +40,64 @@ TEST(FormatBignum, WritesTheTwoHighestGroupsWithTheirUnitWords) {
       {965000000000, "9650억0만"},
       {1000000000000, "1조0억"},
       {10000000000000000, "1경0조"},
-      {123456789, "1억2345만"},      // the last four digits are dropped
-      {99999999.999, "1억0만"},      // rounded into the next group, not 10000만0
+      {123456789, "1억2345만"},  // the last four digits are dropped
+      {10000005, "1000만5"},
+      {99999999, "9999만9999"},
+      {99999999.5, "9999만9999"},  // a hair above a whole quotient is cut
+      {99999999.999, "1억0만"},    // a hair below rounds into the next group
+      {999999990000, "9999억9999만"},
+      {999999999999, "1조0억"},  // 9999억9999.9999만 rounds to the power itself
+      {1e20, "1해0경"},
+      {1e24, "1자0해"},
+      {1e28, "1양0자"},
+      {1e32, "1구0양"},
       {1e36, "1간0구"},
+      {1.2345e39, "1234간5000구"},
   };
   for (const Case& c : cases) EXPECT_EQ(text(c.amount), c.text) << c.amount;
 }
 
-TEST(FormatBignum, FractionsBelowTenThousandShowAtMostTwoDecimals) {
-  EXPECT_EQ(text(1100.0000000000002), "1100");  // 1000 after one rise
-  EXPECT_EQ(text(1464.1000000000004), "1464.1");
-  EXPECT_EQ(text(0.5), "0.5");
+TEST(FormatBignum, AmountsBelowTenThousandArePlainWithAtMostTwoDecimals) {
+  struct Case {
+    double amount;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1100.0000000000002, "1100"},  // 1000 after one rise
+      {1464.1000000000004, "1464.1"},
+      {1210.0000000000002, "1210"},
+      {0.5, "0.5"},
+      {9999.99, "9999.99"},
+      {0.004, "0"},
+      {9999.999, "1만0"},  // rounds to 10000, which has its unit word
+  };
+  for (const Case& c : cases) EXPECT_EQ(text(c.amount), c.text) << c.amount;
+}
+
+TEST(FormatBignum, AmountsTheGameNeverHoldsStillGiveAText) {
+  const double largest = std::numeric_limits<double>::max();
+  EXPECT_EQ(text(1e40), "9999간9999구");  // the largest text the unit words can write
+  EXPECT_EQ(text(largest), "9999간9999구");
+  EXPECT_EQ(text(std::numeric_limits<double>::infinity()), "9999간9999구");
+  EXPECT_EQ(text(std::nan("")), "0");
+  EXPECT_EQ(text(-0.0), "0");
+  EXPECT_EQ(text(-0.001), "0");
+  EXPECT_EQ(text(-5), "-5");
+  EXPECT_EQ(text(-12345), "-1만2345");
+}
+
+TEST(FormatBignum, ThePurseLineShowsTheFormattedPurse) {
+  for (const auto& [gold, line] : {std::pair{0.0, "소지금:0원"},
+                                   {13750.000000000002, "소지금:1만3750원"},
+                                   {1e16, "소지금:1경0조원"},
+                                   {1234.5, "소지금:1234.5원"}}) {
+    test::TestGame t;
+    t.start();
+    t.gs().gold = gold;
+    t.step();
+    const std::vector<std::string> texts = t.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ A scenario (.scn) is a headless script with its expectations written in:
   >exit N       the runner must exit with code N (default 0)
   >stderr TEXT  the error output must contain TEXT
   >seed N       run with --seed N (default 1)
+  >ini LINE     a line of the save file orvanelle.ini, in place before the run starts
+  >file LINE    after the run, the save file must hold this line next (in order)
 Every other line is passed to the runner as it stands.
 """
 import os
@@ -19,6 +21,7 @@ def main():
     runner, scenario = sys.argv[1], sys.argv[2]
     script, expected, forbidden = [], [], []
     want_exit, want_stderr, seed = 0, [], "1"
+    ini, file_expected = [], []
     with open(scenario, encoding="utf-8") as f:
         for line in f.read().splitlines():
             if line.startswith(">exit "):
@@ -27,18 +30,36 @@ def main():
                 want_stderr.append(line[8:])
             elif line.startswith(">seed "):
                 seed = line[6:].strip()
+            elif line.startswith(">ini "):
+                ini.append(line[5:])
+            elif line.startswith(">file "):
+                file_expected.append(line[6:])
             elif line.startswith(">! "):
                 forbidden.append(line[3:])
             elif line.startswith("> "):
                 expected.append(line[2:])
             else:
                 script.append(line)
+    failures = []
     with tempfile.TemporaryDirectory() as save_dir:
+        save_file = os.path.join(save_dir, "orvanelle.ini")
+        if ini:
+            with open(save_file, "w", encoding="utf-8") as f:
+                f.write("\n".join(ini) + "\n")
         proc = subprocess.run([runner, "--save-dir", save_dir, "--seed", seed],
                               input="\n".join(script) + "\n", capture_output=True,
                               text=True, timeout=600)
+        saved = []
+        if os.path.exists(save_file):
+            with open(save_file, encoding="utf-8", errors="replace") as f:
+                saved = f.read().splitlines()
+    j = 0
+    for line in saved:
+        if j < len(file_expected) and line == file_expected[j]:
+            j += 1
+    if j < len(file_expected):
+        failures.append(f"save file lacks (in order) line: {file_expected[j]!r}")
     out = proc.stdout.splitlines()
-    failures = []
     if proc.returncode != want_exit:
         failures.append(f"exit code {proc.returncode}, expected {want_exit}")
     i = 0
@@ -58,6 +79,8 @@ def main():
         print("\n".join(failures))
         print("--- stdout ---\n" + proc.stdout[-6000:])
         print("--- stderr ---\n" + proc.stderr[-2000:])
+        if file_expected:
+            print("--- save file ---\n" + "\n".join(saved)[-3000:])
         sys.exit(1)
 
 

@@ -17,6 +17,7 @@ TEST(CollectionTable, GivesMoneyAndPriceByExactLevel) {
   const Case cases[] = {
       {1, 1, 100},
       {2, 3, 450},
+      {44, 1750, 1750.0 * 2400},  // row 41, column +3
       {99, 8000000, 8000000.0 * 7500},
       {100, 90000000, 90000000.0 * 8000},
       {101, 100000000, 100000000.0 * 8300},
@@ -66,6 +67,8 @@ TEST(UpgradePrices, FollowTheBaseAndLateTablesScaledFromLevelTen) {
       {updateBounsPrice, &GameState::bounsLv, &GameState::bounsPrice, 10, 10000 * 2.5},
       {updateLuckyPrice, &GameState::luckyLv, &GameState::luckyPrice, 10, 10000},
       {updateFiverPrice, &GameState::fiverLv, &GameState::fiverPrice, 11, 13750.000000000002},
+      {updateAutoPrice, &GameState::autoLv, &GameState::autoPrice, 44, 1250000 * 0.9},
+      {updateLuckyPrice, &GameState::luckyLv, &GameState::luckyPrice, 57, 13400000},
       {updateAutoPrice, &GameState::autoLv, &GameState::autoPrice, 100, 15750000000},
       {updateFiverPrice, &GameState::fiverLv, &GameState::fiverPrice, 100, 19250000000},
       {updateLuckyPrice, &GameState::luckyLv, &GameState::luckyPrice, 100, 17500000000},

@@ -80,7 +80,9 @@ class Audio {
 class Storage {
  public:
   virtual ~Storage() = default;
-  // The file's text, or nothing when there is no file or it cannot be read.
+  // The file's text, or nothing when there is no file or it cannot be read. After a write
+  // that failed, a storage may give that write's text instead until a write succeeds, so
+  // the game goes on as if it had saved.
   virtual std::optional<std::string> read() = 0;
   // Replaces the file with `text` in one piece: afterwards the file holds either the old
   // text or the new one, never a mix and never nothing. False when the write failed.

@@ -1,18 +1,14 @@
 #pragma once
-// The lottery screen's music: the main track waits, paused, while the lottery track plays.
+// The lottery's music keeper.
 
-#include "state/GameEntity.hpp"
+#include "shell/ScreenMusic.hpp"
 
 namespace orv {
 
-class LottoBgm : public GameEntity {
+class LottoBgm : public ScreenMusic {
  public:
   static constexpr std::string_view kKind = "lottoBgm";
-  explicit LottoBgm(GameState& gs) : GameEntity(kKind, gs) {}
-
- protected:
-  void onCreate() override;
-  void onStep() override;
+  explicit LottoBgm(GameState& gs) : ScreenMusic(kKind, gs, SoundId::sou_bgm2) {}
 };
 
 }  // namespace orv

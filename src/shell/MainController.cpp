@@ -11,10 +11,9 @@ void MainController::onCreate() {
 }
 
 void MainController::onStep() {
-  // A paused track counts as playing, so the track the market and the lottery pause is
-  // not started again under theirs.
-  Audio& audio = platform().audio;
-  if (gs.bgm == 1 && !audio.isPlaying(SoundId::sou_bgm1)) audio.play(SoundId::sou_bgm1);
+  // The market and the lottery pause the main track; paused, it is not started again
+  // under theirs.
+  keepMusicPlaying(SoundId::sou_bgm1);
 
   if (world().input().backPressed) backKey();
 }

@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 
 namespace orv {
 namespace {
 
 // Won per tap. Each row starts at the level in its comment.
 // clang-format off
-constexpr std::array<double, kMaxMoneyLv> kMoney = {
+constexpr double kMoney[] = {
     1, 3, 5, 10, 15, 20, 25, 30, 35, 40,  // 1
     50, 60, 70, 80, 90, 100, 125, 150, 175, 200,  // 11
     225, 250, 275, 300, 325, 350, 375, 400, 425, 450,  // 21
@@ -25,7 +26,7 @@ constexpr std::array<double, kMaxMoneyLv> kMoney = {
 };
 
 // moneyPrice = money x this, same layout.
-constexpr std::array<double, kMaxMoneyLv> kMultiplier = {
+constexpr double kMultiplier[] = {
     100, 150, 200, 230, 300, 360, 420, 480, 530, 590,  // 1
     630, 660, 700, 720, 780, 820, 830, 860, 890, 1050,  // 11
     1100, 1160, 1200, 1240, 1280, 1300, 1350, 1400, 1460, 1560,  // 21
@@ -41,10 +42,11 @@ constexpr std::array<double, kMaxMoneyLv> kMultiplier = {
     14400, 14600, 14800, 15000, 15100, 15300, 15400, 15800, 16500, 17000,  // 121
 };
 // clang-format on
+static_assert(std::size(kMoney) == kMaxMoneyLv && std::size(kMultiplier) == kMaxMoneyLv);
 
 // Every price is a whole number below 2^53, so moneyPrice is always exact.
 constexpr bool pricesExact() {
-  for (std::size_t i = 0; i < kMoney.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(kMoney); ++i) {
     if (kMoney[i] * kMultiplier[i] >= 9007199254740992.0) return false;
   }
   return true;

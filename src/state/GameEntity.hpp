@@ -27,6 +27,14 @@ class GameEntity : public Entity {
     if (gs.sound == 1) platform().audio.play(sound);
   }
 
+  // A music track's keep-playing rule, run every step: while music is on and the track is
+  // not playing, start it once (not looped), so it starts over on the step after it ends.
+  // A paused track counts as playing and stays paused.
+  void keepMusicPlaying(SoundId track) {
+    Audio& audio = platform().audio;
+    if (gs.bgm == 1 && !audio.isPlaying(track)) audio.play(track);
+  }
+
   void saveGame() { save(gs, platform().storage); }
   void loadGame() { load(gs, platform().storage); }
   bool onScreen(Room room) const { return world().screen() == room; }

@@ -1,7 +1,9 @@
 #include "state/SaveFile.hpp"
 
+#include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
-#include <vector>
 
 #include "engine/NumberText.hpp"
 #include "state/CollectionTable.hpp"
@@ -42,132 +44,190 @@ constexpr SaveKey kSaveKeys[] = {
     {"productionPrice9", &GameState::productionPrice9},
     {"productionPrice10", &GameState::productionPrice10},
 };
-static_assert(std::size(kSaveKeys) == 30);
+constexpr std::size_t kKeyCount = std::size(kSaveKeys);
+static_assert(kKeyCount == 30);
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
 }
 
-// One line of the file, split the way an INI reader sees it.
-struct Line {
-  std::string_view raw;      // as in the file, without its line end
-  std::string_view section;  // for a section header: its name
-  std::string_view key;      // for a key line: the key
-  std::string_view value;
-  bool isSection = false;
-  bool isKey = false;
-};
-
-// Splits text into lines (LF or CRLF ends, a leading byte order mark dropped).
-std::vector<Line> splitLines(std::string_view text) {
-  if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
-  std::vector<Line> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view raw = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    Line line{raw, {}, {}, {}};
-    const std::string_view t = trim(raw);
-    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
-      line.isSection = true;
-      line.section = trim(t.substr(1, t.size() - 2));
-    } else if (!t.empty() && t.front() != ';' && t.front() != '#') {
-      const std::size_t eq = t.find('=');
-      if (eq != std::string_view::npos) {
-        line.isKey = true;
-        line.key = trim(t.substr(0, eq));
-        line.value = trim(t.substr(eq + 1));
-      }
-    }
-    lines.push_back(line);
+// Text as people write it: no control character but the tab (so no NUL, no stray CR).
+bool isText(std::string_view s) {
+  for (const char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u < 0x20 && c != '\t') || u == 0x7F) return false;
   }
-  return lines;
+  return true;
 }
 
-const SaveKey* knownKey(std::string_view key) {
-  for (const SaveKey& k : kSaveKeys) {
-    if (k.key == key) return &k;
+// One line of the file, the way an INI reader sees it.
+struct Line {
+  enum Kind { blank, comment, header, setting, junk };
+  Kind kind = blank;
+  std::string_view raw;      // as in the file, without its line end
+  std::string_view section;  // for a section header: its name
+  std::string_view key;      // for a key line: the key and its value
+  std::string_view value;
+};
+
+Line classify(std::string_view raw) {
+  Line line;
+  line.raw = raw;
+  const std::string_view t = trim(raw);
+  if (!isText(raw)) {
+    line.kind = Line::junk;
+  } else if (t.empty()) {
+    line.kind = Line::blank;
+  } else if (t.front() == ';' || t.front() == '#') {
+    line.kind = Line::comment;
+  } else if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
+    line.kind = Line::header;
+    line.section = trim(t.substr(1, t.size() - 2));
+  } else if (const std::size_t eq = t.find('='); eq != std::string_view::npos) {
+    line.kind = Line::setting;
+    line.key = trim(t.substr(0, eq));
+    line.value = trim(t.substr(eq + 1));
+  } else {
+    line.kind = Line::junk;  // text that is none of these: most often a line cut short
   }
-  return nullptr;
+  return line;
+}
+
+// Calls f(Line) for every line of `text`, each ended by LF, CRLF or a lone CR; byte order
+// marks at the very start are dropped.
+template <class F>
+void forEachLine(std::string_view text, F&& f) {
+  while (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+  while (!text.empty()) {
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    f(classify(text.substr(0, end)));
+    if (end == text.size()) return;
+    text.remove_prefix(text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1);
+  }
+}
+
+std::optional<std::size_t> knownKey(std::string_view key) {
+  for (std::size_t i = 0; i < kKeyCount; ++i) {
+    if (kSaveKeys[i].key == key) return i;
+  }
+  return std::nullopt;
+}
+
+// A file taken apart: the values of the known keys of section "save", and the text a
+// save carries over (everything else that is text, in three places).
+struct ParsedSave {
+  std::array<std::optional<double>, kKeyCount> values{};
+  std::string preamble;       // lines before the first section
+  std::string saveExtras;     // the save section's other lines
+  std::string otherSections;  // every other section, headers included
+  LoadReport report;
+};
+
+ParsedSave parse(std::string_view text) {
+  ParsedSave p;
+  std::array<bool, kKeyCount> seen{};
+  enum { before, inSave, inOther } where = before;
+  bool anyContent = false;
+  bool overflow = false;
+  std::size_t kept = 0;
+  const auto keep = [&](std::string& into, std::string_view raw) {
+    if (overflow) return;
+    kept += raw.size() + 1;
+    if (kept > kMaxKeptText) {
+      overflow = true;  // none of it is kept, counted as one dropped line
+      ++p.report.linesDropped;
+      p.preamble.clear();
+      p.saveExtras.clear();
+      p.otherSections.clear();
+      return;
+    }
+    into.append(raw).push_back('\n');
+  };
+  forEachLine(text, [&](const Line& line) {
+    if (line.kind != Line::blank) anyContent = true;
+    if (line.kind == Line::junk) {
+      ++p.report.linesDropped;
+      return;
+    }
+    if (line.kind == Line::header) {
+      where = line.section == kSaveSection ? inSave : inOther;
+      if (where == inOther) keep(p.otherSections, line.raw);
+      return;
+    }
+    if (where == inSave && line.kind == Line::setting) {
+      if (const auto index = knownKey(line.key)) {
+        if (seen[*index]) ++p.report.keysRepeated;
+        seen[*index] = true;
+        const std::optional<double> value = readNumber(line.value);
+        if (!value) {
+          ++p.report.keysInvalid;
+        } else if (!p.values[*index]) {
+          p.values[*index] = value;  // the first line that reads counts
+        }
+        return;
+      }
+    }
+    std::string& into = where == before   ? p.preamble
+                        : where == inSave ? p.saveExtras
+                                          : p.otherSections;
+    keep(into, line.raw);
+  });
+  for (const auto& v : p.values) p.report.keysRead += v ? 1 : 0;
+  p.report.damaged = p.report.keysInvalid > 0 || p.report.keysRepeated > 0 ||
+                     p.report.linesDropped > 0 || (anyContent && p.report.keysRead == 0);
+  return p;
+}
+
+// The text a field is saved as. No value the file can hold is infinite or NaN, so such a
+// field (only an overflow can make one) is written as the nearest value that reads back:
+// the largest finite amount for an infinity, and what the file already held for NaN.
+double savable(double value, std::optional<double> inFile, double fallback) {
+  if (std::isnan(value)) return inFile.value_or(fallback);
+  if (std::isinf(value)) {
+    const double largest = std::numeric_limits<double>::max();
+    return value > 0 ? largest : -largest;
+  }
+  return value;
 }
 
 }  // namespace
 
-std::span<const SaveKey> saveKeys() { return kSaveKeys; }
+std::span<const SaveKey> saveKeys() {
+  return kSaveKeys;
+}
 
 LoadReport readSaveText(std::string_view text, GameState& gs) {
   const GameState defaults;
-  std::array<std::optional<double>, std::size(kSaveKeys)> found{};
-  std::array<bool, std::size(kSaveKeys)> seen{};
-  LoadReport report;
-  bool inSave = false;
-  bool anyContent = false;
-  for (const Line& line : splitLines(text)) {
-    if (!trim(line.raw).empty()) anyContent = true;
-    if (line.isSection) {
-      inSave = line.section == kSaveSection;
-      continue;
-    }
-    if (!inSave || !line.isKey) continue;
-    const SaveKey* key = knownKey(line.key);
-    if (key == nullptr) continue;
-    const std::size_t index = static_cast<std::size_t>(key - kSaveKeys);
-    if (seen[index]) continue;  // a repeated key: the first one counts
-    seen[index] = true;
-    found[index] = readNumber(line.value);
-    if (found[index]) {
-      ++report.keysRead;
-    } else {
-      ++report.keysInvalid;
-    }
+  const ParsedSave p = parse(text);
+  for (std::size_t i = 0; i < kKeyCount; ++i) {
+    gs.*kSaveKeys[i].member = p.values[i].value_or(defaults.*kSaveKeys[i].member);
   }
-  for (std::size_t i = 0; i < std::size(kSaveKeys); ++i) {
-    gs.*kSaveKeys[i].member = found[i].value_or(defaults.*kSaveKeys[i].member);
-  }
-  report.damaged = report.keysInvalid > 0 || (anyContent && report.keysRead == 0);
-  return report;
+  return p.report;
 }
 
 std::string writeSaveText(const GameState& gs, std::string_view previous) {
-  // Everything the game does not own stays: lines before the first section, the unknown
-  // lines of the save section (after the thirty keys), and every other section as it was.
-  std::string preamble;
-  std::string saveExtras;
-  std::string otherSections;
-  enum { before, inSave, inOther } where = before;
-  for (const Line& line : splitLines(previous)) {
-    if (line.isSection) {
-      where = line.section == kSaveSection ? inSave : inOther;
-      if (where == inOther) otherSections.append(line.raw).push_back('\n');
-      continue;
-    }
-    switch (where) {
-      case before:
-        preamble.append(line.raw).push_back('\n');
-        break;
-      case inSave:
-        if (!(line.isKey && knownKey(line.key))) saveExtras.append(line.raw).push_back('\n');
-        break;
-      case inOther:
-        otherSections.append(line.raw).push_back('\n');
-        break;
-    }
-  }
-
-  std::string out = preamble;
+  const GameState defaults;
+  const ParsedSave p = parse(previous);
+  // A kept line that starts with a byte order mark must not open the file, or the next
+  // load would take it for the file's own mark and read that line differently.
+  std::string_view preamble = p.preamble;
+  while (preamble.starts_with(kBom)) preamble.remove_prefix(kBom.size());
+  std::string out(preamble);
   out.append("[").append(kSaveSection).append("]\n");
   char number[kNumberTextMax];
-  for (const SaveKey& key : kSaveKeys) {
-    const int n = writeShortest(gs.*key.member, number);
+  for (std::size_t i = 0; i < kKeyCount; ++i) {
+    const SaveKey& key = kSaveKeys[i];
+    const double value = savable(gs.*key.member, p.values[i], defaults.*key.member);
+    const int n = writePlain(value, number);
     out.append(key.key).append("=").append(number, static_cast<std::size_t>(n)).push_back('\n');
   }
-  out += saveExtras;
-  out += otherSections;
+  out += p.saveExtras;
+  out += p.otherSections;
   return out;
 }
 

@@ -2,9 +2,17 @@
 // The save file "orvanelle.ini": section "save", thirty numeric keys.
 //
 // load reads the file's current text every time (nothing is cached); save writes the
-// thirty keys in their fixed order and keeps every key and section the game does not know
-// exactly as it found them. Numbers are written in their shortest exact text, so a load
+// thirty keys in their fixed order and keeps the keys, sections and comments the game does
+// not know as it found them. Numbers are written in their shortest exact text, so a load
 // right after a save leaves every field as it was, bit for bit.
+//
+// What a damaged file yields: every known key of section "save" whose value reads as a
+// finite decimal number keeps that value (the first such line when a key is repeated);
+// every other key takes its new-game value. A file is damaged, and worth a copy before the
+// next save replaces it, when it holds a known key that does not read, repeats a known key,
+// holds text with no known key that reads, or holds lines that a save would drop: lines
+// that are not text (control characters, binary data), text that is neither a section, a
+// key, a comment nor blank (a cut-off line), or more unknown text than the file keeps.
 
 #include <span>
 #include <string>
@@ -25,10 +33,17 @@ std::span<const SaveKey> saveKeys();
 inline constexpr std::string_view kSaveFileName = "orvanelle.ini";
 inline constexpr std::string_view kSaveSection = "save";
 
+// The most unknown text (other keys, sections, comments; bytes) a save carries over. More
+// than this is not a file anyone edits by hand: a save then writes the thirty keys alone,
+// so an autosave stays small and quick.
+inline constexpr std::size_t kMaxKeptText = 64 * 1024;
+
 struct LoadReport {
   int keysRead = 0;      // known keys that held a finite number
-  int keysInvalid = 0;   // known keys present whose value does not read as one
-  bool damaged = false;  // worth keeping a copy: an invalid key, or text with no key read
+  int keysInvalid = 0;   // lines of known keys whose value does not read as one
+  int keysRepeated = 0;  // lines of known keys after a first one
+  int linesDropped = 0;  // lines a save would not carry over
+  bool damaged = false;  // worth keeping a copy (see above)
 };
 
 // initLatePrices, then every saved field from the file; a key that is missing or does not

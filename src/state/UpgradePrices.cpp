@@ -1,14 +1,14 @@
 #include "state/UpgradePrices.hpp"
 
-#include <array>
 #include <cmath>
+#include <iterator>
 
 namespace orv {
 namespace {
 
 // Levels 1 to 100. Each row starts at the level in its comment.
 // clang-format off
-constexpr std::array<double, 100> kBasePrice = {
+constexpr double kBasePrice[] = {
     100, 300, 500, 1000, 2100, 3500, 5000, 6000, 8000, 10000,  // 1
     12500, 15000, 18000, 22500, 30000, 35000, 42000, 50000, 62000, 75000,  // 11
     90000, 120000, 145000, 180000, 210000, 225000, 240000, 250000, 270000, 290000,  // 21
@@ -22,12 +22,13 @@ constexpr std::array<double, 100> kBasePrice = {
 };
 
 // Levels 101 to 130, copied into price101 ... price130.
-constexpr std::array<double, 30> kLatePrice = {
+constexpr double kLatePrice[] = {
     200000000000, 230000000000, 265000000000, 290000000000, 310000000000, 325000000000, 332000000000, 350000000000, 380000000000, 420000000000,  // 101
     432000000000, 450000000000, 483000000000, 500000000000, 535000000000, 570000000000, 600000000000, 627000000000, 650000000000, 674000000000,  // 111
     700000000000, 732000000000, 770000000000, 792000000000, 825000000000, 843000000000, 890000000000, 927000000000, 950000000000, 965000000000,  // 121
 };
 // clang-format on
+static_assert(std::size(kBasePrice) == 100 && std::size(kLatePrice) == 30);
 
 // The price of going from `level` to the next, or the price unchanged for a level outside
 // the tables. Levels 1 to 9 are not scaled; scaling begins at level 10.
@@ -49,9 +50,17 @@ void initLatePrices(GameState& gs) {
   for (int level = 101; level <= 130; ++level) latePrice(gs, level) = kLatePrice[level - 101];
 }
 
-void updateAutoPrice(GameState& gs) { updatePrice(gs, gs.autoLv, 0.9, gs.autoPrice); }
-void updateFiverPrice(GameState& gs) { updatePrice(gs, gs.fiverLv, 1.1, gs.fiverPrice); }
-void updateBounsPrice(GameState& gs) { updatePrice(gs, gs.bounsLv, 2.5, gs.bounsPrice); }
-void updateLuckyPrice(GameState& gs) { updatePrice(gs, gs.luckyLv, 1, gs.luckyPrice); }
+void updateAutoPrice(GameState& gs) {
+  updatePrice(gs, gs.autoLv, 0.9, gs.autoPrice);
+}
+void updateFiverPrice(GameState& gs) {
+  updatePrice(gs, gs.fiverLv, 1.1, gs.fiverPrice);
+}
+void updateBounsPrice(GameState& gs) {
+  updatePrice(gs, gs.bounsLv, 2.5, gs.bounsPrice);
+}
+void updateLuckyPrice(GameState& gs) {
+  updatePrice(gs, gs.luckyLv, 1, gs.luckyPrice);
+}
 
 }  // namespace orv

@@ -228,13 +228,21 @@ test('the save text round-trips; a refused write keeps the old text and says so'
   assert.equal(store.read(), null);
   assert.equal(store.write('[save]\ngold=12\n'), true);
   assert.equal(store.read(), '[save]\ngold=12\n');
-  assert.equal(store.write(`[save]\ngold=${'9'.repeat(60)}\n`), false);
-  assert.equal(store.read(), '[save]\ngold=12\n');
+  const big = `[save]\ngold=${'9'.repeat(60)}\n`;
+  assert.equal(store.write(big), false);
+  assert.equal(backend.getItem('orvanelle.ini'), '[save]\ngold=12\n', 'the old text stays');
+  // The game reloads what it just saved: it must get the refused text, not the older one.
+  assert.equal(store.read(), big);
   assert.deepEqual([...backend.items.keys()], ['orvanelle.ini']);
+  backend.quota = Infinity;  // room again: the next write lands and reads come from storage
+  assert.equal(store.write('[save]\ngold=13\n'), true);
+  assert.equal(store.read(), '[save]\ngold=13\n');
+  assert.equal(backend.getItem('orvanelle.ini'), '[save]\ngold=13\n');
 
-  const none = new SaveStore(null);  // storage switched off
+  const none = new SaveStore(null);  // storage switched off: the run keeps its progress
   assert.equal(none.read(), null);
   assert.equal(none.write('x'), false);
+  assert.equal(none.read(), 'x');
 });
 
 test('a damaged save is kept under a name with the local date and time', () => {

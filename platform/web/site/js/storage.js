@@ -1,5 +1,7 @@
 // The save file's text in localStorage. A write that the browser refuses (storage full,
-// private mode) leaves the old text in place, and the game goes on.
+// private mode) leaves the old text in place, and the game goes on: until a write works
+// again, reads give the refused text, so reloading after a save never takes the player
+// back to an older purse.
 (function (root) {
   'use strict';
 
@@ -19,9 +21,11 @@
     // `backend` is window.localStorage, or null where the browser gives none.
     constructor(backend) {
       this.backend = backend;
+      this.unwritten = null;  // the text of a refused write
     }
 
     read() {
+      if (this.unwritten !== null) return this.unwritten;
       try {
         return this.backend ? this.backend.getItem(SAVE_KEY) : null;
       } catch (e) {
@@ -30,11 +34,13 @@
     }
 
     write(text) {
-      if (!this.backend) return false;
       try {
+        if (!this.backend) throw new Error('no storage');
         this.backend.setItem(SAVE_KEY, text);
+        this.unwritten = null;
         return true;
       } catch (e) {
+        this.unwritten = String(text);
         return false;
       }
     }
