@@ -236,5 +236,24 @@ TEST(Badges, RiseAndGoOnTheirOwnSchedules) {
   }
 }
 
+// A jackpot scatters its coins over the badge's place: the badge stays in front of them.
+TEST(Badges, StandInFrontOfTheCoins) {
+  TestGame t;
+  t.start();
+  t.gs().skillOn = 1;
+  t.game.random().rig(300);  // not lucky
+  t.tap(360, 600);
+  const int badge = test::drawIndex(t, test::findImage(t, SpriteId::spr_bigHitBadge));
+  ASSERT_GE(badge, 0);
+  int coins = 0;
+  for (const Draw& d : t.draws) {
+    if (d.kind == Draw::Kind::image && d.sprite == SpriteId::spr_money1) {
+      ++coins;
+      EXPECT_LT(test::drawIndex(t, &d), badge);
+    }
+  }
+  EXPECT_EQ(coins, 6);  // the tap's own and the jackpot's five
+}
+
 }  // namespace
 }  // namespace orv

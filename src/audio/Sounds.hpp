@@ -1,12 +1,32 @@
 #pragma once
-// Every sound of the game, synthesized from the scores in this folder.
+// Every sound of the game, synthesized from the scores in src/audio/scores.
+//
+// Rendering is deterministic: the same sound at the same rate gives the same samples on every
+// build, desktop and WebAssembly alike, and nothing is kept between calls.
+//
+// Cost, on one core of a desktop machine (bench/audio_bench.cpp): the nine effects take about
+// 30 ms together; a music track of 78 to 87 seconds takes about 0.1 s at 22050 Hz and 0.2 to
+// 0.3 s at 44100 Hz, and about 0.2 s at 32000 Hz in the size-optimized WebAssembly build. A
+// cheap phone may be several times slower, so a front end that must not hold up a frame can
+// render a track in slices with SoundRenderer:
+//
+//   SoundRenderer track(SoundId::sou_bgm1, 32000);
+//   // each frame:
+//   if (track.renderMore(100000)) { Pcm pcm = track.take(); /* hand it to the mixer */ }
+//
+// Memory while a track renders: about 8 bytes per sample (22 MB for the longest at 32000 Hz),
+// then its 16-bit samples.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Assets.hpp"
 
 namespace orv {
+
+struct Score;
 
 // Mono 16-bit samples.
 struct Pcm {
@@ -14,10 +34,37 @@ struct Pcm {
   std::vector<std::int16_t> samples;
 };
 
-// The sound's length in seconds, known from its score without rendering it.
+// The sound's length in seconds, known from its score without rendering it. renderSound gives
+// exactly soundSamples(sound, rate) samples, that is this length rounded to whole samples.
 double soundSeconds(SoundId sound);
+std::size_t soundSamples(SoundId sound, int sampleRate);
 
-// Renders the sound from its score.
+// Renders the sound from its score, all at once.
 Pcm renderSound(SoundId sound, int sampleRate);
+
+// Renders one sound a slice at a time. Work is counted in samples synthesized: a note sample
+// of one instrument, or one sample of the final mix. Slices of any size give the same result
+// as renderSound.
+class SoundRenderer {
+ public:
+  SoundRenderer(SoundId sound, int sampleRate);
+  // Any score (audio/Score.hpp), which must outlive the renderer: for tools and tests.
+  SoundRenderer(const Score& score, int sampleRate);
+  ~SoundRenderer();
+  SoundRenderer(SoundRenderer&&) noexcept;
+  SoundRenderer& operator=(SoundRenderer&&) noexcept;
+
+  // Does about `work` samples' worth of rendering; true once the sound is complete.
+  bool renderMore(std::size_t work);
+  bool done() const;
+  // 0 at the start to 1 when done, by the work done so far.
+  double progress() const;
+  // The finished sound, once done() (before that, no samples); the renderer is empty afterwards.
+  Pcm take();
+
+ private:
+  struct Job;
+  std::unique_ptr<Job> job_;
+};
 
 }  // namespace orv

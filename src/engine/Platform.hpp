@@ -36,7 +36,7 @@ inline constexpr FontSlot kFontSlots[] = {
     {34, true},   // 0: purse line, jackpot line, screen labels, board messages
     {30, true},   // 1: button labels and prices
     {28, true},   // 2: coin popups
-    {21, false},  // 3: credits
+    {23, false},  // 3: credits
     {36, true},   // 4: lottery ticket labels
 };
 inline constexpr int kFontSlotCount = sizeof(kFontSlots) / sizeof(kFontSlots[0]);

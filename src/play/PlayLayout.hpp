@@ -54,10 +54,12 @@ inline constexpr double kThiefMessageY = 260;
 // Depths: a larger depth is drawn earlier, further back. The screen's background (1000)
 // is the furthest; the bank and the level picture stand right in front of it, behind
 // every display, button and effect; the navigation buttons keep the default 0; the thief
-// runs in front of them, and the effects (-100) rise over everything.
+// runs in front of them, and the effects (-100) rise over everything, the badges in front
+// of the coins.
 inline constexpr int kBankDepth = 900;
 inline constexpr int kGaugeDepth = 50;
 inline constexpr int kThiefDepth = -40;
 inline constexpr int kThiefSayDepth = -50;
+inline constexpr int kBadgeDepth = -110;
 
 }  // namespace orv::playlayout

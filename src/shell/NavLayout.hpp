@@ -3,11 +3,12 @@
 //
 // Top bar: the purse line at the top left belongs to every screen; the exit button stands
 // at the top right of every screen, and on the play screen only, the quit button to its
-// left. The purse line ends near x 380 even for a purse of 9999억9999만.
+// left, both clear of the widest purse line.
 // Bottom row: the play screen's four navigation buttons, side by side at y 1100, under the
 // thief's ground line and above the banner strip (y 1180 and below is the banner's).
 
 #include "engine/Assets.hpp"
+#include "play/PlayLayout.hpp"
 
 namespace orv::navlayout {
 
@@ -17,12 +18,17 @@ inline constexpr const SpriteInfo& kExit = spriteInfo(SpriteId::spr_exit);
 inline constexpr const SpriteInfo& kQuit = spriteInfo(SpriteId::spr_quit);
 inline constexpr const SpriteInfo& kNav = spriteInfo(SpriteId::spr_button20);
 
+// The widest purse line, "소지금:9999억9999만원" (any two full groups: the digits are all
+// as wide), is 372 px in NanumGothic Bold at font slot 0's 34 px.
+inline constexpr double kPurseLineRight = playlayout::kPurseLineX + 372;
+inline constexpr double kPurseLineClearance = 20;
+
 inline constexpr double kEdgeMargin = 16;
 inline constexpr double kTopBarY = 56;
 inline constexpr double kExitX = 720 - kEdgeMargin - (kExit.width - kExit.originX);
 inline constexpr double kExitY = kTopBarY;
 // A clear gap from the exit button: both say "나가기" there, but only the exit button asks.
-inline constexpr double kQuitGap = 24;
+inline constexpr double kQuitGap = 20;
 inline constexpr double kQuitX = kExitX - kExit.originX - kQuitGap - (kQuit.width - kQuit.originX);
 inline constexpr double kQuitY = kTopBarY;
 
@@ -40,6 +46,7 @@ static_assert(kNavRowY - kNav.originY + kNav.height <= kBannerStripTop,
 static_assert(kNavRowY - kNav.originY >= 1030, "the navigation row stays under the thief");
 static_assert(kTopBarY - kExit.originY >= 8 && kTopBarY - kQuit.originY >= 8,
               "the top bar stays on the screen");
-static_assert(kQuitX - kQuit.originX >= 360, "the quit button leaves room for the purse line");
+static_assert(kQuitX - kQuit.originX >= kPurseLineRight + kPurseLineClearance,
+              "the quit button leaves room for the widest purse line");
 
 }  // namespace orv::navlayout

@@ -106,31 +106,35 @@ def bg_play():
     return s
 
 
+# The shop's column of five upgrade buttons (600 x 140, centred at x 360, y 300 + 185 k):
+# the pegboard stands behind all of it, and what hangs on it shows in the gaps and margins.
+SHOP_TOP, SHOP_BOTTOM = 230, 1110
+
+
 def bg_upgrade():
     s = Svg(W, H)
-    wall = s.lin("wl", 0, 0, 0, 1100, [(0, "#FFF3DF"), (1, "#F4DDB8")])
+    wall = s.lin("wl", 0, 0, 0, 1140, [(0, "#FFF3DF"), (1, "#F4DDB8")])
     s.add(rect(0, 0, W, H, 0, fill=wall))
-    planks = "".join("M%d 0V1060" % x for x in range(90, 720, 90))
+    planks = "".join("M%d 0V1140" % x for x in range(90, 720, 90))
     s.add(path(planks, fill="none", stroke="#E9CFA6", sw=4))
     # Pegboard with the tools of each upgrade, pale so buttons read over it.
-    s.add(rect(40, 240, 640, 760, 24, fill="#F7E7CB", stroke="#E2C79C", sw=5))
-    holes = "".join("M%d %dh6v6h-6Z" % (x, y) for x in range(70, 660, 48) for y in range(270, 990, 48))
+    top, bottom = SHOP_TOP - 26, SHOP_BOTTOM + 24
+    s.add(rect(24, top, 672, bottom - top, 24, fill="#F7E7CB", stroke="#E2C79C", sw=5))
+    holes = "".join("M%d %dh6v6h-6Z" % (x, y) for x in range(42, 680, 48) for y in range(top + 14, bottom - 10, 46))
     s.add(path(holes, fill="#E2C79C"))
     pale = "#E8D2AE"
-    s.add(path(gear_d(120, 330, 56, 44, 10), fill=pale), circle(120, 330, 18, fill="#F7E7CB"),
-          path(gear_d(600, 900, 70, 56, 12), fill=pale), circle(600, 900, 24, fill="#F7E7CB"),
-          path(gear_d(640, 330, 40, 30, 8), fill=pale), circle(640, 330, 12, fill="#F7E7CB"))
-    # Wrench and hammer silhouettes.
+    s.add(path(gear_d(634, 578, 44, 34, 10), fill=pale), circle(634, 578, 15, fill="#F7E7CB"),
+          path(gear_d(92, 762, 38, 29, 9), fill=pale), circle(92, 762, 13, fill="#F7E7CB"),
+          path(gear_d(640, 948, 30, 23, 8), fill=pale), circle(640, 948, 10, fill="#F7E7CB"))
+    # Wrench and hammer silhouettes, hanging across the gap under the top button.
     s.add(g([rect(-10, -70, 20, 140, 8, fill=pale), circle(0, -80, 26, fill=pale), rect(-8, -112, 16, 36, 2, fill="#F7E7CB")],
-            tr="translate(110 860) rotate(-30)"),
-          g([rect(-9, -60, 18, 130, 6, fill=pale), rect(-40, -84, 80, 30, 8, fill=pale)], tr="translate(620 600) rotate(20)"))
-    s.add(rect(0, 0, W, 26, 0, fill="#E7C89A"), line(0, 26, W, 26, stroke="#D4B17D", sw=4))
-    # Workbench at the bottom.
-    s.add(rect(0, 1060, W, 120, 0, fill="#D9A066"), rect(0, 1048, W, 26, 0, fill="#E8B47A"),
-          line(0, 1074, W, 1074, stroke="#B98148", sw=4), path("M0 1110H720M0 1145H720", fill="none", stroke="#C48B52", sw=3))
-    s.add(g([rect(-60, -40, 120, 54, 8, fill="#E2574C", stroke=INK, sw=4), rect(-26, -58, 52, 22, 6, fill="none", stroke=INK, sw=6),
-             rect(-60, -22, 120, 8, 0, fill="#A8352E")], tr="translate(620 1048)"),
-          stack(90, 1040, 4, 24, 9, 9), stack(140, 1042, 2, 24, 9, 9))
+            tr="translate(150 392) rotate(-78)"),
+          g([rect(-9, -60, 18, 130, 6, fill=pale), rect(-40, -84, 80, 30, 8, fill=pale)], tr="translate(560 392) rotate(80)"))
+    # A slim beam: the purse line stands just under it.
+    s.add(rect(0, 0, W, 14, 0, fill="#E7C89A"), line(0, 14, W, 14, stroke="#D4B17D", sw=4))
+    # Skirting board and floor under the column.
+    s.add(rect(0, 1146, W, 34, 0, fill="#D9A066"), rect(0, 1140, W, 12, 0, fill="#E8B47A"),
+          line(0, 1152, W, 1152, stroke="#B98148", sw=4))
     s.add(bottom_strip("#B98148"))
     return s
 
@@ -173,9 +177,10 @@ def bg_auction():
         gap = gap * 1.25
     s.add(path(d, fill="none", stroke="#D7C4A4", sw=3))
     s.add(ellipse(360, 790, 200, 34, fill="#E2D0B0"))
+    # Lamp posts stand below the arrows (120 x 160 at x 60 and 660, y 580 to 740), not under them.
     for x in (60, 660):
-        s.add(line(x, 760, x, 980, stroke="#6A6585", sw=8), circle(x, 748, 18, fill="#FFF3B8", stroke="#6A6585", sw=5),
-              rect(x - 14, 980, 28, 14, 3, fill="#6A6585"))
+        s.add(line(x, 842, x, 1000, stroke="#6A6585", sw=8), circle(x, 830, 18, fill="#FFF3B8", stroke="#6A6585", sw=5),
+              rect(x - 14, 1000, 28, 14, 3, fill="#6A6585"))
     s.add(bush(40, 720, 46), bush(700, 720, 40), bottom_strip("#D3C1A2"))
     return s
 

@@ -65,13 +65,14 @@ def action_button(lit):
     s = Svg(w, h)
     s.add(button_base(s, "f", w, h, 34, MINT if lit else LILAC, 12))
     cy = (h - 12) / 2 + 1
+    # The marks keep to the ends: the widest label, "100억으로 로또업글!", needs the middle 280 px.
     if lit:
-        for x in (44, w - 44):
-            s.add(poly(star_pts(x, cy, 18, 8), fill=GOLD[1], stroke=INK, sw=3))
-        s.add(sparkle(84, 28, 7), sparkle(w - 84, 86, 7))
+        for x in (36, w - 36):
+            s.add(poly(star_pts(x, cy, 16, 7), fill=GOLD[1], stroke=INK, sw=3))
+        s.add(sparkle(76, 26, 7), sparkle(w - 76, 88, 7))
     else:
-        for x in (44, w - 44):
-            s.add(circle(x, cy, 9, fill="#B9B3CE", stroke=INK, sw=3))
+        for x in (36, w - 36):
+            s.add(circle(x, cy, 8, fill="#B9B3CE", stroke=INK, sw=3))
     return s
 
 
@@ -92,7 +93,8 @@ def arrow(bright):
 
 
 def pill(face):
-    w, h = 150, 76
+    # Narrow enough that the exit and quit buttons leave the widest purse line room.
+    w, h = 132, 76
     s = Svg(w, h)
     s.add(button_base(s, "f", w, h, 30, face, 9))
     return s

@@ -152,7 +152,7 @@ test('the web build on a phone', async (t) => {
 
     await t.test('each navigation button leads to its screen and back', async () => {
       // The play screen's bottom row (y 1100) and the exit button at the top right.
-      const exitButton = () => tapLayout(page, 629, 56);
+      const exitButton = () => tapLayout(page, 638, 56);
       const ways = [
         ['room_upgrade', 96, exitButton],
         ['room_auction', 272, () => page.keyboard.press('Escape')],

@@ -29,6 +29,28 @@
       // samples until the context exists to make a buffer of them.
       this.sounds = [];
       this.voices = [];  // {sound, state: 'waiting'|'running'|'paused', node, startedAt, offset}
+      this.master = null;  // where every voice goes: a limiter before the speakers
+    }
+
+    // A jackpot starts 21 coin voices in one step; summed they would clip at the speakers,
+    // so every voice goes through one gentle limiter (where the browser has one).
+    output() {
+      if (!this.master) {
+        const ctx = this.context;
+        if (ctx.createDynamicsCompressor) {
+          const limiter = ctx.createDynamicsCompressor();
+          limiter.threshold.value = -8;
+          limiter.knee.value = 6;
+          limiter.ratio.value = 12;
+          limiter.attack.value = 0.002;
+          limiter.release.value = 0.12;
+          limiter.connect(ctx.destination);
+          this.master = limiter;
+        } else {
+          this.master = ctx.destination;
+        }
+      }
+      return this.master;
     }
 
     define(id, name, isMusic) {
@@ -66,6 +88,7 @@
       this.stopAll();
       if (this.context && this.context.close) quietly(this.context.close());
       this.context = null;
+      this.master = null;
     }
 
     // A sound's samples, 16-bit mono; copied, so the caller may free them.
@@ -110,7 +133,7 @@
       if (!buffer) return false;
       const node = this.context.createBufferSource();
       node.buffer = buffer;
-      node.connect(this.context.destination);
+      node.connect(this.output());
       node.onended = () => {
         if (v.node === node) this.voices = this.voices.filter((w) => w !== v);
       };
