@@ -3,6 +3,7 @@
 // runner's texts, images, sounds and questions commands. Each can pass its calls on to a
 // real service (the desktop window runs scripts this way) or stand alone (headless).
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -56,7 +57,12 @@ class SoundRecorder : public Audio {
     SoundId sound;
   };
 
-  explicit SoundRecorder(Audio* inner = nullptr) : inner_(inner) {}
+  // Room for the voices of a busy moment (a jackpot's coins over a raid and the music), so
+  // that keeping time allocates nothing step after step.
+  static constexpr std::size_t kVoicesKept = 64;
+  explicit SoundRecorder(Audio* inner = nullptr) : inner_(inner) {
+    if (inner_ == nullptr) voices_.reserve(kVoicesKept);
+  }
 
   // One step of 1/30 s passes for every voice that is not paused.
   void step();

@@ -76,11 +76,26 @@ void Frontend::handleInput(const SDL_Event& e) {
   }
 }
 
+void Frontend::noteWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      shown_.forget();
+      break;
+    default:
+      break;
+  }
+}
+
 bool Frontend::pumpEvents(bool live) {
   SDL_Event e;
   bool open = true;
   while (SDL_PollEvent(&e) != 0) {
     if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_WINDOWEVENT) noteWindowEvent(e.window);
     if (live) handleInput(e);
   }
   return open;
@@ -89,20 +104,59 @@ bool Frontend::pumpEvents(bool live) {
 // [SECTION] Steps --------------------------------------------------------------------------
 
 void Frontend::step(Game& game, const InputFrame& input, bool render) {
+  const std::uint64_t start = log_ != nullptr ? SDL_GetPerformanceCounter() : 0;
   window_.refresh();
   const Letterbox& box = window_.letterbox();
   // A banner point is two layout pixels, so the banner is as tall on screen as on a phone.
   banner_.setDisplay(box.outputWidth, box.outputHeight, 2 * box.scale);
   audio_.update();
-  if (render) {
-    graphics_.beginFrame(box);
+  if (live_) {
+    liveFrame_.beginStep();
+    game.step(input);
+    const BannerRect rect = banner_.rect();
+    const BannerRect* banner = banner_.placed() ? &rect : nullptr;
+    render = render && (graphics_.settling() || shown_.differs(liveFrame_, box, banner));
+    if (render) {
+      graphics_.beginFrame(box);
+      replay(liveFrame_);
+      drawOverlay();
+      graphics_.present();
+      shown_.keep(liveFrame_, box, banner);
+    }
   } else {
-    graphics_.skipFrame();
+    if (render) {
+      graphics_.beginFrame(box);
+    } else {
+      graphics_.skipFrame();
+    }
+    game.step(input);
+    if (render) {
+      drawOverlay();
+      graphics_.present();
+    }
   }
-  game.step(input);
-  if (render) {
-    drawOverlay();
-    graphics_.present();
+  if (log_ != nullptr) log_->add(start, SDL_GetPerformanceCounter(), render);
+  if (render && firstFrameLine_ && !firstFrameShown_) {
+    firstFrameShown_ = true;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.window(), &w, &h);
+    std::cout << "first-frame " << w << "x" << h << std::endl;
+  }
+}
+
+void Frontend::replay(const DrawRecorder& frame) {
+  for (const DrawRecorder::Draw& d : frame) {
+    switch (d.kind) {
+      case DrawRecorder::Draw::Kind::image:
+        graphics_.drawImage(d.sprite, d.frame, d.x, d.y, d.alpha, d.mirrored);
+        break;
+      case DrawRecorder::Draw::Kind::imagePart:
+        graphics_.drawImagePart(d.sprite, d.frame, d.width, d.x, d.y);
+        break;
+      case DrawRecorder::Draw::Kind::text:
+        graphics_.drawText(d.slot, d.align, d.x, d.y, d.text);
+        break;
+    }
   }
 }
 
@@ -111,18 +165,25 @@ void Frontend::drawOverlay() {
 }
 
 int Frontend::runLive() {
-  Platform platform{graphics_, audio_, storage_, question_, window_, banner_, system_};
+  live_ = true;
+  Platform platform{liveFrame_, audio_, storage_, question_, window_, banner_, system_};
   window_.refresh();
   banner_.setDisplay(window_.width(), window_.height(), 2 * window_.letterbox().scale);
   Game game(platform, std::random_device{}());
   game.start();
 
   StepClock clock(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMostCatchUpSteps);
-  clock.start(SDL_GetPerformanceCounter());
+  const std::uint64_t started = SDL_GetPerformanceCounter();
+  const std::uint64_t quitAt =
+      quitAfterSeconds_ > 0
+          ? started + static_cast<std::uint64_t>(quitAfterSeconds_ *
+                                                 static_cast<double>(SDL_GetPerformanceFrequency()))
+          : 0;
+  clock.start(started);
   for (;;) {
-    if (!pumpEvents(true)) {
+    if (!pumpEvents(true) || (quitAt != 0 && SDL_GetPerformanceCounter() >= quitAt)) {
       // Closing the window is the system's own way out, which the game never sees: save
-      // once so that it loses nothing.
+      // once so that it loses nothing. A measured run's end is a close.
       save(game.state(), storage_);
       return 0;
     }
@@ -162,19 +223,7 @@ int Frontend::runScript(std::istream& script, const std::string& screenshot) {
   // The last step's frame again, drawn from its record, and read back before it is shown.
   window_.refresh();
   graphics_.beginFrame(window_.letterbox());
-  for (const DrawRecorder::Draw& d : draws) {
-    switch (d.kind) {
-      case DrawRecorder::Draw::Kind::image:
-        graphics_.drawImage(d.sprite, d.frame, d.x, d.y, d.alpha, d.mirrored);
-        break;
-      case DrawRecorder::Draw::Kind::imagePart:
-        graphics_.drawImagePart(d.sprite, d.frame, d.width, d.x, d.y);
-        break;
-      case DrawRecorder::Draw::Kind::text:
-        graphics_.drawText(d.slot, d.align, d.x, d.y, d.text);
-        break;
-    }
-  }
+  replay(draws);
   drawOverlay();
   const bool written = graphics_.writeScreenshot(screenshot);
   graphics_.present();

@@ -6,8 +6,11 @@
 #include <istream>
 #include <string>
 
+#include "platform/headless/Recorders.hpp"
 #include "platform/native/FileStorage.hpp"
 #include "platform/sdl/BannerStandIn.hpp"
+#include "platform/sdl/FrameLog.hpp"
+#include "platform/sdl/FrameMemory.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlGraphics.hpp"
 #include "platform/sdl/SdlServices.hpp"
@@ -26,6 +29,15 @@ class Frontend {
   Frontend(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
            const std::string& saveFolder);
 
+  // For measuring the game (./benchmark): a live game that closes itself after `seconds` (0:
+  // never), a line on standard output once the first frame is shown, and every step's time
+  // into `log` (none: nullptr; it must outlive the run).
+  void measure(double quitAfterSeconds, bool firstFrameLine, FrameLog* log) {
+    quitAfterSeconds_ = quitAfterSeconds;
+    firstFrameLine_ = firstFrameLine;
+    log_ = log;
+  }
+
   // Until the game ends itself or the window is closed; the exit code.
   int runLive();
   // Every line of `script`, one rendered step per step command, as fast as they render;
@@ -41,8 +53,13 @@ class Frontend {
   // Whether a press at this layout point is the game's: not on the bars around it, and not
   // on the banner, which takes its own presses as a phone's does.
   bool onGame(Point p) const;
-  // One step of the game; rendered into the window when `render`.
+  // A window event that leaves what the window shows unknown.
+  void noteWindowEvent(const SDL_WindowEvent& event);
+  // One step of the game; rendered into the window when `render` (live: when its frame
+  // also differs from the one on screen).
   void step(Game& game, const InputFrame& input, bool render);
+  // Draws a recorded frame into the renderer.
+  void replay(const DrawRecorder& frame);
   void drawOverlay();
 
   SdlWindow& window_;
@@ -53,6 +70,15 @@ class Frontend {
   BannerStandIn banner_;
   SdlSystem system_;
   TouchInput input_;
+  // A live game draws into liveFrame_; the window draws it when it differs from shown_.
+  bool live_ = false;
+  DrawRecorder liveFrame_;
+  FrameMemory shown_;
+
+  double quitAfterSeconds_ = 0;
+  bool firstFrameLine_ = false;
+  bool firstFrameShown_ = false;
+  FrameLog* log_ = nullptr;
 };
 
 }  // namespace orv::desktop

@@ -1,8 +1,12 @@
 #include "platform/sdl/Options.hpp"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace orv::desktop {
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+  std::string quitAfter;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     std::string* value = nullptr;
@@ -14,6 +18,13 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
       value = &options.script;
     } else if (arg == "--screenshot") {
       value = &options.screenshot;
+    } else if (arg == "--quit-after") {
+      value = &quitAfter;
+    } else if (arg == "--frame-log") {
+      value = &options.frameLog;
+    } else if (arg == "--first-frame-line") {
+      options.firstFrameLine = true;
+      continue;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
       continue;
@@ -26,6 +37,15 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
       return false;
     }
     *value = argv[++i];
+  }
+  if (!quitAfter.empty()) {
+    char* end = nullptr;
+    const double seconds = std::strtod(quitAfter.c_str(), &end);
+    if (end == quitAfter.c_str() || *end != '\0' || !std::isfinite(seconds) || seconds <= 0) {
+      error = "--quit-after takes a number of seconds above 0, not " + quitAfter;
+      return false;
+    }
+    options.quitAfterSeconds = seconds;
   }
   if (!options.screenshot.empty() && options.script.empty()) {
     error = "--screenshot is taken when a --script ends; give both";

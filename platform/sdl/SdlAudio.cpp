@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <utility>
 
 namespace orv::desktop {
 namespace {
@@ -20,11 +21,19 @@ SdlAudio::SdlAudio() {
     if (!kSounds[i].isMusic) load(i, renderSound(static_cast<SoundId>(i), rate_));
   }
   worker_ = std::thread([this] { synthesizeMusic(); });
+  // The main track at once: it is the one asked for on the first step.
+  want(static_cast<std::size_t>(SoundId::sou_bgm1));
 }
 
 SdlAudio::~SdlAudio() {
-  stopWorker_ = true;
-  if (worker_.joinable()) worker_.join();
+  if (worker_.joinable()) {
+    {
+      const std::lock_guard<std::mutex> lock(workMutex_);
+      stopWorker_ = true;
+    }
+    work_.notify_one();
+    worker_.join();
+  }
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (Sound& s : sounds_) {
@@ -55,26 +64,46 @@ bool SdlAudio::openDevice() {
   return true;
 }
 
-void SdlAudio::synthesizeMusic() {
-  // The main track first: it is the one asked for on the first step.
-  std::vector<std::size_t> order;
-  order.push_back(static_cast<std::size_t>(SoundId::sou_bgm1));
-  for (std::size_t i = 0; i < kSoundCount; ++i) {
-    if (kSounds[i].isMusic && i != order.front()) order.push_back(i);
+void SdlAudio::want(std::size_t index) {
+  {
+    const std::lock_guard<std::mutex> lock(workMutex_);
+    if (wanted_[index]) return;
+    wanted_[index] = true;
   }
-  for (std::size_t i : order) {
-    if (stopWorker_) return;
-    synthesized_[i] = renderSound(static_cast<SoundId>(i), rate_);
-    synthesizedReady_[i].store(true, std::memory_order_release);
+  work_.notify_one();
+}
+
+void SdlAudio::synthesizeMusic() {
+  std::array<bool, kSoundCount> done{};
+  for (;;) {
+    std::size_t next = kSoundCount;
+    {
+      std::unique_lock<std::mutex> lock(workMutex_);
+      work_.wait(lock, [&] {
+        if (stopWorker_) return true;
+        for (std::size_t i = 0; i < kSoundCount; ++i) {
+          if (wanted_[i] && !done[i]) next = i;
+        }
+        return next != kSoundCount;
+      });
+      if (stopWorker_) return;
+    }
+    synthesized_[next] = renderSound(static_cast<SoundId>(next), rate_);
+    done[next] = true;
+    synthesizedReady_[next].store(true, std::memory_order_release);
   }
 }
 
-void SdlAudio::load(std::size_t index, const Pcm& pcm) {
+void SdlAudio::load(std::size_t index, Pcm pcm) {
   Sound& s = sounds_[index];
   const auto channels = static_cast<std::size_t>(outputChannels_ > 0 ? outputChannels_ : 1);
-  s.samples.resize(pcm.samples.size() * channels);
-  for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
-    for (std::size_t c = 0; c < channels; ++c) s.samples[i * channels + c] = pcm.samples[i];
+  if (channels == 1) {
+    s.samples = std::move(pcm.samples);  // already the device's layout: no second copy
+  } else {
+    s.samples.resize(pcm.samples.size() * channels);
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+      for (std::size_t c = 0; c < channels; ++c) s.samples[i * channels + c] = pcm.samples[i];
+    }
   }
   if (s.samples.empty()) return;
   s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.samples.data()),
@@ -92,7 +121,7 @@ void SdlAudio::update() {
     Sound& s = sounds_[i];
     if (s.chunk != nullptr || !kSounds[i].isMusic) continue;
     if (!synthesizedReady_[i].load(std::memory_order_acquire)) continue;
-    load(i, synthesized_[i]);
+    load(i, std::move(synthesized_[i]));
     synthesized_[i] = Pcm{};
     if (s.waiting) {
       s.waiting = false;
@@ -131,6 +160,7 @@ void SdlAudio::play(SoundId sound) {
     if (kSounds[index].isMusic) {
       s.waiting = true;
       s.waitingPaused = false;
+      want(index);
     }
     return;
   }

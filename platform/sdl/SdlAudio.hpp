@@ -4,9 +4,10 @@
 // one sound can sound several times at once and each can be paused by itself.
 //
 // The effects are short and synthesized before the first frame. The music tracks are
-// long: a worker thread synthesizes them (the main track first) while the game runs. A
-// track asked for before it is ready counts as playing (and as paused, when paused) and
-// starts as soon as it is ready.
+// long (a minute, 5 MB each): a worker thread synthesizes the main track while the game
+// starts, and each other track when it is first asked for, so a game that never opens the
+// market or the lottery never holds their tracks. A track asked for before it is ready
+// counts as playing (and as paused, when paused) and starts as soon as it is ready.
 //
 // Voices of one sound started in the same step (a jackpot's 21 coins) sound together,
 // sample for sample: the n-th of them plays at 1/n of the full volume, so that together
@@ -19,7 +20,9 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -64,8 +67,10 @@ class SdlAudio : public Audio {
     int startedThisStep = 0;  // voices started since the last update
   };
   bool openDevice();
-  void load(std::size_t index, const Pcm& pcm);
+  void load(std::size_t index, Pcm pcm);
   int startVoice(std::size_t index);
+  // Hands a track to the worker, once.
+  void want(std::size_t index);
   void synthesizeMusic();
 
   bool open_ = false;
@@ -77,7 +82,11 @@ class SdlAudio : public Audio {
   // Filled by the worker thread; a track's Pcm is the worker's until its flag is set.
   std::array<Pcm, kSoundCount> synthesized_;
   std::array<std::atomic<bool>, kSoundCount> synthesizedReady_{};
-  std::atomic<bool> stopWorker_{false};
+  // The tracks asked for (guarded by workMutex_), and the worker's wake-up.
+  std::array<bool, kSoundCount> wanted_{};
+  bool stopWorker_ = false;
+  std::mutex workMutex_;
+  std::condition_variable work_;
   std::thread worker_;
 
   SoundRecorder clockOnly_;  // is-playing by length, when no device opened

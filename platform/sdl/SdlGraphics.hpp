@@ -51,6 +51,9 @@ class SdlGraphics : public Graphics {
   void drawText(int slot, TextAlign align, double x, double y, std::string_view text) override;
 
   const SdlText& text() const { return text_; }
+  // A new scale is waiting to hold for kSettleFrames frames: frames must keep coming, even
+  // unchanged ones, for the images to be rasterized for it.
+  bool settling() const { return pendingFrames_ > 0; }
 
  private:
   void settleScale(double scale);

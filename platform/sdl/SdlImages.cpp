@@ -13,9 +13,10 @@ namespace {
 
 std::string fileName(SpriteId sprite, int frame) {
   const SpriteInfo& info = spriteInfo(sprite);
+  // Appended piece by piece: GCC 12 at -O3 warns falsely about `"_" + std::to_string(...)`.
   std::string name(info.name);
-  if (info.frames > 1) name += "_" + std::to_string(frame);
-  return name + ".svg";
+  if (info.frames > 1) name.append("_").append(std::to_string(frame));
+  return name.append(".svg");
 }
 
 }  // namespace

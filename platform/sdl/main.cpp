@@ -1,4 +1,5 @@
 // orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]]
+//           [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
 // The game in a desktop window.
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/sdl/FrameLog.hpp"
 #include "platform/sdl/Frontend.hpp"
 #include "platform/sdl/Options.hpp"
 #include "platform/sdl/Paths.hpp"
@@ -68,11 +70,18 @@ int main(int argc, char** argv) {
     SDL_RenderClear(window->renderer());
     SDL_RenderPresent(window->renderer());
     Frontend frontend(*window, *images, fonts, *saves);
+    FrameLog log(SDL_GetPerformanceFrequency());
+    frontend.measure(options.quitAfterSeconds, options.firstFrameLine,
+                     options.frameLog.empty() ? nullptr : &log);
     if (options.script.empty()) {
       code = frontend.runLive();
     } else {
       std::istream& script = options.script == "-" ? std::cin : scriptFile;
       code = frontend.runScript(script, options.screenshot);
+    }
+    if (!options.frameLog.empty() && !log.write(options.frameLog)) {
+      std::cerr << "orvanelle: cannot write the frame log " << options.frameLog << "\n";
+      if (code == 0) code = 1;
     }
   } else {
     std::cerr << "orvanelle: " << error << "\n";

@@ -29,17 +29,27 @@ def kind(name: str) -> str:
     return 'page, manifest'
 
 
-def main() -> int:
-    site = Path(sys.argv[1])
-    budget_kb = float(sys.argv[2]) if len(sys.argv) > 2 else 400
+def gzip_size(raw: bytes) -> int:
+    """The bytes a web server sends for `raw`, gzip-compressed."""
+    return len(gzip.compress(raw, compresslevel=9, mtime=0))
+
+
+def first_load(site: Path) -> dict:
+    """Every file of the first visit: name -> (raw bytes, gzip bytes)."""
     listing = (site / 'files.js').read_text(encoding='utf-8')
     files = json.loads(re.search(r'=\s*(\{.*\});', listing, re.S).group(1))['cache']
     names = sorted({'index.html' if f == './' else f for f in files} | {'sw.js'})
-
     sizes = {}
     for name in names:
         raw = (site / name).read_bytes()
-        sizes[name] = (len(raw), len(gzip.compress(raw, compresslevel=9, mtime=0)))
+        sizes[name] = (len(raw), gzip_size(raw))
+    return sizes
+
+
+def main() -> int:
+    site = Path(sys.argv[1])
+    budget_kb = float(sys.argv[2]) if len(sys.argv) > 2 else 400
+    sizes = first_load(site)
 
     kinds = {}
     for name, (raw, packed) in sizes.items():

@@ -84,5 +84,19 @@ TEST_F(SdlAudioTest, ATrackAskedForBeforeItIsReadyPlaysOnceItIs) {
   EXPECT_FALSE(fresh.isPlaying(SoundId::sou_bgm2));
 }
 
+TEST_F(SdlAudioTest, OnlyTheMainTrackIsMadeBeforeAnyOtherIsAskedFor) {
+  SdlAudio audio;
+  ASSERT_TRUE(audio.heard());
+  for (int i = 0; i < 2000 && !audio.ready(SoundId::sou_bgm1); ++i) wait(audio, 0.01);
+  ASSERT_TRUE(audio.ready(SoundId::sou_bgm1));
+  wait(audio, 0.3);  // time enough for a track, were it being made
+  EXPECT_FALSE(audio.ready(SoundId::sou_bgm2));
+  EXPECT_FALSE(audio.ready(SoundId::sou_bgm3));
+  audio.play(SoundId::sou_bgm2);
+  for (int i = 0; i < 2000 && !audio.ready(SoundId::sou_bgm2); ++i) wait(audio, 0.01);
+  EXPECT_TRUE(audio.ready(SoundId::sou_bgm2));
+  EXPECT_FALSE(audio.ready(SoundId::sou_bgm3));
+}
+
 }  // namespace
 }  // namespace orv::desktop

@@ -1,8 +1,11 @@
 // Real time into steps: 30 a second without drift, waits that do not wake early, and a
-// bounded catch-up after a stall.
+// bounded catch-up after a stall; a frame drawn only when it shows something new.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/sdl/FrameMemory.hpp"
 #include "platform/sdl/StepClock.hpp"
 
 namespace orv::desktop {
@@ -41,6 +44,69 @@ TEST(StepClock, CatchesUpAFewStepsAfterAStallAndDropsTheRest) {
   EXPECT_EQ(clock.due(180500), 0);
   EXPECT_EQ(clock.untilNext(180500), 100u);
   EXPECT_EQ(clock.due(180600), 1);
+}
+
+// The window draws a frame only when it would show something new.
+TEST(FrameMemory, DrawsAFrameOnlyWhenWhatItShowsChanged) {
+  const Letterbox box = Letterbox::fit(450, 800);
+  auto idle = [](DrawRecorder& r) {
+    r.beginStep();
+    r.drawImage(SpriteId::spr_thief, 2, 300, 1020, 1, false);
+    r.drawText(0, TextAlign::left, 28, 92, "대박수금:30초전");
+  };
+  FrameMemory memory;
+  DrawRecorder frame;
+  idle(frame);
+  EXPECT_TRUE(memory.differs(frame, box, nullptr));  // nothing shown yet
+  memory.keep(frame, box, nullptr);
+  EXPECT_FALSE(memory.differs(frame, box, nullptr));
+
+  struct Case {
+    const char* what;
+    std::function<void(DrawRecorder&)> draw;
+  };
+  const Case changes[] = {
+      {"a text",
+       [](DrawRecorder& r) { r.drawText(0, TextAlign::left, 28, 92, "대박수금:29초전"); }},
+      {"a place",
+       [](DrawRecorder& r) { r.drawText(0, TextAlign::left, 28, 93, "대박수금:30초전"); }},
+      {"an alignment",
+       [](DrawRecorder& r) { r.drawText(0, TextAlign::center, 28, 92, "대박수금:30초전"); }},
+      {"one draw more",
+       [](DrawRecorder& r) {
+         r.drawText(0, TextAlign::left, 28, 92, "대박수금:30초전");
+         r.drawImagePart(SpriteId::spr_thief, 0, 10, 0, 0);
+       }},
+      {"one draw fewer", [](DrawRecorder&) {}},
+  };
+  for (const Case& c : changes) {
+    DrawRecorder next;
+    next.beginStep();
+    next.drawImage(SpriteId::spr_thief, 2, 300, 1020, 1, false);
+    c.draw(next);
+    EXPECT_TRUE(memory.differs(next, box, nullptr)) << c.what;
+  }
+  DrawRecorder faded;
+  faded.drawImage(SpriteId::spr_thief, 2, 300, 1020, 0.8, false);
+  faded.drawText(0, TextAlign::left, 28, 92, "대박수금:30초전");
+  EXPECT_TRUE(memory.differs(faded, box, nullptr));
+
+  // The same draws on another window size, with the banner placed, or after the window was
+  // uncovered.
+  EXPECT_TRUE(memory.differs(frame, Letterbox::fit(451, 800), nullptr));
+  const BannerRect banner{65, 700, 320, 50};
+  EXPECT_TRUE(memory.differs(frame, box, &banner));
+  memory.keep(frame, box, &banner);
+  EXPECT_FALSE(memory.differs(frame, box, &banner));
+  memory.forget();
+  EXPECT_TRUE(memory.differs(frame, box, &banner));
+
+  // A shorter frame kept after a longer one is compared by its own draws only.
+  DrawRecorder shorter;
+  shorter.drawText(0, TextAlign::left, 28, 92, "준비완료");
+  memory.keep(shorter, box, nullptr);
+  EXPECT_FALSE(memory.differs(shorter, box, nullptr));
+  EXPECT_TRUE(memory.differs(frame, box, nullptr));
 }
 
 }  // namespace

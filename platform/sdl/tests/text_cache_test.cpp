@@ -35,7 +35,7 @@ TEST(LruCache, DropsTheLeastRecentlyUsedAndReleasesIt) {
   EXPECT_EQ(a.use_count(), 1);
 }
 
-TEST(Options, ReadsTheFourOptionsAndRejectsWhatItCannotUse) {
+TEST(Options, ReadsTheOptionsAndRejectsWhatItCannotUse) {
   struct Case {
     std::vector<const char*> args;
     bool ok;
@@ -50,6 +50,12 @@ TEST(Options, ReadsTheFourOptionsAndRejectsWhatItCannotUse) {
       {{"orvanelle", "--screenshot", "y.png"}, false},  // nothing to end
       {{"orvanelle", "--fullscreen"}, false},           // unknown
       {{"orvanelle", "game.scr"}, false},               // a script needs --script
+      {{"orvanelle", "--quit-after", "2.5", "--first-frame-line", "--frame-log", "f"}, true},
+      {{"orvanelle", "--quit-after", "0"}, false},  // would never run
+      {{"orvanelle", "--quit-after", "-1"}, false},
+      {{"orvanelle", "--quit-after", "3s"}, false},  // not a number
+      {{"orvanelle", "--quit-after", "inf"}, false},
+      {{"orvanelle", "--frame-log"}, false},
   };
   for (const Case& c : cases) {
     Options options;
@@ -67,6 +73,13 @@ TEST(Options, ReadsTheFourOptionsAndRejectsWhatItCannotUse) {
   EXPECT_EQ(options.assetsDir, "a");
   EXPECT_EQ(options.script, "x");
   EXPECT_EQ(options.screenshot, "y.png");
+  EXPECT_EQ(options.quitAfterSeconds, 0);
+  EXPECT_FALSE(options.firstFrameLine);
+
+  const char* measured[] = {"orvanelle", "--quit-after", "2.5", "--first-frame-line"};
+  ASSERT_TRUE(parseOptions(4, measured, options, error));
+  EXPECT_EQ(options.quitAfterSeconds, 2.5);
+  EXPECT_TRUE(options.firstFrameLine);
 }
 
 }  // namespace

@@ -17,19 +17,24 @@ function chromiumPath() {
   throw new Error('chromium is not installed (tools/deps.sh web)');
 }
 
-async function launchPhone() {
-  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await chromium.launch({ executablePath: chromiumPath(), args });
-  const context = await browser.newContext({
+// A fresh phone of its own (no cache, no storage, no service worker) in `browser`.
+function newPhoneContext(browser) {
+  return browser.newContext({
     viewport: { width: 390, height: 844 },
     deviceScaleFactor: 3,
     isMobile: true,
     hasTouch: true,
     locale: 'ko-KR',
   });
+}
+
+async function launchPhone() {
+  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await chromium.launch({ executablePath: chromiumPath(), args });
+  const context = await newPhoneContext(browser);
   return { browser, context };
 }
 
-module.exports = { launchPhone };
+module.exports = { launchPhone, newPhoneContext };

@@ -13,8 +13,8 @@
   const BACKGROUND = '#f4efe4';
 
   class CanvasGraphics {
-    // `images` maps a file name without ".svg" (spr_bank1, spr_thief_0) to a loaded image;
-    // `makeBitmap(w, h)` makes an offscreen canvas.
+    // `images` maps a file name without ".svg" (spr_bank1, spr_thief_0) to a loaded image,
+    // or to null once it failed to load; `makeBitmap(w, h)` makes an offscreen canvas.
     constructor(canvas, images, makeBitmap) {
       this.canvas = canvas;
       this.ctx = canvas.getContext('2d', { alpha: false });
@@ -28,6 +28,9 @@
       this.cachedPixels = 0;
       this.banner = null;
       this.state = {};
+      // Images asked for in this frame that have not loaded yet, and who hears of each.
+      this.missing = 0;
+      this.onMissing = null;
     }
 
     defineSprite(id, name, width, height, originX, originY, frames) {
@@ -36,8 +39,8 @@
       for (let f = 0; frames > 1 && f < frames; ++f) files.push(`${name}_${f}`);
       this.sprites[id] = {
         name, width, height, originX, originY,
-        frames: files.map((file) => ({ image: this.images.get(file) || null, bitmap: null,
-                                       scale: 0, lastUsed: 0 })),
+        frames: files.map((file) => ({ file, image: this.images.get(file) || null,
+                                       bitmap: null, scale: 0, lastUsed: 0 })),
       };
     }
 
@@ -82,7 +85,16 @@
 
     bitmapOf(sprite, frame) {
       const entry = sprite.frames[frame];
-      if (!entry || !entry.image) return null;
+      if (!entry) return null;
+      // Images load while the game runs: one that has come since is taken up now.
+      if (!entry.image) entry.image = this.images.get(entry.file) || null;
+      if (!entry.image) {
+        // One that failed to load is in the map as null and draws nothing, for good.
+        if (this.images.has(entry.file)) return null;
+        this.missing += 1;
+        if (this.onMissing) this.onMissing(entry.file);
+        return null;
+      }
       entry.lastUsed = this.frameNo;
       if (entry.bitmap && entry.scale === this.scale) return entry.bitmap;
       this.drop(entry);
@@ -129,6 +141,7 @@
 
     beginFrame() {
       this.frameNo += 1;
+      this.missing = 0;
       const ctx = this.ctx;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       this.setAlpha(1);

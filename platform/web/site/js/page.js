@@ -30,6 +30,7 @@
 
   let game = null;  // { module, app } once the game runs
   let ended = false;
+  let shown = false;  // whether a whole frame is on screen yet
   let renderSound = null;  // (sound) => void, once the game runs
 
   function showOnly(id) {
@@ -169,6 +170,7 @@
       fail(err);
       return;
     }
+    if (steps > 0 && !shown) showOnceWhole();
     requestAnimationFrame(frame);
     const sound = audio.nextToRender();
     if (sound >= 0) renderSound(sound);
@@ -258,36 +260,49 @@
     });
   }
 
+  // The canvas comes on with the first frame that has every picture it draws (the loading
+  // line stays until then: the images it asked for are loading); the other images load
+  // after it, for the screens to come.
+  function showOnceWhole() {
+    if (gfx.missing > 0) return;
+    shown = true;
+    showOnly('play');
+    performance.mark('orvanelle-first-frame');
+    setTimeout(() => (window.OrvFiles || { images: [] }).images.forEach(loadImage), 0);
+  }
+
   function start(module, app, sampleRate) {
     game = { module, app };
     renderSound = soundRenderer(sampleRate);
     window.orvanelle = debugHook();
-    showOnly('play');
-    requestAnimationFrame((now) => {
-      frame(now);
-      performance.mark('orvanelle-first-frame');
-    });
+    requestAnimationFrame(frame);
   }
 
+  // Each image once, however often it is asked for; one that fails is kept as null.
+  const loading = new Map();
   function loadImage(name) {
-    return new Promise((resolve) => {
-      const img = new Image();
-      img.onload = () => resolve(img);
-      img.onerror = () => resolve(null);
-      img.src = `images/${name}.svg`;
-    }).then((img) => {
-      if (img) images.set(name, img);
-    });
+    if (!loading.has(name)) {
+      loading.set(name, new Promise((resolve) => {
+        const img = new Image();
+        img.onload = () => resolve(img);
+        img.onerror = () => resolve(null);
+        img.src = `images/${name}.svg`;
+      }).then((img) => {
+        images.set(name, img);
+      }));
+    }
+    return loading.get(name);
   }
+  gfx.onMissing = loadImage;
 
   function registerServiceWorker() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }
 
-  // The images load while the game's code downloads and compiles; the game starts once both
-  // are there, so its first frame has every picture. The code is asked for first: it is the
-  // largest file, and the many small images would otherwise queue in front of it.
+  // The game starts as soon as its code is compiled, and asks for the images of its first
+  // screen as it draws it (see showOnceWhole): decoding every picture of every screen first
+  // would keep the page's thread busy for longer than all the rest of the start.
   function boot() {
     layout();
     listen();
@@ -301,9 +316,7 @@
         const compiled = WebAssembly.instantiateStreaming
           ? WebAssembly.instantiateStreaming(code, imports).catch(whole)
           : whole();
-        Promise.all([compiled, imagesLoaded])
-          .then(([result]) => done(result.instance, result.module))
-          .catch(fail);
+        compiled.then((result) => done(result.instance, result.module)).catch(fail);
         return {};
       },
       print: () => {},
@@ -314,8 +327,6 @@
     script.src = 'orvanelle.js';
     script.onerror = () => fail(new Error('orvanelle.js did not load'));
     document.body.appendChild(script);
-    const files = window.OrvFiles || { images: [] };
-    const imagesLoaded = Promise.all(files.images.map(loadImage));
     window.addEventListener('load', registerServiceWorker);
   }
 

@@ -1,0 +1,440 @@
+#!/usr/bin/env python3
+"""measure.py: the figures of ./benchmark, each front end side by side with its floor.
+
+  measure.py --build DIR --site DIR --floor-site DIR [--runs N] [--seconds S] [--readme FILE]
+
+- core: bench/orvanelle_bench (an idle play-screen step, the heap it takes);
+- desktop: build/orvanelle against build/bench/sdl_floor in a window of the same size, each
+  run on an X server of its own (Xvfb): CPU per second idle on the play screen
+  (utime + stime of the process and all its threads, from /proc), resident memory (VmRSS
+  at the end, VmHWM the peak), time from exec to the first frame on screen; then the
+  frame pacing: frames drawn per second, none while the window is unmapped, the longest
+  step while jackpot bursts are on screen;
+- web: the first load gzip-compressed against the empty Emscripten page, the time to the
+  first frame in headless Chromium, and the page's pacing (bench/web_bench.js).
+
+Runs alternate between the game and its floor; the figures are medians over the runs.
+Prints a table and, with --readme, writes it between the README's performance markers.
+"""
+
+import argparse
+import ctypes
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(REPO / 'platform' / 'web'))
+import first_load_size  # noqa: E402  (the web build's own size report)
+
+CLOCK_TICKS = os.sysconf('SC_CLK_TCK')
+BEGIN = '<!-- performance-table:begin -->'
+END = '<!-- performance-table:end -->'
+
+# Targets.
+CORE_STEP_US = 5
+CPU_RATIO = 1.5
+MEMORY_EXTRA_MB = 40
+FIRST_FRAME_EXTRA_MS = 100
+WEB_FIRST_LOAD_KB = 400
+STEP_BUDGET_MS = 1000 / 30
+
+
+def log(text):
+    print(text, flush=True)
+
+
+# [SECTION] Core ------------------------------------------------------------------------------
+
+def core(build: Path, runs: int) -> dict:
+    out = subprocess.run(
+        [str(build / 'bench' / 'orvanelle_bench'), '--benchmark_format=json',
+         f'--benchmark_repetitions={runs}', '--benchmark_report_aggregates_only=true',
+         '--benchmark_min_time=0.3'],
+        check=True, capture_output=True, text=True).stdout
+    medians = {}
+    for b in json.loads(out)['benchmarks']:
+        if b.get('aggregate_name') == 'median':
+            medians[b['run_name']] = b
+    for name, b in medians.items():
+        extra = {k: v for k, v in b.items() if k.endswith(('_step', 'alive', 'screen'))}
+        log(f'  {name:26} {b["real_time"]:9.0f} {b["time_unit"]}  '
+            + '  '.join(f'{k}={v:g}' for k, v in extra.items()))
+    return medians
+
+
+# [SECTION] Desktop ---------------------------------------------------------------------------
+
+class Xvfb:
+    """An X server of its own, on the first free display number."""
+
+    def __enter__(self):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(
+            ['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+            pass_fds=(write,), stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b''
+        with os.fdopen(read, 'rb') as pipe:
+            while not number.endswith(b'\n'):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise RuntimeError('Xvfb did not start')
+                number += chunk
+        self.display = ':' + number.decode().strip()
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait()
+
+    def cpu_seconds(self) -> float:
+        return cpu_seconds(self.proc.pid)
+
+
+def cpu_seconds(pid: int) -> float:
+    """utime + stime of the process and all its threads, seconds."""
+    fields = Path(f'/proc/{pid}/stat').read_text().rsplit(')', 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+
+def memory_mb(pid: int) -> dict:
+    status = {}
+    for line in Path(f'/proc/{pid}/status').read_text().splitlines():
+        key, _, value = line.partition(':')
+        if key in ('VmRSS', 'VmHWM'):
+            status[key] = int(value.split()[0]) / 1024
+    return status
+
+
+def launch(argv, display):
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER='dummy')
+    started = time.monotonic()
+    proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            text=True)
+    line = proc.stdout.readline()
+    first_frame_ms = (time.monotonic() - started) * 1000
+    if not line.startswith('first-frame'):
+        proc.kill()
+        raise RuntimeError(f'{argv[0]} showed no first frame ({line!r})')
+    return proc, first_frame_ms, line.split()[1:]
+
+
+def idle_run(argv, settle: float, seconds: float) -> dict:
+    """Starts a program, lets it settle, and measures it idle for `seconds`."""
+    with Xvfb() as x:
+        proc, first_frame_ms, rest = launch(argv, x.display)
+        time.sleep(settle)
+        cpu0, server0, t0 = cpu_seconds(proc.pid), x.cpu_seconds(), time.monotonic()
+        time.sleep(seconds)
+        cpu1, server1, t1 = cpu_seconds(proc.pid), x.cpu_seconds(), time.monotonic()
+        memory = memory_mb(proc.pid)
+        proc.wait(timeout=30)
+    return {
+        'first_frame_ms': first_frame_ms,
+        'cpu': (cpu1 - cpu0) / (t1 - t0),
+        'xserver_cpu': (server1 - server0) / (t1 - t0),
+        'rss_mb': memory['VmRSS'],
+        'hwm_mb': memory['VmHWM'],
+        'size': rest[0] if rest else None,
+    }
+
+
+def read_frame_log(path: Path) -> list:
+    steps = []
+    for line in path.read_text().splitlines():
+        if line.startswith('#'):
+            continue
+        step, drawn, micros, start = line.split()
+        steps.append((int(step), drawn == '1', float(micros) / 1000, float(start) / 1000))
+    return steps
+
+
+class X11:
+    """Just enough of Xlib to unmap and map the game's window, as a window manager would."""
+
+    def __init__(self, display: str):
+        self.lib = ctypes.cdll.LoadLibrary('libX11.so.6')
+        self.lib.XOpenDisplay.restype = ctypes.c_void_p
+        self.lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.lib.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.lib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                        ctypes.POINTER(ctypes.c_ulong),
+                                        ctypes.POINTER(ctypes.c_ulong),
+                                        ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                        ctypes.POINTER(ctypes.c_uint)]
+        self.lib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                        ctypes.POINTER(ctypes.c_char_p)]
+        for name in ('XUnmapWindow', 'XMapWindow'):
+            getattr(self.lib, name).argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.lib.XFlush.argtypes = [ctypes.c_void_p]
+        self.dpy = self.lib.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise RuntimeError(f'cannot open X display {display}')
+
+    def window(self, title: str) -> int:
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        self.lib.XQueryTree(self.dpy, self.lib.XDefaultRootWindow(self.dpy), ctypes.byref(root),
+                            ctypes.byref(parent), ctypes.byref(children), ctypes.byref(count))
+        for i in range(count.value):
+            name = ctypes.c_char_p()
+            if self.lib.XFetchName(self.dpy, children[i], ctypes.byref(name)) and \
+                    name.value == title.encode():
+                return children[i]
+        raise RuntimeError(f'no window "{title}"')
+
+    def unmap(self, window: int):
+        self.lib.XUnmapWindow(self.dpy, window)
+        self.lib.XFlush(self.dpy)
+
+    def map(self, window: int):
+        self.lib.XMapWindow(self.dpy, window)
+        self.lib.XFlush(self.dpy)
+
+
+def hidden_run(game: Path, work: Path) -> dict:
+    """A live game whose window is unmapped from 3 s to 6 s: what it draws meanwhile."""
+    frames = work / 'hidden-frames.txt'
+    with Xvfb() as x:
+        proc, _, _ = launch([str(game), '--save-dir', str(work / 'hidden-save'), '--quit-after',
+                             '9', '--first-frame-line', '--frame-log', str(frames)], x.display)
+        xlib = X11(x.display)
+        window = xlib.window('Orvanelle')
+        time.sleep(3)
+        xlib.unmap(window)
+        cpu0, t0 = cpu_seconds(proc.pid), time.monotonic()
+        time.sleep(3)
+        cpu1, t1 = cpu_seconds(proc.pid), time.monotonic()
+        xlib.map(window)
+        proc.wait(timeout=30)
+    return {'steps': read_frame_log(frames), 'cpu_hidden': (cpu1 - cpu0) / (t1 - t0)}
+
+
+def pacing(steps) -> dict:
+    """Steps and frames drawn per second over a live run's steady part (after 1 s)."""
+    steady = [s for s in steps if s[3] >= 1000]
+    span = (steady[-1][3] - steady[0][3]) / 1000 if len(steady) > 1 else 0
+    starts = [s[3] for s in steady]
+    gaps = [b - a for a, b in zip(starts, starts[1:])]
+    return {
+        'steps_per_second': (len(steady) - 1) / span if span else 0,
+        'drawn_per_second': sum(1 for s in steady if s[1]) / span if span else 0,
+        'longest_gap_ms': max(gaps) if gaps else 0,
+    }
+
+
+def burst_run(game: Path, work: Path) -> dict:
+    """Five jackpot bursts (23 popups each) in script mode: every step rendered, timed."""
+    script = work / 'burst.script'
+    burst = 'set fiverOn 1\nset skillOn 1\nset bouns 30\nrig 0\ntap 360 600\nstep 45\n'
+    script.write_text('step 30\n' + burst * 5)
+    frames = work / 'burst-frames.txt'
+    with Xvfb() as x:
+        env = dict(os.environ, DISPLAY=x.display, SDL_AUDIODRIVER='dummy')
+        subprocess.run([str(game), '--save-dir', str(work / 'burst-save'), '--script', str(script),
+                        '--frame-log', str(frames)], env=env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    steps = read_frame_log(frames)
+    during = [s[2] for s in steps[30:]]
+    first = [s[2] for s in steps[30:30 + 46]]
+    return {'longest_ms': max(during), 'longest_first_burst_ms': max(first),
+            'longest_later_ms': max(during[46:]), 'median_ms': statistics.median(during),
+            'first_step_ms': steps[0][2]}
+
+
+def desktop(build: Path, runs: int, seconds: float, settle: float) -> dict:
+    game, floor = build / 'orvanelle', build / 'bench' / 'sdl_floor'
+    results = {'game': [], 'floor': []}
+    with tempfile.TemporaryDirectory() as tmp:
+        work = Path(tmp)
+        size = None
+        for r in range(runs):
+            save = work / f'save-{r}'
+            save.mkdir()
+            g = idle_run([str(game), '--save-dir', str(save), '--quit-after',
+                          str(settle + seconds + 1), '--first-frame-line'], settle, seconds)
+            size = size or g['size']
+            width, height = size.split('x')
+            f = idle_run([str(floor), str(settle + seconds + 1), width, height], settle, seconds)
+            results['game'].append(g)
+            results['floor'].append(f)
+            log(f'  run {r + 1}: game {g["cpu"] * 100:.1f}% CPU, {g["hwm_mb"]:.0f} MB, first frame '
+                f'{g["first_frame_ms"]:.0f} ms; floor {f["cpu"] * 100:.1f}% CPU, '
+                f'{f["hwm_mb"]:.0f} MB, {f["first_frame_ms"]:.0f} ms (window {size})')
+        hidden = hidden_run(game, work)
+        burst = burst_run(game, work)
+    # The log's times run from the game's first step, about when its first frame was read:
+    # the steps well inside the unmapped stretch, and the steady ones before it.
+    steps = hidden['steps']
+    unmapped = [s for s in steps if 3300 <= s[3] <= 5900]
+    live = pacing([s for s in steps if s[3] < 2900])
+    out = {
+        'median': {side: {k: statistics.median(r[k] for r in rs) for k in rs[0] if k != 'size'}
+                   for side, rs in results.items()},
+        'size': size,
+        'pacing': live,
+        'hidden': {'steps': len(unmapped), 'drawn': sum(1 for s in unmapped if s[1]),
+                   'cpu': hidden['cpu_hidden']},
+        'burst': burst,
+    }
+    log(f'  pacing: {live["steps_per_second"]:.1f} steps/s, {live["drawn_per_second"]:.1f} drawn/s, '
+        f'longest gap between steps {live["longest_gap_ms"]:.1f} ms')
+    log(f'  unmapped window: {out["hidden"]["steps"]} steps, {out["hidden"]["drawn"]} drawn, '
+        f'{hidden["cpu_hidden"] * 100:.1f}% CPU')
+    log(f'  jackpot bursts (script mode, every step drawn): longest step {burst["longest_ms"]:.1f} ms '
+        f'(first burst {burst["longest_first_burst_ms"]:.1f}, later {burst["longest_later_ms"]:.1f}), '
+        f'median {burst["median_ms"]:.1f} ms')
+    return out
+
+
+# [SECTION] Web -------------------------------------------------------------------------------
+
+def web(site: Path, floor_site: Path, runs: int) -> dict:
+    game_bytes = sum(gz for _, gz in first_load_size.first_load(site).values())
+    floor_bytes = sum(first_load_size.gzip_size(p.read_bytes())
+                      for p in sorted(floor_site.iterdir()) if p.is_file())
+    out = subprocess.run(['node', str(REPO / 'bench' / 'web_bench.js'), str(site),
+                          str(floor_site), str(runs)], check=True, capture_output=True,
+                         text=True).stdout
+    result = json.loads(out.strip().splitlines()[-1])
+    result['first_load_kb'] = {'game': game_bytes / 1024, 'floor': floor_bytes / 1024}
+    ff = result['firstFrameMs']
+    log(f'  first load: {game_bytes / 1024:.1f} KB gzip, floor {floor_bytes / 1024:.1f} KB')
+    log(f'  first frame: game {", ".join(f"{v:.0f}" for v in ff["game"])} ms; '
+        f'floor {", ".join(f"{v:.0f}" for v in ff["floor"])} ms')
+    i, h, b = result['idle'], result['hidden'], result['burst']
+    log(f'  idle: {i["drawnPerSecond"]:.1f} drawn/s, {i["stepsPerSecond"]:.1f} steps/s, '
+        f'main thread busy {i["mainThreadBusyPerSecondMs"]:.0f} ms/s')
+    log(f'  hidden: {h["stepsWhileHidden"]} steps, {h["drawnPerSecond"]:.1f} drawn/s; '
+        f'{h["stepsInTheSecondAfter"]} steps in the second after')
+    log(f'  jackpot burst: longest call {b["longestCallMs"]:.1f} ms, longest gap between '
+        f'frames {b["longestFrameGapMs"]:.1f} ms (fever {b["feverOn"]}, jackpot taken '
+        f'{b["jackpotTaken"]})')
+    return result
+
+
+# [SECTION] Table -----------------------------------------------------------------------------
+
+def verdict(ok: bool) -> str:
+    return 'yes' if ok else '**no**'
+
+
+def table(core_r: dict, desk: dict, webr: dict, runs: int, seconds: float) -> str:
+    idle = core_r['BM_StepIdlePlay']
+    alloc = core_r['BM_IdleStepAllocations']
+    step_us = idle['real_time'] / (1000 if idle['time_unit'] == 'ns' else 1)
+    g, f = desk['median']['game'], desk['median']['floor']
+    cpu_ratio = g['cpu'] / f['cpu'] if f['cpu'] > 0 else float('inf')
+    mem_extra = g['hwm_mb'] - f['hwm_mb']
+    ttff_extra = g['first_frame_ms'] - f['first_frame_ms']
+    kb = webr['first_load_kb']
+    wff = {k: statistics.median(v) for k, v in webr['firstFrameMs'].items()}
+    web_extra = wff['game'] - wff['floor']
+    pace, hid, burst = desk['pacing'], desk['hidden'], desk['burst']
+    widle, whid, wburst = webr['idle'], webr['hidden'], webr['burst']
+    rows = [
+        ('core: one idle play-screen step', f'{step_us:.2f} µs', '', '',
+         f'≤ {CORE_STEP_US} µs', verdict(step_us <= CORE_STEP_US)),
+        ('core: heap allocations per idle step (autosave step apart)',
+         f'{alloc["allocs_per_idle_step"]:g} ({alloc["allocs_per_autosave_step"]:g} '
+         'in the autosave\'s step)', '', '', '0', verdict(alloc['allocs_per_idle_step'] == 0)),
+        (f'desktop: CPU idle on the play screen ({desk["size"]} window)',
+         f'{g["cpu"] * 100:.1f}% of a core', f'{f["cpu"] * 100:.1f}%', f'×{cpu_ratio:.2f}',
+         f'≤ ×{CPU_RATIO}', verdict(cpu_ratio <= CPU_RATIO)),
+        ('desktop: resident memory, peak (VmHWM)', f'{g["hwm_mb"]:.0f} MB',
+         f'{f["hwm_mb"]:.0f} MB', f'+{mem_extra:.0f} MB', f'≤ +{MEMORY_EXTRA_MB} MB',
+         verdict(mem_extra <= MEMORY_EXTRA_MB)),
+        ('desktop: time from exec to the first frame', f'{g["first_frame_ms"]:.0f} ms',
+         f'{f["first_frame_ms"]:.0f} ms', f'+{ttff_extra:.0f} ms', f'≤ +{FIRST_FRAME_EXTRA_MS} ms',
+         verdict(ttff_extra <= FIRST_FRAME_EXTRA_MS)),
+        ('desktop: steps / frames drawn per second, idle',
+         f'{pace["steps_per_second"]:.1f} / {pace["drawn_per_second"]:.1f}', '30 / 30', '',
+         'frames ≤ steps ≤ 30', verdict(pace['drawn_per_second'] <= pace['steps_per_second'] <= 30.5)),
+        ('desktop: frames drawn while the window is unmapped',
+         f'{hid["drawn"]} in {hid["steps"]} steps', '', '', '0', verdict(hid['drawn'] == 0)),
+        ('desktop: longest step during jackpot bursts', f'{burst["longest_ms"]:.1f} ms', '', '',
+         f'≤ {STEP_BUDGET_MS:.0f} ms', verdict(burst['longest_ms'] <= STEP_BUDGET_MS)),
+        ('web: first load, gzip', f'{kb["game"]:.1f} KB', f'{kb["floor"]:.1f} KB',
+         f'+{kb["game"] - kb["floor"]:.1f} KB', f'≤ {WEB_FIRST_LOAD_KB} KB',
+         verdict(kb['game'] <= WEB_FIRST_LOAD_KB)),
+        ('web: time to the first frame (headless Chromium)', f'{wff["game"]:.0f} ms',
+         f'{wff["floor"]:.0f} ms', f'+{web_extra:.0f} ms', f'≤ +{FIRST_FRAME_EXTRA_MS} ms',
+         verdict(web_extra <= FIRST_FRAME_EXTRA_MS)),
+        ('web: steps / frames drawn per second, idle',
+         f'{widle["stepsPerSecond"]:.1f} / {widle["drawnPerSecond"]:.1f}', '', '',
+         'frames ≤ steps ≤ 30',
+         verdict(widle['drawnPerSecond'] <= widle['stepsPerSecond'] <= 30.5)),
+        ('web: steps and frames while the page is hidden',
+         f'{whid["stepsWhileHidden"]} / {whid["drawnPerSecond"] * whid["seconds"]:.0f}', '', '',
+         '0', verdict(whid['stepsWhileHidden'] == 0 and whid['drawnPerSecond'] == 0)),
+        ('web: longest frame during a jackpot burst', f'{wburst["longestCallMs"]:.1f} ms', '', '',
+         f'≤ {STEP_BUDGET_MS:.0f} ms', verdict(wburst['longestCallMs'] <= STEP_BUDGET_MS)),
+    ]
+    lines = ['| figure | Orvanelle | floor | difference | target | met |',
+             '|---|---|---|---|---|---|']
+    lines += ['| ' + ' | '.join(r) + ' |' for r in rows]
+    notes = [
+        '',
+        f'Medians of {runs} runs, measured by `./benchmark` on {os.cpu_count()} cores '
+        f'({time.strftime("%Y-%m-%d")}); run `./benchmark` to measure again. The desktop floor is '
+        '`bench/floor/sdl_floor.cpp` (a window of the same size cleared and presented 30 times '
+        'a second), the web floor an empty Emscripten page that paints its canvas once. '
+        f'CPU is utime + stime of the process and all its threads over {seconds:g} s, after '
+        'the first frame and a few seconds to settle; the X server\'s own CPU is apart '
+        f'(game {g["xserver_cpu"] * 100:.1f}%, floor {f["xserver_cpu"] * 100:.1f}%).',
+        '',
+        'This machine has no GPU: both desktop programs draw through Mesa\'s llvmpipe under '
+        'Xvfb, so every pixel of a frame costs CPU in the program itself (on a phone the GPU '
+        'does it). The floor\'s own 30 presents a second are that cost for a plain clear; the '
+        'game draws a frame only when it differs from the one on screen (the idle play screen '
+        'changes about twice a second), so it can cost less than the floor. A step in which '
+        'the whole picture changes (a burst, a screen change) costs a few milliseconds here. '
+        f'Jackpot bursts are timed in script mode with every step drawn; the first burst '
+        f'rasterizes the coin images ({burst["longest_first_burst_ms"]:.1f} ms at most), the later '
+        f'ones {burst["longest_later_ms"]:.1f} ms at most. Resident memory counts the '
+        'market\'s and the lottery\'s tracks only once they have been played (5 MB each).',
+    ]
+    return '\n'.join(lines + notes)
+
+
+def write_readme(readme: Path, text: str):
+    content = readme.read_text(encoding='utf-8')
+    start, end = content.index(BEGIN) + len(BEGIN), content.index(END)
+    readme.write_text(content[:start] + '\n' + text + '\n' + content[end:], encoding='utf-8')
+
+
+def main() -> int:
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--build', type=Path, required=True)
+    ap.add_argument('--site', type=Path, required=True)
+    ap.add_argument('--floor-site', type=Path, required=True)
+    ap.add_argument('--runs', type=int, default=3)
+    ap.add_argument('--seconds', type=float, default=10)
+    ap.add_argument('--settle', type=float, default=3)
+    ap.add_argument('--readme', type=Path)
+    args = ap.parse_args()
+
+    log('== core (orvanelle_bench)')
+    core_r = core(args.build, args.runs)
+    log('== desktop against sdl_floor')
+    desk = desktop(args.build, args.runs, args.seconds, args.settle)
+    log('== web against the empty Emscripten page')
+    webr = web(args.site, args.floor_site, max(args.runs, 5))
+    text = table(core_r, desk, webr, args.runs, args.seconds)
+    log('')
+    log(text)
+    if args.readme:
+        write_readme(args.readme, text)
+        log(f'\n(written into {args.readme})')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
