@@ -23,12 +23,16 @@ void WebApp::start() {
     orv_audio_define(static_cast<int>(i), s.name.data(), static_cast<int>(s.name.size()),
                      s.isMusic ? 1 : 0);
   }
-  // Effects are short and may be wanted on the first tap; the tracks are rendered when
-  // first played, after a frame is on screen.
-  for (std::size_t i = 0; i < kSoundCount; ++i) {
-    if (!kSounds[i].isMusic) renderSound(static_cast<SoundId>(i));
-  }
+  // No sound is rendered before the first frame: nothing can be heard before the player's
+  // first touch anyway (the browser keeps sound locked until then). The effects follow one a
+  // frame from the first frame on; the tracks are rendered when first played.
   game_.start();
+}
+
+void WebApp::renderNextEffect() {
+  while (nextEffect_ < kSoundCount && kSounds[nextEffect_].isMusic) ++nextEffect_;
+  if (nextEffect_ == kSoundCount) return;
+  renderSound(static_cast<SoundId>(nextEffect_++));
 }
 
 InputFrame WebApp::takeInput() {
@@ -55,6 +59,7 @@ bool WebApp::runSteps(int steps) {
     game_.step(input);
     if (shown) orv_gfx_end_frame();
   }
+  renderNextEffect();  // after the frame is on screen
   return !game_.ended();
 }
 

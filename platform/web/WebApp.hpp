@@ -35,6 +35,8 @@ class WebApp {
 
  private:
   InputFrame takeInput();
+  // Renders the next effect not yet rendered, if any: one a frame, so none delays a frame.
+  void renderNextEffect();
 
   WebGraphics graphics_;
   WebAudio audio_;
@@ -45,6 +47,7 @@ class WebApp {
   WebSystem system_;
   Platform platform_;
   Game game_;
+  std::size_t nextEffect_ = 0;  // the effects before this are rendered
 };
 
 }  // namespace orv

@@ -63,6 +63,12 @@ def make_icons(repo: Path, site: Path) -> Path:
     return source
 
 
+# The pictures a new game's first frame draws: fetched from the page's head and decoded while
+# the game's code compiles, so the first frame does not wait for them.
+FIRST_SCREEN_IMAGES = ['spr_bgPlay', 'spr_bank1', 'spr_fiver0', 'spr_fiver1', 'spr_button20',
+                       'spr_button21', 'spr_button22', 'spr_exit', 'spr_quit']
+
+
 def main() -> int:
     repo, build, site = (Path(a).resolve() for a in sys.argv[1:4])
     if site.exists():
@@ -77,13 +83,20 @@ def main() -> int:
         shutil.copy2(svg, site / 'images' / svg.name)
         images.append(svg.stem)
     source = make_icons(repo, site)
+    first = [name for name in FIRST_SCREEN_IMAGES if name in images]
+    index = site / 'index.html'
+    index.write_text(index.read_text(encoding='utf-8').replace(
+        '<!-- first-screen-images -->\n',
+        ''.join(f'<link rel="preload" href="images/{n}.svg" as="image">\n' for n in first)),
+        encoding='utf-8')
 
     files = sorted(p.relative_to(site).as_posix() for p in site.rglob('*') if p.is_file())
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + b'\0' + (site / name).read_bytes())
     cache = ['./'] + [f for f in files if f not in NOT_CACHED] + ['files.js']
-    listing = {'version': digest.hexdigest()[:16], 'images': images, 'cache': cache}
+    listing = {'version': digest.hexdigest()[:16], 'images': images, 'firstScreen': first,
+               'cache': cache}
     (site / 'files.js').write_text(
         '// Made with the site: the images to load, the files to keep offline.\n'
         f'self.OrvFiles = {json.dumps(listing, indent=1)};\n', encoding='utf-8')

@@ -4,7 +4,7 @@
 // Rendering is deterministic: the same sound at the same rate gives the same samples on every
 // build, desktop and WebAssembly alike, and nothing is kept between calls.
 //
-// Cost, on one core of a desktop machine (bench/audio_bench.cpp): the nine effects take about
+// Cost, on one core of a desktop machine (benchmarks/audio_bench.cpp): the nine effects take about
 // 30 ms together; a music track of 78 to 87 seconds takes about 0.1 s at 22050 Hz and 0.2 to
 // 0.3 s at 44100 Hz, and about 0.2 s at 32000 Hz in the size-optimized WebAssembly build. A
 // cheap phone may be several times slower, so a front end that must not hold up a frame can

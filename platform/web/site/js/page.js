@@ -306,6 +306,8 @@
   function boot() {
     layout();
     listen();
+    // Decoded while the code compiles (their bytes are already on the way, see index.html).
+    (window.OrvFiles || { firstScreen: [] }).firstScreen.forEach((name) => loadImage(name));
     const code = fetch('orvanelle.wasm');
     window.Module = {
       instantiateWasm(imports, done) {

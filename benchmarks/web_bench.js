@@ -1,4 +1,4 @@
-// node bench/web_bench.js GAME_SITE FLOOR_SITE RUNS
+// node benchmarks/web_bench.js GAME_SITE FLOOR_SITE RUNS
 // The web build in Debian's chromium as a phone (tests/e2e/web/browser.js), against the empty
 // Emscripten page. Prints one JSON object:
 //   firstFrameMs: {game: [...], floor: [...]}  the first frame's mark, ms after navigation,

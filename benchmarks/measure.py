@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
-"""measure.py: the figures of ./benchmark, each front end side by side with its floor.
+"""measure.py: the figures of ./bench, each front end side by side with its floor.
 
   measure.py --build DIR --site DIR --floor-site DIR [--runs N] [--seconds S] [--readme FILE]
 
-- core: bench/orvanelle_bench (an idle play-screen step, the heap it takes);
-- desktop: build/orvanelle against build/bench/sdl_floor in a window of the same size, each
+- core: benchmarks/orvanelle_bench (an idle play-screen step, the heap it takes);
+- desktop: build/orvanelle against build/benchmarks/sdl_floor in a window of the same size, each
   run on an X server of its own (Xvfb): CPU per second idle on the play screen
   (utime + stime of the process and all its threads, from /proc), resident memory (VmRSS
   at the end, VmHWM the peak), time from exec to the first frame on screen; then the
   frame pacing: frames drawn per second, none while the window is unmapped, the longest
   step while jackpot bursts are on screen;
 - web: the first load gzip-compressed against the empty Emscripten page, the time to the
-  first frame in headless Chromium, and the page's pacing (bench/web_bench.js).
+  first frame in headless Chromium, and the page's pacing (benchmarks/web_bench.js).
 
 Runs alternate between the game and its floor; the figures are medians over the runs.
 Prints a table and, with --readme, writes it between the README's performance markers.
@@ -53,7 +53,7 @@ def log(text):
 
 def core(build: Path, runs: int) -> dict:
     out = subprocess.run(
-        [str(build / 'bench' / 'orvanelle_bench'), '--benchmark_format=json',
+        [str(build / 'benchmarks' / 'orvanelle_bench'), '--benchmark_format=json',
          f'--benchmark_repetitions={runs}', '--benchmark_report_aggregates_only=true',
          '--benchmark_min_time=0.3'],
         check=True, capture_output=True, text=True).stdout
@@ -250,7 +250,7 @@ def burst_run(game: Path, work: Path) -> dict:
 
 
 def desktop(build: Path, runs: int, seconds: float, settle: float) -> dict:
-    game, floor = build / 'orvanelle', build / 'bench' / 'sdl_floor'
+    game, floor = build / 'orvanelle', build / 'benchmarks' / 'sdl_floor'
     results = {'game': [], 'floor': []}
     with tempfile.TemporaryDirectory() as tmp:
         work = Path(tmp)
@@ -300,7 +300,7 @@ def web(site: Path, floor_site: Path, runs: int) -> dict:
     game_bytes = sum(gz for _, gz in first_load_size.first_load(site).values())
     floor_bytes = sum(first_load_size.gzip_size(p.read_bytes())
                       for p in sorted(floor_site.iterdir()) if p.is_file())
-    out = subprocess.run(['node', str(REPO / 'bench' / 'web_bench.js'), str(site),
+    out = subprocess.run(['node', str(REPO / 'benchmarks' / 'web_bench.js'), str(site),
                           str(floor_site), str(runs)], check=True, capture_output=True,
                          text=True).stdout
     result = json.loads(out.strip().splitlines()[-1])
@@ -382,9 +382,9 @@ def table(core_r: dict, desk: dict, webr: dict, runs: int, seconds: float) -> st
     lines += ['| ' + ' | '.join(r) + ' |' for r in rows]
     notes = [
         '',
-        f'Medians of {runs} runs, measured by `./benchmark` on {os.cpu_count()} cores '
-        f'({time.strftime("%Y-%m-%d")}); run `./benchmark` to measure again. The desktop floor is '
-        '`bench/floor/sdl_floor.cpp` (a window of the same size cleared and presented 30 times '
+        f'Medians of {runs} runs, measured by `./bench` on {os.cpu_count()} cores '
+        f'({time.strftime("%Y-%m-%d")}); run `./bench` to measure again. The desktop floor is '
+        '`benchmarks/floor/sdl_floor.cpp` (a window of the same size cleared and presented 30 times '
         'a second), the web floor an empty Emscripten page that paints its canvas once. '
         f'CPU is utime + stime of the process and all its threads over {seconds:g} s, after '
         'the first frame and a few seconds to settle; the X server\'s own CPU is apart '
