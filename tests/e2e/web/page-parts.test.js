@@ -11,6 +11,7 @@ const { StepClock } = js('clock.js');
 const { TouchInput } = js('input.js');
 const { GameAudio } = js('audio.js');
 const { SaveStore } = js('storage.js');
+const { CanvasGraphics } = js('graphics.js');
 
 // [SECTION] Step clock
 
@@ -251,4 +252,66 @@ test('a damaged save is kept under a name with the local date and time', () => {
   assert.equal(backend.getItem('orvanelle.ini.damaged-20240305-070809'), 'gold=oops');
   const full = new FakeLocalStorage(0);
   assert.doesNotThrow(() => new SaveStore(full).keepDamagedCopy('x', new Date()));
+});
+
+// [SECTION] Painting only what changed
+
+// A canvas that counts what is painted on it.
+function countingCanvas() {
+  const ctx = { drawn: 0, texts: 0 };
+  for (const name of ['setTransform', 'fillRect', 'strokeRect']) ctx[name] = () => {};
+  ctx.drawImage = () => { ctx.drawn += 1; };
+  ctx.fillText = () => { ctx.texts += 1; };
+  return { width: 720, height: 1280, getContext: () => ctx, ctx };
+}
+
+test('a frame is painted only when its draws differ from the frame on the canvas', () => {
+  const canvas = countingCanvas();
+  const images = new Map([['spr_coin', { width: 10, height: 10 }]]);
+  const bitmap = (w, h) => ({ width: w, height: h, getContext: () => ({ drawImage() {} }) });
+  const gfx = new CanvasGraphics(canvas, images, bitmap);
+  gfx.defineSprite(0, 'spr_coin', 10, 10, 5, 5, 1);
+  gfx.defineFont(0, 30, true);
+  const frame = (x, text) => {
+    gfx.beginFrame();
+    gfx.image(0, 0, x, 100, 1, 0);
+    gfx.text(0, 1, 20, 40, text);
+    gfx.endFrame();
+  };
+  frame(50, '소지금:1원');
+  assert.equal(gfx.paints, 1);
+  for (let i = 0; i < 29; ++i) frame(50, '소지금:1원');  // an idle second
+  assert.equal(gfx.paints, 1, 'the same picture is not painted again');
+  assert.equal(canvas.ctx.drawn, 1);
+  frame(50, '소지금:2원');
+  assert.equal(gfx.paints, 2, 'a new text is painted');
+  frame(60, '소지금:2원');
+  assert.equal(gfx.paints, 3, 'a move is painted');
+  gfx.resize(1080, 1920, 1.5);
+  frame(60, '소지금:2원');
+  assert.equal(gfx.paints, 4, 'after a resize the canvas is painted whatever the draws');
+  gfx.placeBanner(0, 1800, 960, 150);
+  frame(60, '소지금:2원');
+  assert.equal(gfx.paints, 5, 'so it is when the banner is placed');
+});
+
+test('a frame whose pictures were still loading is painted again once they are there', () => {
+  const canvas = countingCanvas();
+  const images = new Map();
+  const bitmap = (w, h) => ({ width: w, height: h, getContext: () => ({ drawImage() {} }) });
+  const gfx = new CanvasGraphics(canvas, images, bitmap);
+  gfx.defineSprite(0, 'spr_bank1', 10, 10, 5, 5, 1);
+  const frame = () => {
+    gfx.beginFrame();
+    gfx.image(0, 0, 50, 50, 1, 0);
+    gfx.endFrame();
+  };
+  frame();
+  assert.equal(gfx.missing, 1);
+  assert.equal(canvas.ctx.drawn, 0);
+  images.set('spr_bank1', { width: 10, height: 10 });  // it has loaded
+  frame();
+  assert.equal(canvas.ctx.drawn, 1, 'the same draws, painted now that the picture is there');
+  frame();
+  assert.equal(gfx.paints, 2);
 });

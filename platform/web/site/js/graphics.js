@@ -3,6 +3,11 @@
 // sharp. Each image (an SVG) is rasterized once for the size it is drawn at into a bitmap
 // of its own, and then only copied: no SVG is drawn per frame. A missing image draws
 // nothing. Texts are black, in a Korean font stack that starts with NanumGothic.
+//
+// A frame's draws are recorded first and painted at its end, and only when they differ from
+// the frame on the canvas: the idle play screen shows the same picture for most steps (the
+// jackpot line and the gauge change once a second), and on a phone painting the canvas 30
+// times a second for nothing is what an idle game would spend its battery on.
 (function (root) {
   'use strict';
 
@@ -11,6 +16,16 @@
                      '"Malgun Gothic", sans-serif';
   // Behind the screen's own background picture; light, as the texts are black.
   const BACKGROUND = '#f4efe4';
+
+  const OP_SIZE = 7;  // a recorded draw: its kind and six arguments
+
+  function sameDraws(a, b) {
+    if (a.length !== b.length) return false;
+    for (let i = 0; i < a.length; ++i) {
+      if (a[i] !== b[i]) return false;
+    }
+    return true;
+  }
 
   class CanvasGraphics {
     // `images` maps a file name without ".svg" (spr_bank1, spr_thief_0) to a loaded image,
@@ -31,6 +46,12 @@
       // Images asked for in this frame that have not loaded yet, and who hears of each.
       this.missing = 0;
       this.onMissing = null;
+      // The draws of the frame being made and of the frame on the canvas, flat: a kind code
+      // and its arguments. dirty: the canvas must be painted whatever the draws.
+      this.recording = [];
+      this.painted = [];
+      this.dirty = true;
+      this.paints = 0;  // frames actually painted, for tests and measurements
     }
 
     defineSprite(id, name, width, height, originX, originY, frames) {
@@ -61,12 +82,14 @@
         if (font) font.css = '';
       }
       this.state = {};
+      this.dirty = true;
     }
 
     // The banner stand-in, in display (canvas) pixels.
     placeBanner(x, y, width, height) {
       this.banner = { x, y, width, height, cssWidth: width / this.density,
                       cssHeight: height / this.density };
+      this.dirty = true;
     }
 
     // After a resize the banner keeps its place against the bottom centre, at its size in
@@ -139,7 +162,52 @@
       if (this.state.alpha !== alpha) this.ctx.globalAlpha = this.state.alpha = alpha;
     }
 
+    // [SECTION] Recording
+
     beginFrame() {
+      this.recording.length = 0;
+    }
+
+    image(id, frame, x, y, alpha, mirrored) {
+      this.recording.push(0, id, frame, x, y, alpha, mirrored);
+    }
+
+    imagePart(id, frame, width, x, y) {
+      this.recording.push(1, id, frame, width, x, y, 0);
+    }
+
+    text(slot, align, x, y, text) {
+      this.recording.push(2, slot, align, x, y, text, 0);
+    }
+
+    endFrame() {
+      if (!this.dirty && sameDraws(this.recording, this.painted)) return;
+      this.paint(this.recording);
+      // Kept as painted; the old list's memory takes the next frame's draws.
+      const painted = this.painted;
+      this.painted = this.recording;
+      this.recording = painted;
+      // A picture still loading is drawn once it has come, though nothing else changed.
+      this.dirty = this.missing > 0;
+    }
+
+    // [SECTION] Painting
+
+    paint(ops) {
+      this.paints += 1;
+      this.startPainting();
+      for (let i = 0; i < ops.length; i += OP_SIZE) {
+        switch (ops[i]) {
+          case 0: this.paintImage(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4], ops[i + 5], ops[i + 6]); break;
+          case 1: this.paintImagePart(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4], ops[i + 5]); break;
+          default: this.paintText(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4], ops[i + 5]); break;
+        }
+      }
+      if (this.banner) this.drawBanner(this.banner);
+      this.trimCache();
+    }
+
+    startPainting() {
       this.frameNo += 1;
       this.missing = 0;
       const ctx = this.ctx;
@@ -151,7 +219,7 @@
       ctx.textBaseline = 'middle';
     }
 
-    image(id, frame, x, y, alpha, mirrored) {
+    paintImage(id, frame, x, y, alpha, mirrored) {
       const sprite = this.sprites[id];
       if (!sprite || alpha <= 0) return;
       const bitmap = this.bitmapOf(sprite, frame);
@@ -170,7 +238,7 @@
       }
     }
 
-    imagePart(id, frame, width, x, y) {
+    paintImagePart(id, frame, width, x, y) {
       const sprite = this.sprites[id];
       if (!sprite) return;
       const bitmap = this.bitmapOf(sprite, frame);
@@ -183,7 +251,7 @@
                          Math.round((y - sprite.originY) * s), w, bitmap.height);
     }
 
-    text(slot, align, x, y, text) {
+    paintText(slot, align, x, y, text) {
       const font = this.fonts[slot];
       if (!font) return;
       if (!font.css) {
@@ -195,11 +263,6 @@
       if (this.state.textAlign !== textAlign) ctx.textAlign = this.state.textAlign = textAlign;
       this.setAlpha(1);
       ctx.fillText(text, x * this.scale, y * this.scale);
-    }
-
-    endFrame() {
-      if (this.banner) this.drawBanner(this.banner);
-      this.trimCache();
     }
 
     // A plain panel where the advertisement would stand.
