@@ -5,6 +5,10 @@
 #include <iostream>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace orv::desktop {
 namespace {
 
@@ -89,6 +93,11 @@ void SdlAudio::synthesizeMusic() {
       if (stopWorker_) return;
     }
     synthesized_[next] = renderSound(static_cast<SoundId>(next), rate_);
+#if defined(__GLIBC__)
+    // A track's synthesis works in buffers several times the track's size; once they are
+    // freed, hand their pages back, or the allocator keeps them for good.
+    malloc_trim(0);
+#endif
     done[next] = true;
     synthesizedReady_[next].store(true, std::memory_order_release);
   }
