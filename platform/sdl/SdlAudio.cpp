@@ -21,11 +21,13 @@ SdlAudio::SdlAudio() {
   open_ = openDevice();
   if (!open_) return;
   channelSound_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), -1);
-  for (std::size_t i = 0; i < kSoundCount; ++i) {
-    if (!kSounds[i].isMusic) load(i, renderSound(static_cast<SoundId>(i), rate_));
-  }
   worker_ = std::thread([this] { synthesizeMusic(); });
-  // The main track at once: it is the one asked for on the first step.
+  // Nothing is synthesized before the first frame: the worker makes the effects first (all
+  // of them in a few tens of milliseconds, before a player's first tap), then the main
+  // track, which is asked for on the first step.
+  for (std::size_t i = 0; i < kSoundCount; ++i) {
+    if (!kSounds[i].isMusic) want(i);
+  }
   want(static_cast<std::size_t>(SoundId::sou_bgm1));
 }
 
@@ -85,7 +87,8 @@ void SdlAudio::synthesizeMusic() {
       std::unique_lock<std::mutex> lock(workMutex_);
       work_.wait(lock, [&] {
         if (stopWorker_) return true;
-        for (std::size_t i = 0; i < kSoundCount; ++i) {
+        // The lowest first: the effects, then the tracks in the order they were made.
+        for (std::size_t i = 0; i < kSoundCount && next == kSoundCount; ++i) {
           if (wanted_[i] && !done[i]) next = i;
         }
         return next != kSoundCount;
@@ -128,7 +131,7 @@ void SdlAudio::update() {
   for (Sound& s : sounds_) s.startedThisStep = 0;
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     Sound& s = sounds_[i];
-    if (s.chunk != nullptr || !kSounds[i].isMusic) continue;
+    if (s.chunk != nullptr) continue;
     if (!synthesizedReady_[i].load(std::memory_order_acquire)) continue;
     load(i, std::move(synthesized_[i]));
     synthesized_[i] = Pcm{};

@@ -28,11 +28,25 @@ class SdlAudioTest : public ::testing::Test {
       SDL_Delay(5);
     }
   }
+
+  // The effects are made by the worker, first thing after the audio opens.
+  static void waitForEffects(SdlAudio& audio) {
+    for (int i = 0; i < 1000; ++i) {
+      bool all = true;
+      for (std::size_t s = 0; s < kSoundCount; ++s) {
+        if (!kSounds[s].isMusic && !audio.ready(static_cast<SoundId>(s))) all = false;
+      }
+      if (all) return;
+      wait(audio, 0.01);
+    }
+    FAIL() << "the effects were never made";
+  }
 };
 
 TEST_F(SdlAudioTest, APausedVoiceCountsAsPlayingAndGoesOnWhereItStopped) {
   SdlAudio audio;
   ASSERT_TRUE(audio.heard());
+  waitForEffects(audio);
   const double coin = soundSeconds(SoundId::sou_coin);
   audio.play(SoundId::sou_coin);
   audio.play(SoundId::sou_coin);  // a second voice
@@ -50,6 +64,7 @@ TEST_F(SdlAudioTest, APausedVoiceCountsAsPlayingAndGoesOnWhereItStopped) {
 TEST_F(SdlAudioTest, EveryVoiceOfAJackpotSoundsAndStopAllEndsThem) {
   SdlAudio audio;
   ASSERT_TRUE(audio.heard());
+  waitForEffects(audio);
   // More voices at once than the mixer had channels at first.
   for (int i = 0; i < SdlAudio::kFirstChannels + 10; ++i) audio.play(SoundId::sou_coin);
   audio.play(SoundId::sou_bill);
