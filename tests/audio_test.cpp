@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio/Dsp.hpp"
 #include "audio/Instruments.hpp"
+#include "audio/NoteStore.hpp"
 #include "audio/Score.hpp"
 #include "audio/Sounds.hpp"
 #include "audio/scores/Scores.hpp"
@@ -32,8 +35,9 @@ int peakOf(const std::vector<std::int16_t>& s) {
   return peak;
 }
 
-Pcm renderScore(const Score& score, int rate, std::size_t slice = std::size_t{1} << 30) {
-  SoundRenderer renderer(score, rate);
+Pcm renderScore(const Score& score, int rate, std::size_t slice = std::size_t{1} << 30,
+                std::size_t noteStoreBytes = SoundRenderer::kNoteStoreBytes) {
+  SoundRenderer renderer(score, rate, noteStoreBytes);
   while (!renderer.renderMore(slice)) {
   }
   return renderer.take();
@@ -112,14 +116,18 @@ TEST(Sounds, EffectsHaveTheirLengthAtTheDesktopRateToo) {
 }
 
 TEST(Sounds, RenderingTwiceOrInSlicesGivesTheSameSamples) {
-  for (SoundId id : {SoundId::sou_lotto2, SoundId::sou_bgm3}) {
-    SCOPED_TRACE(std::string(soundName(id)));
-    const Pcm once = renderSound(id, kRate);
-    EXPECT_EQ(renderSound(id, kRate).samples, once.samples);
-    SoundRenderer sliced(id, kRate);
+  const struct {
+    SoundId sound;
+    std::size_t slice;
+  } cases[] = {{SoundId::sou_coin, 1}, {SoundId::sou_lotto2, 777}, {SoundId::sou_bgm3, 400000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(soundName(c.sound)));
+    const Pcm once = renderSound(c.sound, kRate);
+    EXPECT_EQ(renderSound(c.sound, kRate).samples, once.samples);
+    SoundRenderer sliced(c.sound, kRate);
     double progress = 0;
     int slices = 0;
-    while (!sliced.renderMore(id == SoundId::sou_bgm3 ? 400000 : 777)) {
+    while (!sliced.renderMore(c.slice)) {
       EXPECT_GE(sliced.progress(), progress);
       progress = sliced.progress();
       ++slices;
@@ -128,6 +136,44 @@ TEST(Sounds, RenderingTwiceOrInSlicesGivesTheSameSamples) {
     EXPECT_EQ(sliced.progress(), 1.0);
     EXPECT_EQ(sliced.take().samples, once.samples);
   }
+}
+
+// The note store only saves rendering: with no room beyond the longest note, where notes are
+// put out and rendered again or wait in the spare room, the track is the same to the sample as
+// with room for every note.
+TEST(Sounds, TheSizeOfTheNoteStoreChangesNoSample) {
+  const Score& track = scoreOf(SoundId::sou_bgm1);
+  const Pcm roomy = renderScore(track, kRate, std::size_t{1} << 30, std::size_t{1} << 30);
+  const Pcm tight = renderScore(track, kRate, std::size_t{1} << 30, 0);
+  ASSERT_EQ(tight.samples.size(), roomy.samples.size());
+  EXPECT_TRUE(tight.samples == roomy.samples);
+}
+
+// A track twelve times as long needs no more memory to render than the short one, besides a
+// few bytes for each note; none of it grows with the samples.
+TEST(Sounds, WorkingMemoryStaysTheSameHoweverLongTheTrack) {
+  const auto working = [](int repeats) {
+    const std::string times = ")" + std::to_string(repeats);
+    const std::string pad = "(!p [C3 E3 G3]w [A2 C3 F3]w" + times;
+    const std::string bass = "(C2h G2h F2h C2h" + times;
+    const std::string hats = "(e x x x x x x x x x x x x x x x x" + times;
+    const Part parts[] = {{Instrument::pad, 0.5f, 0.5f, pad},
+                          {Instrument::bass, 0.6f, 0, bass},
+                          {Instrument::hat, 0.3f, 0.2f, hats}};
+    const Score score{.bpm = 120, .tailSeconds = 1, .parts = parts};
+    SoundRenderer renderer(score, kRate);
+    while (!renderer.renderMore(std::size_t{1} << 30)) {
+    }
+    const Pcm pcm = renderer.take();
+    EXPECT_EQ(pcm.samples.size(), static_cast<std::size_t>((4.0 * repeats + 1) * kRate));
+    EXPECT_GT(rmsDb(pcm.samples, 0, pcm.samples.size()), -40.0);
+    return std::pair(renderer.peakWorkingBytes(), 26 * repeats);  // bytes, notes
+  };
+  const auto [shortBytes, shortNotes] = working(5);
+  const auto [longBytes, longNotes] = working(60);
+  EXPECT_LE(longBytes, shortBytes + static_cast<std::size_t>(longNotes - shortNotes) * 128);
+  // The note store, the mix window for the longest note (2.2 s here) and the rest.
+  EXPECT_LE(longBytes, SoundRenderer::kNoteStoreBytes + (std::size_t{1} << 20));
 }
 
 // [SCORES] --------------------------------------------------------------------------------------
@@ -254,6 +300,115 @@ TEST(Scores, TheLimiterHoldsAPileOfLoudNotesUnderFullScale) {
     longest = std::max(longest, run);
   }
   EXPECT_LT(longest, 8);
+}
+
+// [NOTE STORE] ----------------------------------------------------------------------------------
+
+// Plays a plan over memory labelled with the sound each sample holds: every use must find its
+// own note whole, in the store or in the spare room where the output has not reached yet.
+// Returns the samples rendered.
+std::size_t followPlan(std::span<const NoteUse> uses, const NotePlan& plan, std::size_t capacity,
+                       std::size_t spare) {
+  constexpr int kFree = -1, kOutput = -2;
+  std::vector<int> store(capacity, kFree), waiting(spare, kFree);
+  const auto holds = [](const std::vector<int>& memory, std::size_t at, std::size_t n, int sound) {
+    if (at + n > memory.size()) return false;
+    for (std::size_t i = at; i < at + n; ++i) {
+      if (memory[i] != sound) return false;
+    }
+    return true;
+  };
+  EXPECT_EQ(plan.slots.size(), uses.size());
+  std::size_t rendered = 0, move = 0;
+  for (std::size_t u = 0; u < uses.size() && u < plan.slots.size(); ++u) {
+    SCOPED_TRACE(testing::Message() << "use " << u);
+    const NoteUse& use = uses[u];
+    const auto sound = static_cast<int>(use.sound);
+    // By now the output may have reached this use's start: spare sample f lies over output
+    // samples 2f and 2f + 1.
+    for (std::size_t f = 0; f < spare && 2 * f < use.start; ++f) waiting[f] = kOutput;
+    for (; move < plan.moves.size() && plan.moves[move].before == u; ++move) {
+      const NoteMove& m = plan.moves[move];
+      const int moved = m.from < capacity ? store[m.from] : kFree;
+      EXPECT_GE(moved, 0);
+      EXPECT_TRUE(holds(store, m.from, m.samples, moved));
+      if (m.to + m.samples > spare) {
+        ADD_FAILURE() << "moved past the spare room";
+        return rendered;
+      }
+      std::fill(waiting.begin() + static_cast<std::ptrdiff_t>(m.to),
+                waiting.begin() + static_cast<std::ptrdiff_t>(m.to + m.samples), moved);
+    }
+    const NoteSlot& slot = plan.slots[u];
+    switch (slot.where) {
+      case NoteSlot::Where::rendered:
+        if (slot.offset + use.samples > capacity) {
+          ADD_FAILURE() << "rendered past the store";
+          return rendered;
+        }
+        std::fill(store.begin() + static_cast<std::ptrdiff_t>(slot.offset),
+                  store.begin() + static_cast<std::ptrdiff_t>(slot.offset + use.samples), sound);
+        rendered += use.samples;
+        break;
+      case NoteSlot::Where::stored:
+        EXPECT_TRUE(holds(store, slot.offset, use.samples, sound));
+        break;
+      case NoteSlot::Where::spare:
+        EXPECT_TRUE(holds(waiting, slot.offset, use.samples, sound));
+        break;
+    }
+  }
+  EXPECT_EQ(move, plan.moves.size());
+  return rendered;
+}
+
+// Uses of `sounds` notes of up to `longest` samples, some far more often than others, starting
+// every few samples.
+std::vector<NoteUse> someUses(std::size_t count, std::uint32_t sounds, std::size_t longest,
+                              std::uint32_t seed) {
+  std::vector<NoteUse> uses;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    seed = dsp::mixHash(seed, static_cast<std::uint32_t>(i));
+    const std::uint32_t pick = (seed & 0xffff) % sounds;
+    const std::uint32_t sound = pick * pick / sounds;  // the low numbers come back often
+    const std::size_t samples = 1 + dsp::mixHash(sound, 7) % longest;
+    start += (seed >> 16) % 40;
+    uses.push_back({sound, samples, start});
+  }
+  return uses;
+}
+
+TEST(NoteStore, EveryUseFindsItsOwnNoteWholeHoweverTightTheRoom) {
+  const struct {
+    std::uint32_t sounds;
+    std::size_t longest, capacity, spare;
+  } cases[] = {
+      {12, 100, 100, 0},        // the store only, as small as it may be
+      {12, 100, 100, 20000},    // and a spare room far ahead of the output
+      {40, 300, 700, 3000},     // a spare room the output soon catches up with
+      {40, 300, 4000, 100000},  // room to spare everywhere
+      {1, 50, 50, 0},           // one note played over and over
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sounds << " sounds in " << c.capacity << " + " << c.spare);
+    const std::vector<NoteUse> uses = someUses(2000, c.sounds, c.longest, c.sounds * 31u);
+    const NotePlan plan = planNotes(uses, c.capacity, c.spare);
+    const std::size_t rendered = followPlan(uses, plan, c.capacity, c.spare);
+    if (c.spare == 0) {
+      EXPECT_TRUE(plan.moves.empty());
+    }
+    // With room for all, each distinct note is rendered once and only once.
+    std::size_t distinct = 0;
+    std::vector<bool> seen(c.sounds);
+    for (const NoteUse& u : uses) {
+      if (!seen[u.sound]) distinct += u.samples;
+      seen[u.sound] = true;
+    }
+    const NotePlan roomy = planNotes(uses, distinct, 0);
+    EXPECT_EQ(followPlan(uses, roomy, distinct, 0), distinct);
+    EXPECT_GE(rendered, distinct);
+  }
 }
 
 // [INSTRUMENTS] ---------------------------------------------------------------------------------

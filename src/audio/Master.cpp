@@ -95,30 +95,38 @@ void Room::process(std::span<const float> in, std::span<float> out) {
   }
 }
 
-Limiter::Limiter(int sampleRate)
-    : lookAhead_(static_cast<std::size_t>(sampleRate / 500)),  // 2 ms
+std::size_t Room::bytes() const {
+  std::size_t floats = block_.capacity();
+  for (const Line& line : combs_) floats += line.buffer.capacity();
+  for (const Line& line : allpasses_) floats += line.buffer.capacity();
+  return floats * sizeof(float);
+}
+
+Limiter::Limiter(int sampleRate, std::size_t length, std::size_t fade)
+    : length_(length),
+      fade_(fade),
+      lookAhead_(static_cast<std::size_t>(sampleRate / 500)),  // 2 ms
+      held_(lookAhead_ + 1),
       envelopeFall_(dsp::decayFactor(0.25, sampleRate)),
       attack_(static_cast<float>(1 - dsp::exp(-4.0 / (sampleRate / 500.0)))),
       recover_(static_cast<float>(1 - dsp::exp(-1.0 / (0.2 * sampleRate)))) {}
 
-void Limiter::process(std::span<const float> signal, std::size_t from, std::size_t to,
-                      std::size_t fade, std::span<std::int16_t> out) {
-  const float* x = signal.data();
-  const std::size_t size = signal.size();
-  const std::size_t fadeFrom = size - fade;
-  std::int16_t* pcm = out.data();
-  float envelope = envelope_, gain = gain_;
-  for (std::size_t i = from; i < to; ++i) {
-    const std::size_t ahead = i + lookAhead_;
-    const float coming = ahead < size ? std::fabs(x[ahead]) : 0.0f;
-    envelope = coming > envelope ? coming : envelope * envelopeFall_;
-    if (envelope > kCeiling) {
-      const float target = kCeiling / envelope;
-      gain += (target - gain) * (target < gain ? attack_ : recover_);
+namespace {
+
+// One sample through the limiter: `coming` is the level lookAhead samples later.
+struct LimiterStep {
+  float envelope, gain;
+  const float envelopeFall, attack, recover;
+
+  [[gnu::always_inline]] float operator()(float x, float coming) {
+    envelope = coming > envelope ? coming : envelope * envelopeFall;
+    if (envelope > Limiter::kCeiling) {
+      const float target = Limiter::kCeiling / envelope;
+      gain += (target - gain) * (target < gain ? attack : recover);
     } else if (gain < 1) {
-      gain += (1 - gain) * recover_;
+      gain += (1 - gain) * recover;
     }
-    float y = x[i] * gain;
+    float y = x * gain;
     // The soft knee: straight up to 0.85, then bending toward 0.98 and never past it.
     constexpr float kKnee = 0.85f, kRoom = 0.13f;
     const float level = std::fabs(y);
@@ -126,12 +134,40 @@ void Limiter::process(std::span<const float> signal, std::size_t from, std::size
       const float bent = kKnee + kRoom * dsp::softSaturate((level - kKnee) / kRoom);
       y = y < 0 ? -bent : bent;
     }
-    if (i >= fadeFrom) y *= static_cast<float>(size - 1 - i) / static_cast<float>(fade);
+    return y;
+  }
+};
+
+}  // namespace
+
+void Limiter::process(std::span<const float> signal, std::span<std::int16_t> out) {
+  const std::size_t count = held_.size();
+  float* held = held_.data();
+  std::size_t at = taken_ % count;
+  const std::size_t fadeFrom = fade_ < length_ ? length_ - fade_ : 0;
+  std::int16_t* pcm = out.data();
+  const bool completes = taken_ < length_ && taken_ + signal.size() == length_;
+  LimiterStep step{envelope_, gain_, envelopeFall_, attack_, recover_};
+  auto write = [&](std::size_t i, float y) {
+    if (i >= fadeFrom) y *= static_cast<float>(length_ - 1 - i) / static_cast<float>(fade_);
     // To 16 bits, rounded to nearest.
     pcm[i] = static_cast<std::int16_t>(dsp::floorOf(y * 32767.0f + 0.5f));
+  };
+  for (const float x : signal) {
+    held[at] = x;
+    if (++at == count) at = 0;
+    // This sample is the look-ahead of the one lookAhead_ before it, now the oldest kept.
+    if (taken_ >= lookAhead_) write(taken_ - lookAhead_, step(held[at], std::fabs(x)));
+    ++taken_;
   }
-  envelope_ = envelope;
-  gain_ = gain;
+  if (completes) {
+    // The last samples, whose look-ahead runs past the end into silence.
+    for (std::size_t i = length_ > lookAhead_ ? length_ - lookAhead_ : 0; i < length_; ++i) {
+      write(i, step(held[i % count], 0.0f));
+    }
+  }
+  envelope_ = step.envelope;
+  gain_ = step.gain;
 }
 
 }  // namespace orv

@@ -15,6 +15,7 @@ class Room {
   Room(int sampleRate, double seconds);
   // Feeds `in` to the room and adds what the room gives back to `out`, of the same size.
   void process(std::span<const float> in, std::span<float> out);
+  std::size_t bytes() const;
 
  private:
   struct Line {
@@ -30,19 +31,24 @@ class Room {
 
 // Holds the level under the ceiling, reading a few milliseconds ahead so the gain is already
 // down when a peak arrives; a soft knee rounds off anything the gain could not catch, so the
-// output never clips.
+// output never clips. It takes the signal as it is made and keeps only its look-ahead.
 class Limiter {
  public:
-  explicit Limiter(int sampleRate);
-  // Limits signal[from, to) into out[from, to), taking the signal's last `fade` samples down
-  // to silence. Calls go through the signal in order, a stretch at a time.
-  void process(std::span<const float> signal, std::size_t from, std::size_t to, std::size_t fade,
-               std::span<std::int16_t> out);
+  // For a signal of `length` samples whose last `fade` samples go down to silence.
+  Limiter(int sampleRate, std::size_t length, std::size_t fade);
+  // Takes the signal's next samples, in order and `length` in all, and writes to out (the whole
+  // sound) every sample they complete: each one once the look-ahead past it has come in, and
+  // the last ones with the signal's last sample.
+  void process(std::span<const float> signal, std::span<std::int16_t> out);
+  std::size_t bytes() const { return held_.capacity() * sizeof(float); }
 
   static constexpr float kCeiling = 0.89f;  // about -1 dB of full scale
 
  private:
-  std::size_t lookAhead_;
+  std::size_t length_, fade_, lookAhead_;
+  // The last lookAhead_ + 1 samples taken, each at its index modulo that count.
+  std::vector<float> held_;
+  std::size_t taken_ = 0;
   float envelope_ = 0;
   float gain_ = 1;
   float envelopeFall_, attack_, recover_;

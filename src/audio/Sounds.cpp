@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <tuple>
 
 #include "audio/Dsp.hpp"
 #include "audio/Instruments.hpp"
 #include "audio/Master.hpp"
+#include "audio/NoteStore.hpp"
 #include "audio/Score.hpp"
 #include "audio/scores/Scores.hpp"
 
@@ -18,6 +22,10 @@ constexpr double kLegato = 0.92;
 constexpr double kStaccato = 0.5;
 // Played notes vary in strength by up to this much, as a player's do.
 constexpr float kTouch = 0.05f;
+
+// How far, in samples, the mix window reaches beyond the longest note: the mix runs up to this
+// far ahead of the room and the limiter before they must take their turn.
+constexpr std::size_t kWindowSlack = 8192;
 
 // Beats to swung beats: each beat's first eighth takes `swing` of the beat.
 double swung(double beat, double swing) {
@@ -35,21 +43,49 @@ struct Event {
   std::size_t start;
   float dry, send;  // gains into the mix and into the room, the player's touch included
   std::uint32_t order;
+  std::uint32_t sound = 0;  // the same for notes that sound alike
+  std::size_t samples = 0;  // the note's length, release included
+  std::size_t heard = 0;    // how much of it falls before the end of the sound
+  NoteSlot slot{};          // where its samples are found
 
   // Notes alike in everything but their place sound alike: they are rendered once.
-  bool soundsLike(const Event& o) const {
-    return instrument == o.instrument && key == o.key && gate == o.gate && velocity == o.velocity;
-  }
-  // A strict order over every field, so the mix adds its notes in the same order everywhere.
-  bool operator<(const Event& o) const {
-    if (instrument != o.instrument) return instrument < o.instrument;
-    if (key != o.key) return key < o.key;
-    if (gate != o.gate) return gate < o.gate;
-    if (velocity != o.velocity) return velocity < o.velocity;
-    if (start != o.start) return start < o.start;
-    return order < o.order;
-  }
+  auto sounding() const { return std::tuple(instrument, key, gate, velocity); }
 };
+
+// Adds a note into the mix and, if it is sent there, into the room's input. Eight samples at a
+// time, which the compiler turns into vector instructions even where it would not for a loop
+// of unknown length; the arrays never overlap.
+void mixIn(const float* __restrict note, std::size_t n, float toDry, float toRoom,
+           float* __restrict dry, float* __restrict wet) {
+  constexpr std::size_t kStride = 8;
+  const std::size_t whole = n - n % kStride;
+  if (toRoom > 0) {
+    for (std::size_t i = 0; i < whole; i += kStride) {
+      for (std::size_t j = i; j < i + kStride; ++j) {
+        dry[j] += note[j] * toDry;
+        wet[j] += note[j] * toRoom;
+      }
+    }
+    for (std::size_t i = whole; i < n; ++i) {
+      dry[i] += note[i] * toDry;
+      wet[i] += note[i] * toRoom;
+    }
+  } else {
+    for (std::size_t i = 0; i < whole; i += kStride) {
+      for (std::size_t j = i; j < i + kStride; ++j) dry[j] += note[j] * toDry;
+    }
+    for (std::size_t i = whole; i < n; ++i) dry[i] += note[i] * toDry;
+  }
+}
+
+std::size_t lengthOf(const Score& score, int sampleRate) {
+  return static_cast<std::size_t>(std::llround(scoreSeconds(score) * sampleRate));
+}
+
+std::size_t fadeOf(const Score& score, int sampleRate) {
+  const double seconds = score.tailSeconds / 2 < 0.3 ? score.tailSeconds / 2 : 0.3;
+  return static_cast<std::size_t>(seconds * sampleRate);
+}
 
 }  // namespace
 
@@ -61,36 +97,32 @@ std::size_t soundSamples(SoundId sound, int sampleRate) {
   return static_cast<std::size_t>(std::llround(soundSeconds(sound) * sampleRate));
 }
 
+// The notes go into the mix in the order they start, through a window only as long as the
+// longest note and a little more; each stretch of the mix goes on through the room, the DC
+// filter and the limiter into the output once no note still to come reaches back into it.
 struct SoundRenderer::Job {
-  Job(const Score& score, std::size_t samples, int rate)
-      : sampleRate(rate),
-        length(samples),
-        mix(new float[samples]()),
-        send(new float[samples]()),
-        room(rate, score.room),
-        limiter(rate) {}
-
-  enum class Stage { notes, room, limit, finished };
+  Job(const Score& score, int rate, std::size_t storeBytes);
 
   int sampleRate;
   std::size_t length;
-  std::vector<Event> events;  // sorted: notes that sound alike stand together
-  // Plain arrays rather than vectors: the web build, optimized for size, would fill and free
-  // vectors an element at a time.
+  std::vector<Event> events;  // in the order they start
+  std::vector<NoteMove> moves;
+  std::size_t nextMove = 0;
+  // The mix and the room's input for samples [finished, finished + window), each sample at its
+  // index modulo `window`; zero where no note has reached yet. Plain arrays rather than vectors:
+  // the web build, optimized for size, would fill and free vectors an element at a time.
+  std::size_t window = 0;
   std::unique_ptr<float[]> mix, send;
-  std::unique_ptr<std::int16_t[]> out;
-  // The note the run of alike events shares: grown, never shrunk, and written in full by each
-  // note before it is read.
-  std::unique_ptr<float[]> note;
-  std::size_t noteCapacity = 0, noteLength = 0;
+  std::unique_ptr<float[]> store;
+  std::vector<std::int16_t> out;
   Room room;
   Limiter limiter;
-  Stage stage = Stage::notes;
-  std::size_t next = 0;      // the next event, or the next sample of the room and limit stages
-  std::size_t alikeEnd = 0;  // the end of the run of events that share the rendered `note`
-  std::size_t fade = 0;      // the last samples, faded to silence
+  std::size_t next = 0;      // the next event
+  std::size_t finished = 0;  // the samples gone through to the output
+  bool done = false;
   float dcIn = 0, dcOut = 0, dcPole = 0;
   double workTotal = 0, workDone = 0;
+  std::size_t workingBytes = 0;
 
   NoteSpec specOf(const Event& e) const {
     const std::uint32_t sound = dsp::mixHash(
@@ -100,50 +132,99 @@ struct SoundRenderer::Job {
     return NoteSpec{dsp::keyToHz(e.key), e.gate, e.velocity, sampleRate, dsp::mixHash(sound, loud)};
   }
 
-  std::size_t placeable(const Event& e, std::size_t samples) const {
-    return e.start >= length ? 0 : (samples < length - e.start ? samples : length - e.start);
-  }
+  void readNotes(const Score& score);
+  void planStore(std::size_t bytes);
 
-  // Renders the note the next run of alike events shares; returns the samples rendered.
-  std::size_t renderAlike() {
-    alikeEnd = next + 1;
-    while (alikeEnd < events.size() && events[alikeEnd].soundsLike(events[next])) ++alikeEnd;
-    const NoteSpec spec = specOf(events[next]);
-    noteLength = static_cast<std::size_t>(noteSamples(events[next].instrument, spec));
-    if (noteCapacity < noteLength) {
-      note.reset(new float[noteLength]);
-      noteCapacity = noteLength;
+  // Renders the event's note unless it is kept, and adds it into the mix; returns the work
+  // done.
+  std::size_t play(const Event& e) {
+    for (; nextMove < moves.size() && moves[nextMove].before == next; ++nextMove) {
+      const NoteMove& m = moves[nextMove];
+      std::memcpy(out.data() + 2 * m.to, store.get() + m.from, m.samples * sizeof(float));
     }
-    renderNote(events[next].instrument, spec, std::span<float>(note.get(), noteLength));
-    return noteLength;
-  }
-
-  // Adds the rendered note at one event's place; returns the samples added.
-  std::size_t place(const Event& e) {
-    const std::size_t n = placeable(e, noteLength);
-    const float* v = note.get();
-    float* dry = mix.get() + e.start;
-    float* wet = send.get() + e.start;
-    const float toDry = e.dry, toRoom = e.send;
-    if (toRoom > 0) {
-      for (std::size_t i = 0; i < n; ++i) {
-        dry[i] += v[i] * toDry;
-        wet[i] += v[i] * toRoom;
+    std::size_t work = e.heard + 1;
+    if (e.slot.where == NoteSlot::Where::spare) {
+      // Out of the output's samples a stretch at a time, as the bytes they are.
+      const auto* kept = reinterpret_cast<const unsigned char*>(out.data() + 2 * e.slot.offset);
+      float stretch[1024];
+      for (std::size_t from = 0; from < e.heard; from += std::size(stretch)) {
+        const std::size_t n = std::min(std::size(stretch), e.heard - from);
+        std::memcpy(stretch, kept + from * sizeof(float), n * sizeof(float));
+        mixAt(e.start + from, stretch, n, e);
       }
-    } else {
-      for (std::size_t i = 0; i < n; ++i) dry[i] += v[i] * toDry;
+      return work;
     }
-    return n;
+    float* note = store.get() + e.slot.offset;
+    if (e.slot.where == NoteSlot::Where::rendered) {
+      renderNote(e.instrument, specOf(e), std::span<float>(note, e.samples));
+      work += e.samples;
+    }
+    mixAt(e.start, note, e.heard, e);
+    return work;
+  }
+
+  // Adds n samples of a note into the window from sample `start` on.
+  void mixAt(std::size_t start, const float* note, std::size_t n, const Event& e) {
+    const std::size_t at = start % window;
+    const std::size_t first = n < window - at ? n : window - at;
+    mixIn(note, first, e.dry, e.send, mix.get() + at, send.get() + at);
+    mixIn(note + first, n - first, e.dry, e.send, mix.get(), send.get());
+  }
+
+  // Takes the next `samples` of the mix through the room, the DC filter and the limiter, and
+  // clears their place in the window; returns the work done, two for each sample.
+  std::size_t finish(std::size_t samples) {
+    std::size_t left = samples;
+    while (left > 0) {
+      const std::size_t at = finished % window;
+      const std::size_t n = left < window - at ? left : window - at;
+      float* dry = mix.get() + at;
+      float* wet = send.get() + at;
+      room.process(std::span<const float>(wet, n), std::span<float>(dry, n));
+      float in = dcIn, dc = dcOut;
+      const float pole = dcPole;
+      for (std::size_t i = 0; i < n; ++i) {
+        const float x = dry[i];
+        dc = x - in + pole * dc;  // the DC filter
+        in = x;
+        dry[i] = dc;
+      }
+      dcIn = in;
+      dcOut = dc;
+      limiter.process(std::span<const float>(dry, n), out);
+      std::memset(dry, 0, n * sizeof(float));
+      std::memset(wet, 0, n * sizeof(float));
+      finished += n;
+      left -= n;
+    }
+    return 2 * samples;
   }
 };
 
-SoundRenderer::SoundRenderer(SoundId sound, int sampleRate)
-    : SoundRenderer(scoreOf(sound), sampleRate) {}
+SoundRenderer::Job::Job(const Score& score, int rate, std::size_t storeBytes)
+    : sampleRate(rate),
+      length(lengthOf(score, rate)),
+      room(rate, score.room),
+      limiter(rate, lengthOf(score, rate), fadeOf(score, rate)) {
+  dcPole = 1 - static_cast<float>(2 * dsp::kPi * 10 / sampleRate);  // 10 Hz
+  readNotes(score);
+  planStore(storeBytes);
+  std::size_t longest = 0;
+  for (const Event& e : events) longest = std::max(longest, e.heard);
+  window = std::max<std::size_t>(1, std::min(length, longest + kWindowSlack));
+  mix.reset(new float[window]());
+  send.reset(new float[window]());
+  out.resize(length);
+  for (const Event& e : events) {
+    const bool rendered = e.slot.where == NoteSlot::Where::rendered;
+    workTotal += static_cast<double>(e.heard + 1 + (rendered ? e.samples : 0));
+  }
+  workTotal += 2.0 * static_cast<double>(length);
+  workingBytes += 2 * window * sizeof(float) + events.capacity() * sizeof(Event) +
+                  moves.capacity() * sizeof(NoteMove) + room.bytes() + limiter.bytes();
+}
 
-SoundRenderer::SoundRenderer(const Score& score, int sampleRate) {
-  const auto samples = static_cast<std::size_t>(std::llround(scoreSeconds(score) * sampleRate));
-  job_ = std::make_unique<Job>(score, samples, sampleRate);
-  Job& job = *job_;
+void SoundRenderer::Job::readNotes(const Score& score) {
   const double samplesPerBeat = 60.0 / score.bpm * sampleRate;
   std::uint32_t order = 0;
   for (std::size_t p = 0; p < score.parts.size(); ++p) {
@@ -153,34 +234,71 @@ SoundRenderer::SoundRenderer(const Score& score, int sampleRate) {
     for (; reader.next(note); ++order) {
       const auto from = std::llround(swung(note.beat, score.swing) * samplesPerBeat);
       const auto to = std::llround(swung(note.beat + note.beats, score.swing) * samplesPerBeat);
+      if (static_cast<std::size_t>(from) >= length) continue;  // never heard
       const double gate = static_cast<double>(to - from) * (note.staccato ? kStaccato : kLegato);
       const std::uint32_t chance = dsp::mixHash(static_cast<std::uint32_t>(p) + 1, order);
       const float touch = 1 + kTouch * (static_cast<float>(chance & 0xffff) / 32768.0f - 1);
       const float toDry = part.level * score.gain * touch;
-      job.events.push_back(Event{part.instrument, note.key, gate < 1 ? 1 : static_cast<int>(gate),
-                                 note.velocity, static_cast<std::size_t>(from), toDry,
-                                 toDry * part.reverb, order});
+      events.push_back(Event{part.instrument, note.key, gate < 1 ? 1 : static_cast<int>(gate),
+                             note.velocity, static_cast<std::size_t>(from), toDry,
+                             toDry * part.reverb, order});
     }
   }
-  std::sort(job.events.begin(), job.events.end());
-  for (std::size_t i = 0; i < job.events.size(); ++i) {
-    const Event& e = job.events[i];
-    const auto samples = static_cast<std::size_t>(noteSamples(e.instrument, job.specOf(e)));
-    if (i == 0 || !e.soundsLike(job.events[i - 1])) job.workTotal += static_cast<double>(samples);
-    job.workTotal += static_cast<double>(job.placeable(e, samples));
+  events.shrink_to_fit();
+  // In the order they start, and the order written where they start together: the mix adds
+  // its notes in the same order on every build.
+  std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+    return a.start != b.start ? a.start < b.start : a.order < b.order;
+  });
+  for (Event& e : events) {
+    e.samples = static_cast<std::size_t>(noteSamples(e.instrument, specOf(e)));
+    e.heard = std::min(e.samples, length - e.start);
   }
-  job.workTotal += 2.0 * static_cast<double>(job.length);
-  const double fadeSeconds = score.tailSeconds / 2 < 0.3 ? score.tailSeconds / 2 : 0.3;
-  job.fade = static_cast<std::size_t>(fadeSeconds * sampleRate);
-  job.dcPole = 1 - static_cast<float>(2 * dsp::kPi * 10 / sampleRate);  // 10 Hz
 }
+
+// Numbers the notes by how they sound and plans which of them the store keeps.
+void SoundRenderer::Job::planStore(std::size_t bytes) {
+  std::vector<std::uint32_t> bySound(events.size());
+  for (std::uint32_t i = 0; i < bySound.size(); ++i) bySound[i] = i;
+  std::sort(bySound.begin(), bySound.end(), [this](std::uint32_t a, std::uint32_t b) {
+    return events[a].sounding() < events[b].sounding();
+  });
+  std::uint32_t sounds = 0;
+  std::size_t distinct = 0, longest = 0;
+  for (std::size_t i = 0; i < bySound.size(); ++i) {
+    Event& e = events[bySound[i]];
+    const bool fresh = i == 0 || e.sounding() != events[bySound[i - 1]].sounding();
+    if (fresh && i > 0) ++sounds;
+    if (fresh) distinct += e.samples;
+    e.sound = sounds;
+    longest = std::max(longest, e.samples);
+  }
+  std::vector<NoteUse> uses(events.size());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    uses[i] = {events[i].sound, events[i].samples, events[i].start};
+  }
+  // No bigger than every distinct note together, as for a short sound.
+  const std::size_t capacity = std::max(longest, std::min(bytes / sizeof(float), distinct));
+  NotePlan plan = planNotes(uses, capacity, length / 2);
+  for (std::size_t i = 0; i < events.size(); ++i) events[i].slot = plan.slots[i];
+  moves = std::move(plan.moves);
+  store.reset(new float[capacity > 0 ? capacity : 1]);
+  workingBytes += capacity * sizeof(float);
+}
+
+SoundRenderer::SoundRenderer(SoundId sound, int sampleRate)
+    : SoundRenderer(scoreOf(sound), sampleRate) {}
+
+SoundRenderer::SoundRenderer(const Score& score, int sampleRate, std::size_t noteStoreBytes)
+    : job_(std::make_unique<Job>(score, sampleRate, noteStoreBytes)),
+      workingBytes_(job_->workingBytes) {}
 
 SoundRenderer::~SoundRenderer() = default;
 SoundRenderer::SoundRenderer(SoundRenderer&&) noexcept = default;
 SoundRenderer& SoundRenderer::operator=(SoundRenderer&&) noexcept = default;
 
 bool SoundRenderer::done() const {
-  return !job_ || job_->stage == Job::Stage::finished;
+  return !job_ || job_->done;
 }
 
 double SoundRenderer::progress() const {
@@ -193,50 +311,27 @@ bool SoundRenderer::renderMore(std::size_t work) {
   Job& job = *job_;
   if (work == 0) work = 1;
   std::size_t spent = 0;
-  while (spent < work) {
-    const std::size_t left = work - spent;
-    if (job.stage == Job::Stage::notes) {
-      if (job.next == job.events.size()) {
-        job.stage = Job::Stage::room;
-        job.next = 0;
-        job.note.reset();
-        job.noteCapacity = 0;
-        continue;
-      }
-      if (job.next == job.alikeEnd) spent += job.renderAlike();
-      spent += job.place(job.events[job.next++]) + 1;
-    } else if (job.stage == Job::Stage::room) {
-      const std::size_t end = job.next + left < job.length ? job.next + left : job.length;
-      job.room.process(std::span<const float>(job.send.get() + job.next, end - job.next),
-                       std::span<float>(job.mix.get() + job.next, end - job.next));
-      float dcIn = job.dcIn, dcOut = job.dcOut;
-      const float pole = job.dcPole;
-      for (std::size_t i = job.next; i < end; ++i) {
-        const float x = job.mix[i];
-        dcOut = x - dcIn + pole * dcOut;  // the DC filter
-        dcIn = x;
-        job.mix[i] = dcOut;
-      }
-      job.dcIn = dcIn;
-      job.dcOut = dcOut;
-      spent += end - job.next;
-      job.next = end;
-      if (end == job.length) {
-        job.stage = Job::Stage::limit;
-        job.next = 0;
-        job.send.reset();  // freed before the output is taken, to keep the peak of memory down
-        job.out.reset(new std::int16_t[job.length]);
+  while (spent < work && !job.done) {
+    const std::size_t turn = (work - spent + 1) / 2;  // samples the room and limiter may take
+    if (job.next < job.events.size()) {
+      const Event& e = job.events[job.next];
+      if (e.start + e.heard > job.finished + job.window) {
+        // The note reaches past the window: what lies before it is complete, since the notes
+        // come in the order they start.
+        spent += job.finish(std::min(e.start - job.finished, turn));
+      } else {
+        spent += job.play(e);
+        ++job.next;
       }
     } else {
-      const std::size_t end = job.next + left < job.length ? job.next + left : job.length;
-      job.limiter.process(std::span<const float>(job.mix.get(), job.length), job.next, end,
-                          job.fade, std::span<std::int16_t>(job.out.get(), job.length));
-      spent += end - job.next;
-      job.next = end;
-      if (end == job.length) {
-        job.stage = Job::Stage::finished;
+      spent += job.finish(std::min(job.length - job.finished, turn));
+      if (job.finished == job.length) {
+        job.done = true;
         job.mix.reset();
-        break;
+        job.send.reset();
+        job.store.reset();
+        job.events = {};
+        job.moves = {};
       }
     }
   }
@@ -248,7 +343,7 @@ Pcm SoundRenderer::take() {
   Pcm pcm;
   if (!job_ || !done()) return pcm;
   pcm.sampleRate = job_->sampleRate;
-  pcm.samples.assign(job_->out.get(), job_->out.get() + job_->length);
+  pcm.samples = std::move(job_->out);
   job_.reset();
   return pcm;
 }

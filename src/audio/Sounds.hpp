@@ -47,9 +47,13 @@ Pcm renderSound(SoundId sound, int sampleRate);
 // as renderSound.
 class SoundRenderer {
  public:
+  // The rendered notes kept for their next use, in bytes; never less than the longest note.
+  static constexpr std::size_t kNoteStoreBytes = std::size_t{4} << 20;
+
   SoundRenderer(SoundId sound, int sampleRate);
-  // Any score (audio/Score.hpp), which must outlive the renderer: for tools and tests.
-  SoundRenderer(const Score& score, int sampleRate);
+  // Any score (audio/Score.hpp), which must outlive the renderer: for tools and tests, which
+  // may set the size of the note store too (it changes only the speed).
+  SoundRenderer(const Score& score, int sampleRate, std::size_t noteStoreBytes = kNoteStoreBytes);
   ~SoundRenderer();
   SoundRenderer(SoundRenderer&&) noexcept;
   SoundRenderer& operator=(SoundRenderer&&) noexcept;
@@ -61,10 +65,13 @@ class SoundRenderer {
   double progress() const;
   // The finished sound, once done() (before that, no samples); the renderer is empty afterwards.
   Pcm take();
+  // The most memory the rendering works in, in bytes, besides the finished sound's samples.
+  std::size_t peakWorkingBytes() const { return workingBytes_; }
 
  private:
   struct Job;
   std::unique_ptr<Job> job_;
+  std::size_t workingBytes_ = 0;
 };
 
 }  // namespace orv
