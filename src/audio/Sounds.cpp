@@ -264,22 +264,24 @@ void SoundRenderer::Job::planStore(std::size_t bytes) {
     return events[a].sounding() < events[b].sounding();
   });
   std::uint32_t sounds = 0;
-  std::size_t distinct = 0, longest = 0;
+  std::size_t comeBack = 0, longest = 0, uses = 0;  // samples of the notes played again
   for (std::size_t i = 0; i < bySound.size(); ++i) {
     Event& e = events[bySound[i]];
     const bool fresh = i == 0 || e.sounding() != events[bySound[i - 1]].sounding();
     if (fresh && i > 0) ++sounds;
-    if (fresh) distinct += e.samples;
+    uses = fresh ? 1 : uses + 1;
+    if (uses == 2) comeBack += e.samples;
     e.sound = sounds;
     longest = std::max(longest, e.samples);
   }
-  std::vector<NoteUse> uses(events.size());
+  std::vector<NoteUse> played(events.size());
   for (std::size_t i = 0; i < events.size(); ++i) {
-    uses[i] = {events[i].sound, events[i].samples, events[i].start};
+    played[i] = {events[i].sound, events[i].samples, events[i].start};
   }
-  // No bigger than every distinct note together, as for a short sound.
-  const std::size_t capacity = std::max(longest, std::min(bytes / sizeof(float), distinct));
-  NotePlan plan = planNotes(uses, capacity, length / 2);
+  // Room for the notes played again and the one being rendered at most, as for a short sound.
+  const std::size_t capacity =
+      std::max(longest, std::min(bytes / sizeof(float), comeBack + longest));
+  NotePlan plan = planNotes(played, capacity, length / 2);
   for (std::size_t i = 0; i < events.size(); ++i) events[i].slot = plan.slots[i];
   moves = std::move(plan.moves);
   store.reset(new float[capacity > 0 ? capacity : 1]);

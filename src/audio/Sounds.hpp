@@ -5,17 +5,20 @@
 // build, desktop and WebAssembly alike, and nothing is kept between calls.
 //
 // Cost, on one core of a desktop machine (benchmarks/audio_bench.cpp): the nine effects take about
-// 30 ms together; a music track of 78 to 87 seconds takes about 0.1 s at 22050 Hz and 0.2 to
-// 0.3 s at 44100 Hz, and about 0.2 s at 32000 Hz in the size-optimized WebAssembly build. A
-// cheap phone may be several times slower, so a front end that must not hold up a frame can
-// render a track in slices with SoundRenderer:
+// 30 ms together; a music track of 78 to 87 seconds takes about 0.1 s at 22050 Hz and 0.15 to
+// 0.3 s at 44100 Hz, and about 0.2 to 0.3 s at 32000 Hz in the size-optimized WebAssembly
+// build. A cheap phone may be several times slower, so a front end that must not hold up a
+// frame can render a track in slices with SoundRenderer:
 //
 //   SoundRenderer track(SoundId::sou_bgm1, 32000);
 //   // each frame:
 //   if (track.renderMore(100000)) { Pcm pcm = track.take(); /* hand it to the mixer */ }
 //
-// Memory while a track renders: about 8 bytes per sample (22 MB for the longest at 32000 Hz),
-// then its 16-bit samples.
+// Memory while a sound renders: its 16-bit samples, which take() hands over without a copy, and
+// a working set that does not grow with the sound's length: the note store (kNoteStoreBytes),
+// a mix window of 8 bytes a sample as long as the longest note (1.3 MB for a 3.6 s note at
+// 44100 Hz) and about 100 bytes a note. For the tracks, about 5 MB at 22050 Hz to 5.7 MB at
+// 44100 Hz.
 
 #include <cstddef>
 #include <cstdint>
