@@ -17,6 +17,7 @@
 #include "platform/native/FileStorage.hpp"
 #include "shell/Game.hpp"
 #include "state/SaveFile.hpp"
+#include "support/ChildProcess.hpp"
 #include "support/TempFolder.hpp"
 #include "support/TestGame.hpp"
 
@@ -26,24 +27,7 @@ namespace {
 using test::TempFolder;
 const std::string kIni(kSaveFileName);
 
-// Runs `body` in a child process, so the limits it sets stay there; as an ordinary user
-// when the tests run as root (root may write into a read-only folder).
-int inChild(const std::string& folder, const std::function<int()>& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::geteuid() == 0) {
-      constexpr uid_t kNobody = 65534;
-      if (::chown(folder.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 ||
-          ::setuid(kNobody) != 0) {
-        ::_exit(100);
-      }
-    }
-    ::_exit(body());
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+using test::inChild;
 
 void limitFileSize(rlim_t bytes) {
   rlimit limit{};

@@ -20,6 +20,7 @@
 
 #include "platform/native/FileStorage.hpp"
 #include "state/SaveFile.hpp"
+#include "support/ChildProcess.hpp"
 #include "support/TempFolder.hpp"
 
 namespace orv {
@@ -30,24 +31,7 @@ using test::TempFolder;
 
 const std::string kIni(kSaveFileName);
 
-// Runs `body` in a child process as an ordinary user who owns `folder` (a root test run
-// would otherwise write where a player could not), and returns its exit code.
-int inChild(const std::string& folder, const std::function<int()>& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::geteuid() == 0) {
-      constexpr uid_t kNobody = 65534;
-      if (::chown(folder.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 ||
-          ::setuid(kNobody) != 0) {
-        ::_exit(100);
-      }
-    }
-    ::_exit(body());
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+using test::inChild;
 
 std::vector<std::string> damagedCopies(const TempFolder& folder) {
   std::vector<std::string> out;

@@ -41,19 +41,13 @@ SOUND_TOGGLE="230 1000"
 # --- The virtual display -------------------------------------------------------------------
 # Its height is chosen so that the window (nine tenths of it) is the layout's own 720 x 1280.
 work=$(mktemp -d)
-xvfb_pid=
+. tools/xvfb.sh
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 800x1422x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-display=$(cat "$work/display")
-export DISPLAY=":$display"
-export SDL_AUDIODRIVER=dummy
+start_xvfb 800x1422x24
 # The software renderer would take every core; others may be building.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 

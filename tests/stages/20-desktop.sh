@@ -9,20 +9,15 @@ cd "$(dirname "$0")/../.."
 [ -x build/orvanelle ] || tools/build.sh build orvanelle
 
 work=$(mktemp -d)
-xvfb_pid=
+. tools/xvfb.sh
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# One X server for both runs, on the first free display number (it writes the number).
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-export SDL_AUDIODRIVER=dummy
+# One X server for both runs.
+start_xvfb 1280x1024x24
 
 fail() {
   echo "desktop: $*"
