@@ -105,16 +105,16 @@ struct SoundRenderer::Job {
 
   int sampleRate;
   std::size_t length;
-  std::vector<Event> events;  // in the order they start
-  std::vector<NoteMove> moves;
+  std::vector<Event> events;    // in the order they start
+  std::vector<NoteMove> moves;  // notes leaving the store for the spare room, in order
   std::size_t nextMove = 0;
   // The mix and the room's input for samples [finished, finished + window), each sample at its
   // index modulo `window`; zero where no note has reached yet. Plain arrays rather than vectors:
   // the web build, optimized for size, would fill and free vectors an element at a time.
   std::size_t window = 0;
   std::unique_ptr<float[]> mix, send;
-  std::unique_ptr<float[]> store;
-  std::vector<std::int16_t> out;
+  std::unique_ptr<float[]> store;  // the notes kept for their next use (NoteStore.hpp)
+  std::vector<std::int16_t> out;   // the finished sound, and ahead of the limiter the spare room
   Room room;
   Limiter limiter;
   std::size_t next = 0;      // the next event
