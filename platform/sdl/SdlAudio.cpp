@@ -97,8 +97,8 @@ void SdlAudio::synthesizeMusic() {
     }
     synthesized_[next] = renderSound(static_cast<SoundId>(next), rate_);
 #if defined(__GLIBC__)
-    // A track's synthesis works in buffers several times the track's size; once they are
-    // freed, hand their pages back, or the allocator keeps them for good.
+    // A track's synthesis works in a few megabytes of buffers; once they are freed, hand
+    // their pages back, or this thread's allocator keeps them for good.
     malloc_trim(0);
 #endif
     done[next] = true;
