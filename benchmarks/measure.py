@@ -310,7 +310,8 @@ def web(site: Path, floor_site: Path, runs: int) -> dict:
     log(f'  first frame: game {", ".join(f"{v:.0f}" for v in ff["game"])} ms; '
         f'floor {", ".join(f"{v:.0f}" for v in ff["floor"])} ms')
     i, h, b = result['idle'], result['hidden'], result['burst']
-    log(f'  idle: {i["drawnPerSecond"]:.1f} drawn/s, {i["stepsPerSecond"]:.1f} steps/s, '
+    log(f'  idle: {i["drawnPerSecond"]:.1f} drawn/s, {i["paintedPerSecond"]:.1f} painted/s, '
+        f'{i["stepsPerSecond"]:.1f} steps/s, '
         f'main thread busy {i["mainThreadBusyPerSecondMs"]:.0f} ms/s')
     log(f'  hidden: {h["stepsWhileHidden"]} steps, {h["drawnPerSecond"]:.1f} drawn/s; '
         f'{h["stepsInTheSecondAfter"]} steps in the second after')
@@ -367,10 +368,10 @@ def table(core_r: dict, desk: dict, webr: dict, runs: int, seconds: float) -> st
         ('web: time to the first frame (headless Chromium)', f'{wff["game"]:.0f} ms',
          f'{wff["floor"]:.0f} ms', f'+{web_extra:.0f} ms', f'≤ +{FIRST_FRAME_EXTRA_MS} ms',
          verdict(web_extra <= FIRST_FRAME_EXTRA_MS)),
-        ('web: steps / frames drawn per second, idle',
-         f'{widle["stepsPerSecond"]:.1f} / {widle["drawnPerSecond"]:.1f}', '', '',
-         'frames ≤ steps ≤ 30',
-         verdict(widle['drawnPerSecond'] <= widle['stepsPerSecond'] <= 30.5)),
+        ('web: steps / canvas paints per second, idle',
+         f'{widle["stepsPerSecond"]:.1f} / {widle["paintedPerSecond"]:.1f}', '', '',
+         'paints ≤ steps ≤ 30',
+         verdict(widle['paintedPerSecond'] <= widle['stepsPerSecond'] <= 30.5)),
         ('web: steps and frames while the page is hidden',
          f'{whid["stepsWhileHidden"]} / {whid["drawnPerSecond"] * whid["seconds"]:.0f}', '', '',
          '0', verdict(whid['stepsWhileHidden'] == 0 and whid['drawnPerSecond'] == 0)),

@@ -3,7 +3,8 @@
 // Emscripten page. Prints one JSON object:
 //   firstFrameMs: {game: [...], floor: [...]}  the first frame's mark, ms after navigation,
 //                                               each run in a fresh phone (no cache);
-//   idle:    calls into the game, steps and frames drawn over 5 s of the idle play screen,
+//   idle:    calls into the game, steps, frames drawn and canvas paints over 5 s of the
+//            idle play screen,
 //            and the main thread's busy time per second;
 //   hidden:  the same over 2 s with the page hidden, and the steps run after it comes back;
 //   burst:   the longest call into the game and the longest gap between two animation
@@ -95,13 +96,18 @@ async function idleAndHidden(browser, url) {
   try {
     const cdp = await context.newCDPSession(page);
     await cdp.send('Performance.enable');
+    const paints = () => page.evaluate(() => window.OrvPage.gfx.paints);
     const t0 = await page.evaluate(() => performance.now());
     const busy0 = await busyMs(cdp);
+    const paints0 = await paints();
     await page.waitForTimeout(5000);
     const busy1 = await busyMs(cdp);
+    const paints1 = await paints();
     const t1 = await page.evaluate(() => performance.now());
     const idle = summary(await page.evaluate(() => window.benchLog), t0, t1);
     idle.mainThreadBusyPerSecondMs = (busy1 - busy0) / ((t1 - t0) / 1000);
+    // The canvas is painted only when a frame differs from the one on it.
+    idle.paintedPerSecond = (paints1 - paints0) / ((t1 - t0) / 1000);
 
     // A headless page is never hidden by itself: it is told so, as a phone tells a page
     // that went to the background (the animation frames may still come).
