@@ -77,8 +77,13 @@ struct Line {
 Line classify(std::string_view raw) {
   Line line;
   line.raw = raw;
-  const std::string_view t = trim(raw);
-  if (!isText(raw)) {
+  // A byte order mark opening a line (files pasted together by an editor) is no part of
+  // what the line says, wherever it stands: the same rule as for the file's own mark, so a
+  // line reads alike whether a save leaves it at the file's start or not.
+  std::string_view unmarked = raw;
+  while (unmarked.starts_with(kBom)) unmarked.remove_prefix(kBom.size());
+  const std::string_view t = trim(unmarked);
+  if (!isText(unmarked)) {
     line.kind = Line::junk;
   } else if (t.empty()) {
     line.kind = Line::blank;
