@@ -6,7 +6,6 @@
 #include "platform/headless/Recorders.hpp"
 #include "platform/headless/ScriptRunner.hpp"
 #include "platform/sdl/StepClock.hpp"
-#include "state/SaveFile.hpp"
 
 namespace orv::desktop {
 
@@ -184,7 +183,7 @@ int Frontend::runLive() {
     if (!pumpEvents(true) || (quitAt != 0 && SDL_GetPerformanceCounter() >= quitAt)) {
       // Closing the window is the system's own way out, which the game never sees: save
       // once so that it loses nothing. A measured run's end is a close.
-      save(game.state(), storage_);
+      game.suspend();
       return 0;
     }
     // Late steps after a stall run unrendered but the last; a hidden window renders none,

@@ -2,6 +2,7 @@
 
 #include "shell/Screens.hpp"
 #include "state/Rooms.hpp"
+#include "state/SaveFile.hpp"
 
 namespace orv {
 
@@ -18,6 +19,11 @@ Game::Game(Platform& platform, std::uint64_t seed)
 
 void Game::start() {
   world_.begin(room_boot);
+}
+
+void Game::suspend() {
+  if (world_.ended()) return;
+  save(state_, world_.platform().storage);
 }
 
 }  // namespace orv

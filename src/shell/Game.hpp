@@ -1,6 +1,7 @@
 #pragma once
 // The whole game over one platform: the one GameState, the random source and the world
-// with its screens. A front end makes one, calls start() once and step() 30 times a second.
+// with its screens. A front end makes one, calls start() once and step() 30 times a second,
+// and suspend() wherever its host can vanish.
 
 #include <cstdint>
 
@@ -21,6 +22,9 @@ class Game {
   void start();
   void step(const InputFrame& input) { world_.step(input); }
   bool ended() const { return world_.ended(); }
+  // The host may go away now (window closed, page hidden, a signal): the same save as the
+  // exit button's. Nothing once the game has ended, which keeps its own rule of no save.
+  void suspend();
 
   GameState& state() { return state_; }
   World& world() { return world_; }
