@@ -18,29 +18,24 @@ constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
 }  // namespace
 
 SdlAudio::SdlAudio() {
-  open_ = openDevice();
-  if (!open_) return;
-  channelSound_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), -1);
-  worker_ = std::thread([this] { synthesizeMusic(); });
-  // Nothing is synthesized before the first frame: the worker makes the effects first (all
-  // of them in a few tens of milliseconds, before a player's first tap), then the main
-  // track, which is asked for on the first step.
+  // Nothing is synthesized before the first frame: the worker opens the device, makes the
+  // effects (all of them in a few tens of milliseconds, before a player's first tap), then
+  // the main track, which is asked for on the first step.
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     if (!kSounds[i].isMusic) want(i);
   }
   want(static_cast<std::size_t>(SoundId::sou_bgm1));
+  worker_ = std::thread([this] { work(); });
 }
 
 SdlAudio::~SdlAudio() {
-  if (worker_.joinable()) {
-    {
-      const std::lock_guard<std::mutex> lock(workMutex_);
-      stopWorker_ = true;
-    }
-    work_.notify_one();
-    worker_.join();
+  {
+    const std::lock_guard<std::mutex> lock(workMutex_);
+    stopWorker_ = true;
   }
-  if (!open_) return;
+  work_.notify_one();
+  worker_.join();
+  if (deviceState_.load(std::memory_order_acquire) != Device::open) return;
   Mix_HaltChannel(-1);
   for (Sound& s : sounds_) {
     if (s.chunk != nullptr) Mix_FreeChunk(s.chunk);
@@ -79,7 +74,12 @@ void SdlAudio::want(std::size_t index) {
   work_.notify_one();
 }
 
-void SdlAudio::synthesizeMusic() {
+void SdlAudio::work() {
+  if (!openDevice()) {
+    deviceState_.store(Device::none, std::memory_order_release);
+    return;
+  }
+  deviceState_.store(Device::open, std::memory_order_release);
   std::array<bool, kSoundCount> done{};
   for (;;) {
     std::size_t next = kSoundCount;
@@ -122,8 +122,37 @@ void SdlAudio::load(std::size_t index, Pcm pcm) {
                               static_cast<Uint32>(s.samples.size() * sizeof(std::int16_t)));
 }
 
+void SdlAudio::deviceOpened() {
+  device_ = Device::open;
+  channelSound_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), -1);
+}
+
+void SdlAudio::deviceMissing() {
+  device_ = Device::none;
+  // The tracks asked for meanwhile keep their time as if heard.
+  for (std::size_t i = 0; i < kSoundCount; ++i) {
+    Sound& s = sounds_[i];
+    if (!s.waiting) continue;
+    s.waiting = false;
+    clockOnly_.play(static_cast<SoundId>(i));
+    if (s.waitingPaused) clockOnly_.pause(static_cast<SoundId>(i));
+  }
+}
+
 void SdlAudio::update() {
-  if (!open_) {
+  if (device_ == Device::opening) {
+    switch (deviceState_.load(std::memory_order_acquire)) {
+      case Device::opening:
+        return;
+      case Device::open:
+        deviceOpened();
+        break;
+      case Device::none:
+        deviceMissing();
+        break;
+    }
+  }
+  if (device_ == Device::none) {
     clockOnly_.step();
     clockOnly_.clearOps();  // only its clock is wanted, not a record of the run
     return;
@@ -164,7 +193,7 @@ int SdlAudio::startVoice(std::size_t index) {
 }
 
 void SdlAudio::play(SoundId sound) {
-  if (!open_) return clockOnly_.play(sound);
+  if (device_ == Device::none) return clockOnly_.play(sound);
   const auto index = static_cast<std::size_t>(sound);
   Sound& s = sounds_[index];
   if (s.chunk == nullptr) {
@@ -180,7 +209,7 @@ void SdlAudio::play(SoundId sound) {
 }
 
 void SdlAudio::pause(SoundId sound) {
-  if (!open_) return clockOnly_.pause(sound);
+  if (device_ == Device::none) return clockOnly_.pause(sound);
   const auto index = static_cast<int>(sound);
   if (sounds_[static_cast<std::size_t>(index)].waiting) {
     sounds_[static_cast<std::size_t>(index)].waitingPaused = true;
@@ -194,7 +223,7 @@ void SdlAudio::pause(SoundId sound) {
 }
 
 void SdlAudio::resume(SoundId sound) {
-  if (!open_) return clockOnly_.resume(sound);
+  if (device_ == Device::none) return clockOnly_.resume(sound);
   const auto index = static_cast<int>(sound);
   sounds_[static_cast<std::size_t>(index)].waitingPaused = false;
   for (std::size_t c = 0; c < channelSound_.size(); ++c) {
@@ -206,13 +235,13 @@ void SdlAudio::resume(SoundId sound) {
 }
 
 void SdlAudio::stopAll() {
-  if (!open_) return clockOnly_.stopAll();
-  Mix_HaltChannel(-1);
+  if (device_ == Device::none) return clockOnly_.stopAll();
+  if (device_ == Device::open) Mix_HaltChannel(-1);
   for (Sound& s : sounds_) s.waiting = false;
 }
 
 bool SdlAudio::isPlaying(SoundId sound) const {
-  if (!open_) return clockOnly_.isPlaying(sound);
+  if (device_ == Device::none) return clockOnly_.isPlaying(sound);
   const auto index = static_cast<int>(sound);
   if (sounds_[static_cast<std::size_t>(index)].waiting) return true;
   // A paused channel still counts as playing to the mixer, as the game wants.

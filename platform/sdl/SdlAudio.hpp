@@ -13,6 +13,11 @@
 // sample for sample: the n-th of them plays at 1/n of the full volume, so that together
 // they are louder than one but do not clip into noise.
 //
+// The device opens on the worker thread too, before it synthesizes anything: finding and
+// opening a sound device can take a tenth of a second, which the first frame does not
+// wait for. Until it is open the service behaves as before any sound is made: an effect
+// is not heard, a track waits.
+//
 // Without an audio device the game still runs: the service then only keeps time, so
 // is-playing answers as if the sounds were heard.
 
@@ -43,7 +48,10 @@ class SdlAudio : public Audio {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  bool heard() const { return open_; }
+  // Whether the device opened; false while it is still opening (see opening()).
+  bool heard() const { return device_ == Device::open; }
+  // Whether the worker is still opening the device, as of the last update().
+  bool opening() const { return device_ == Device::opening; }
   // Whether the sound is synthesized, so that a play starts it at once.
   bool ready(SoundId sound) const {
     return sounds_[static_cast<std::size_t>(sound)].chunk != nullptr;
@@ -66,14 +74,22 @@ class SdlAudio : public Audio {
     bool waitingPaused = false;
     int startedThisStep = 0;  // voices started since the last update
   };
+  enum class Device { opening, open, none };
+  // On the worker: opens the device and learns its layout.
   bool openDevice();
+  // On the main thread, once the worker has opened the device or given up.
+  void deviceOpened();
+  void deviceMissing();
   void load(std::size_t index, Pcm pcm);
   int startVoice(std::size_t index);
   // Hands a track to the worker, once.
   void want(std::size_t index);
-  void synthesizeMusic();
+  void work();
 
-  bool open_ = false;
+  // The main thread's view of the device, moved on by update(); the worker's own is
+  // deviceState_. rate_ and outputChannels_ are the worker's until deviceState_ is set.
+  Device device_ = Device::opening;
+  std::atomic<Device> deviceState_{Device::opening};
   int rate_ = 44100;
   int outputChannels_ = 1;
   std::array<Sound, kSoundCount> sounds_;

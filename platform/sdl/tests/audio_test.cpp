@@ -29,6 +29,12 @@ class SdlAudioTest : public ::testing::Test {
     }
   }
 
+  // The device opens on the worker; true once it is open.
+  static bool waitForDevice(SdlAudio& audio) {
+    for (int i = 0; i < 1000 && audio.opening(); ++i) wait(audio, 0.01);
+    return audio.heard();
+  }
+
   // The effects are made by the worker, first thing after the audio opens.
   static void waitForEffects(SdlAudio& audio) {
     for (int i = 0; i < 1000; ++i) {
@@ -45,7 +51,7 @@ class SdlAudioTest : public ::testing::Test {
 
 TEST_F(SdlAudioTest, APausedVoiceCountsAsPlayingAndGoesOnWhereItStopped) {
   SdlAudio audio;
-  ASSERT_TRUE(audio.heard());
+  ASSERT_TRUE(waitForDevice(audio));
   waitForEffects(audio);
   const double coin = soundSeconds(SoundId::sou_coin);
   audio.play(SoundId::sou_coin);
@@ -63,7 +69,7 @@ TEST_F(SdlAudioTest, APausedVoiceCountsAsPlayingAndGoesOnWhereItStopped) {
 
 TEST_F(SdlAudioTest, EveryVoiceOfAJackpotSoundsAndStopAllEndsThem) {
   SdlAudio audio;
-  ASSERT_TRUE(audio.heard());
+  ASSERT_TRUE(waitForDevice(audio));
   waitForEffects(audio);
   // More voices at once than the mixer had channels at first.
   for (int i = 0; i < SdlAudio::kFirstChannels + 10; ++i) audio.play(SoundId::sou_coin);
@@ -76,11 +82,12 @@ TEST_F(SdlAudioTest, EveryVoiceOfAJackpotSoundsAndStopAllEndsThem) {
 
 TEST_F(SdlAudioTest, ATrackAskedForBeforeItIsReadyPlaysOnceItIs) {
   SdlAudio audio;
-  ASSERT_TRUE(audio.heard());
-  // Asked at once: it is synthesizing, yet already counts as playing, and as paused.
+  // Asked at once, while the device may still be opening: it already counts as playing,
+  // and as paused.
   audio.play(SoundId::sou_bgm3);
   audio.pause(SoundId::sou_bgm3);
   EXPECT_TRUE(audio.isPlaying(SoundId::sou_bgm3));
+  ASSERT_TRUE(waitForDevice(audio));
   for (int i = 0; i < 2000 && !audio.ready(SoundId::sou_bgm3); ++i) wait(audio, 0.01);
   ASSERT_TRUE(audio.ready(SoundId::sou_bgm3));
   wait(audio, 0.05);
@@ -101,7 +108,7 @@ TEST_F(SdlAudioTest, ATrackAskedForBeforeItIsReadyPlaysOnceItIs) {
 
 TEST_F(SdlAudioTest, OnlyTheMainTrackIsMadeBeforeAnyOtherIsAskedFor) {
   SdlAudio audio;
-  ASSERT_TRUE(audio.heard());
+  ASSERT_TRUE(waitForDevice(audio));
   for (int i = 0; i < 2000 && !audio.ready(SoundId::sou_bgm1); ++i) wait(audio, 0.01);
   ASSERT_TRUE(audio.ready(SoundId::sou_bgm1));
   wait(audio, 0.3);  // time enough for a track, were it being made
@@ -111,6 +118,26 @@ TEST_F(SdlAudioTest, OnlyTheMainTrackIsMadeBeforeAnyOtherIsAskedFor) {
   for (int i = 0; i < 2000 && !audio.ready(SoundId::sou_bgm2); ++i) wait(audio, 0.01);
   EXPECT_TRUE(audio.ready(SoundId::sou_bgm2));
   EXPECT_FALSE(audio.ready(SoundId::sou_bgm3));
+}
+
+TEST_F(SdlAudioTest, WithoutADeviceTracksAskedForWhileItOpenedStillKeepTheirTime) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SdlAudio audio;
+  audio.play(SoundId::sou_bgm1);
+  audio.pause(SoundId::sou_bgm1);
+  const bool heard = waitForDevice(audio);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_FALSE(heard);
+  EXPECT_FALSE(audio.opening());
+  // Paused before the device gave up: still playing, by the clock alone, and stoppable.
+  wait(audio, 0.1);
+  EXPECT_TRUE(audio.isPlaying(SoundId::sou_bgm1));
+  audio.resume(SoundId::sou_bgm1);
+  audio.play(SoundId::sou_coin);
+  EXPECT_TRUE(audio.isPlaying(SoundId::sou_coin));
+  audio.stopAll();
+  EXPECT_FALSE(audio.isPlaying(SoundId::sou_bgm1));
+  EXPECT_FALSE(audio.isPlaying(SoundId::sou_coin));
 }
 
 }  // namespace
