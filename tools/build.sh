@@ -1,15 +1,39 @@
 #!/usr/bin/env bash
 # tools/build.sh DIR [TARGET...]: configure DIR once (Release with debug info), then build.
+#
+# When every TARGET is a program at DIR/TARGET that a build through this script made, and no
+# file the build reads has changed since that build began, cmake is not run at all: a no-op
+# build costs it almost half a second, which ./run would add to every start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="$1"
 shift
+
+# What the build reads: the build files, every source, image and tool, and DIR's cache.
+# A file added, removed or renamed changes its folder's time, so find sees it too.
+inputs=(CMakeLists.txt cmake src platform assets dist benchmarks tests tools)
+stamp="$dir/.built-$(IFS=+; echo "${*:-all}")"
+up_to_date() {
+  [ $# -gt 0 ] && [ -f "$stamp" ] && [ -f "$dir/CMakeCache.txt" ] || return 1
+  local target
+  for target in "$@"; do [ -x "$dir/$target" ] || return 1; done
+  local since
+  since=$(<"$stamp")
+  [ -z "$(find "${inputs[@]}" "$dir/CMakeCache.txt" -name node_modules -prune -o \
+    -newermt "@$since" -print -quit)" ]
+}
+up_to_date "$@" && exit 0
+
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ORVANELLE_CMAKE_ARGS:-} >/dev/null
 fi
+# The time the build began, less a second for file systems whose clocks are coarse: a file
+# changed while it runs is newer, and rebuilds next time.
+began=$(($(date +%s) - 1))
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ $# -gt 0 ]; then
   for target in "$@"; do cmake --build "$dir" -j "$jobs" --target "$target"; done
 else
   cmake --build "$dir" -j "$jobs"
 fi
+echo "$began" >"$stamp"

@@ -26,8 +26,21 @@ for group in "$@"; do
   esac
 done
 
+# Asking dpkg about every package takes a quarter of a second. The answer holds while dpkg's
+# own status file is the one it was read from (every install and removal replaces it), so
+# it is kept in .cache/ beside the sources, one file for each list of groups.
+stamp_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/.cache/deps"
+stamp="$stamp_dir/$(IFS=+; echo "$*")"
+checked() { echo "${want[*]} | $(stat -Lc '%i %Y %s' /var/lib/dpkg/status 2>/dev/null)"; }
+remember() { mkdir -p "$stamp_dir" 2>/dev/null && checked >"$stamp" 2>/dev/null || true; }
+
 missing=()
-for pkg in "${want[@]}"; do
+if [ -f "$stamp" ] && [ "$(<"$stamp")" = "$(checked)" ]; then
+  want_dpkg=()
+else
+  want_dpkg=("${want[@]}")
+fi
+for pkg in "${want_dpkg[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$pkg")
   fi
@@ -39,7 +52,10 @@ case " ${want[*]} " in
     command -v node >/dev/null 2>&1 || missing+=(nodejs)
     command -v npm >/dev/null 2>&1 || missing+=(npm) ;;
 esac
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  [ ${#want_dpkg[@]} -gt 0 ] && remember
+  exit 0
+fi
 
 # De-duplicate while keeping order.
 readarray -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
@@ -49,3 +65,4 @@ sudo_cmd=()
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
 "${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}"
+remember
