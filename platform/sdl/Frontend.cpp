@@ -10,9 +10,9 @@
 namespace orv::desktop {
 
 Frontend::Frontend(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
-                   const std::string& saveFolder)
+                   const std::string& saveFolder, ImageRaster* raster)
     : window_(window),
-      graphics_(window.renderer(), imagesFolder, fonts),
+      graphics_(window.renderer(), imagesFolder, fonts, raster),
       storage_(saveFolder),
       question_(window.window()) {}
 
@@ -141,6 +141,8 @@ void Frontend::step(Game& game, const InputFrame& input, bool render) {
     SDL_GetWindowSize(window_.window(), &w, &h);
     std::cout << "first-frame " << w << "x" << h << std::endl;
   }
+  // The time left before the next step is the workers' images' to become textures.
+  graphics_.takeImagesAhead(SDL_GetPerformanceFrequency() * kImagesAheadMillis / 1000);
 }
 
 void Frontend::replay(const DrawRecorder& frame) {

@@ -25,9 +25,12 @@ class Frontend {
   // Steps a second, as everywhere in the game, and the most late steps run after a stall.
   static constexpr int kStepsPerSecond = 30;
   static constexpr int kMostCatchUpSteps = 5;
+  // What a step may spend after its frame on images rasterized ahead, in milliseconds.
+  static constexpr int kImagesAheadMillis = 3;
 
+  // `raster` (may be nullptr) rasterizes the images on worker threads; it must outlive this.
   Frontend(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
-           const std::string& saveFolder);
+           const std::string& saveFolder, ImageRaster* raster = nullptr);
 
   // For measuring the game (./benchmark): a live game that closes itself after `seconds` (0:
   // never), a line on standard output once the first frame is shown, and every step's time

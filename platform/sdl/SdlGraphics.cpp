@@ -19,8 +19,11 @@ void fill(SDL_Renderer* r, SDL_Color c, const SDL_FRect* rect) {
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts)
-    : renderer_(renderer), images_(renderer, std::move(imagesFolder)), text_(renderer, fonts) {
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts,
+                         ImageRaster* raster)
+    : renderer_(renderer),
+      images_(renderer, std::move(imagesFolder), raster),
+      text_(renderer, fonts) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -32,6 +35,7 @@ SdlGraphics::~SdlGraphics() {
 void SdlGraphics::settleScale(double scale) {
   if (rasterScale_ == 0) {
     rasterScale_ = scale;
+    images_.ahead(scale);
   } else if (scale == rasterScale_) {
     pendingFrames_ = 0;
   } else if (scale != pendingScale_) {
@@ -42,6 +46,7 @@ void SdlGraphics::settleScale(double scale) {
     pendingFrames_ = 0;
     images_.dropTextures();
     text_.drop();
+    images_.ahead(scale);
   }
 }
 

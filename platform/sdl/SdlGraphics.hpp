@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Platform.hpp"
@@ -30,7 +31,9 @@ class SdlGraphics : public Graphics {
   // Frames the scale must hold before images and texts are rasterized for it.
   static constexpr int kSettleFrames = 6;
 
-  SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts);
+  // `raster` (may be nullptr) rasterizes the images on its workers; it must outlive this.
+  SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts,
+              ImageRaster* raster = nullptr);
   ~SdlGraphics() override;
 
   // Starts a frame: clears the output to the bars and the layout's ground. Draws made
@@ -49,6 +52,12 @@ class SdlGraphics : public Graphics {
                  bool mirrored) override;
   void drawImagePart(SpriteId sprite, int frame, double width, double x, double y) override;
   void drawText(int slot, TextAlign align, double x, double y, std::string_view text) override;
+
+  // Between steps: turns images the workers have rasterized ahead into textures, for at most
+  // about `budgetTicks` of the performance counter.
+  void takeImagesAhead(std::uint64_t budgetTicks) {
+    images_.takeFinished(rasterScale_, budgetTicks);
+  }
 
   const SdlText& text() const { return text_; }
   // A new scale is waiting to hold for kSettleFrames frames: frames must keep coming, even

@@ -29,6 +29,12 @@ void firstWindowSize(int& width, int& height) {
 
 }  // namespace
 
+double SdlWindow::expectedScale() {
+  int width = 0, height = 0;
+  firstWindowSize(width, height);
+  return Letterbox::fit(width, height).scale;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::open(std::string& error) {
   int width = 0, height = 0;
   firstWindowSize(width, height);

@@ -17,6 +17,9 @@ class SdlWindow : public Display {
   // A resizable portrait window titled "Orvanelle", about 90% of the display's usable
   // height at 720:1280. Nothing when SDL cannot make one (the reason in `error`).
   static std::unique_ptr<SdlWindow> open(std::string& error);
+  // The layout's scale in the window open() makes, as far as it can be told before: the
+  // drawable size may still differ (a window manager's say, a high-density screen).
+  static double expectedScale();
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

@@ -13,11 +13,17 @@
 
 #include "platform/sdl/FrameLog.hpp"
 #include "platform/sdl/Frontend.hpp"
+#include "platform/sdl/ImageRaster.hpp"
 #include "platform/sdl/Options.hpp"
 #include "platform/sdl/Paths.hpp"
+#include "platform/sdl/ScreenImages.hpp"
 #include "platform/sdl/WindowIcon.hpp"
 
 namespace {
+
+// Threads that rasterize images: the first screen's few large ones at once, without taking
+// every core of a small machine.
+constexpr int kImageWorkers = 3;
 
 int fail(const std::string& message, int code) {
   std::cerr << "orvanelle: " << message << "\n";
@@ -72,6 +78,13 @@ int main(int argc, char** argv) {
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) std::cerr << "orvanelle: no texts: " << TTF_GetError() << "\n";
 
+  // The first screen's images are rasterized on worker threads while the window opens.
+  ImageRaster raster(*images, kImageWorkers);
+  const double scale = SdlWindow::expectedScale();
+  for (std::size_t i = 0; i < kFirstScreenImages; ++i) {
+    raster.request({kScreenImages[i].sprite, kScreenImages[i].frame, scale});
+  }
+
   int code = 1;
   if (std::unique_ptr<SdlWindow> window = SdlWindow::open(error)) {
     showWindowIcon(window->window(), *images);
@@ -79,7 +92,7 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(window->renderer(), kBarColour.r, kBarColour.g, kBarColour.b, 255);
     SDL_RenderClear(window->renderer());
     SDL_RenderPresent(window->renderer());
-    Frontend frontend(*window, *images, fonts, *saves);
+    Frontend frontend(*window, *images, fonts, *saves, &raster);
     FrameLog log(SDL_GetPerformanceFrequency());
     frontend.measure(options.quitAfterSeconds, options.firstFrameLine,
                      options.frameLog.empty() ? nullptr : &log);

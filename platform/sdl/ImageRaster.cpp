@@ -1,0 +1,130 @@
+#include "platform/sdl/ImageRaster.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace orv::desktop {
+
+std::string imageFileName(SpriteId sprite, int frame) {
+  const SpriteInfo& info = spriteInfo(sprite);
+  // Appended piece by piece: GCC 12 at -O3 warns falsely about `"_" + std::to_string(...)`.
+  std::string name(info.name);
+  if (info.frames > 1) name.append("_").append(std::to_string(frame));
+  return name.append(".svg");
+}
+
+int rasterWidth(SpriteId sprite, double scale) {
+  return std::max(1, static_cast<int>(std::lround(spriteInfo(sprite).width * scale)));
+}
+
+int rasterHeight(SpriteId sprite, double scale) {
+  return std::max(1, static_cast<int>(std::lround(spriteInfo(sprite).height * scale)));
+}
+
+SDL_Surface* rasterizeSvg(const std::string& svg, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (rw == nullptr) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  return surface;
+}
+
+ImageRaster::ImageRaster(std::string folder, int threads) : folder_(std::move(folder)) {
+  for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+}
+
+ImageRaster::~ImageRaster() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  queued_.notify_all();
+  for (std::thread& t : workers_) t.join();
+  for (auto& [job, result] : done_) SDL_FreeSurface(result.surface);
+}
+
+void ImageRaster::request(const Job& job) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (std::find(queue_.begin(), queue_.end(), job) != queue_.end()) return;
+    if (std::find(running_.begin(), running_.end(), job) != running_.end()) return;
+    for (const auto& d : done_) {
+      if (d.first == job) return;
+    }
+    queue_.push_back(job);
+  }
+  queued_.notify_one();
+}
+
+bool ImageRaster::claim(const Job& job, Result& out) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  const auto queued = std::find(queue_.begin(), queue_.end(), job);
+  if (queued != queue_.end()) {
+    queue_.erase(queued);
+    return false;
+  }
+  for (;;) {
+    for (auto it = done_.begin(); it != done_.end(); ++it) {
+      if (it->first == job) {
+        out = std::move(it->second);
+        done_.erase(it);
+        return true;
+      }
+    }
+    if (std::find(running_.begin(), running_.end(), job) == running_.end()) return false;
+    finished_.wait(lock);
+  }
+}
+
+bool ImageRaster::takeFinished(Job& job, Result& out) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (done_.empty()) return false;
+  job = done_.front().first;
+  out = std::move(done_.front().second);
+  done_.erase(done_.begin());
+  return true;
+}
+
+void ImageRaster::forget() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  queue_.clear();
+  for (auto& [job, result] : done_) SDL_FreeSurface(result.surface);
+  done_.clear();
+}
+
+void ImageRaster::work() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      queued_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+      if (stop_) return;
+      job = queue_.front();
+      queue_.pop_front();
+      running_.push_back(job);
+    }
+    Result result;
+    std::ifstream in(folder_ + "/" + imageFileName(job.sprite, job.frame), std::ios::binary);
+    result.found = static_cast<bool>(in);
+    if (result.found) {
+      result.svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (!result.svg.empty()) {
+      result.surface = rasterizeSvg(result.svg, rasterWidth(job.sprite, job.scale),
+                                    rasterHeight(job.sprite, job.scale));
+      if (result.surface == nullptr) result.error = SDL_GetError();
+    }
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      running_.erase(std::find(running_.begin(), running_.end(), job));
+      done_.emplace_back(job, std::move(result));
+    }
+    finished_.notify_all();
+  }
+}
+
+}  // namespace orv::desktop

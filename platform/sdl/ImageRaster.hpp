@@ -1,0 +1,77 @@
+#pragma once
+// Rasterizes the game's SVG images into surfaces on worker threads, so that the window's
+// thread only turns finished surfaces into textures (a millisecond or two) instead of
+// parsing and rasterizing them (up to tens of milliseconds each).
+//
+// It is made before the window, so that the first screen's images are rasterized while
+// the window and its renderer are still being set up; SdlImages then asks it for every
+// image it needs, and hands it every other screen's to do ahead.
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Assets.hpp"
+
+namespace orv::desktop {
+
+// NAME.svg, or NAME_N.svg for frame N of a sprite with several frames.
+std::string imageFileName(SpriteId sprite, int frame);
+// The frame's pixel size at `scale` display pixels per layout pixel.
+int rasterWidth(SpriteId sprite, double scale);
+int rasterHeight(SpriteId sprite, double scale);
+// Rasterizes an SVG's text at that size; nullptr when it cannot (SDL_GetError says why).
+SDL_Surface* rasterizeSvg(const std::string& svg, int width, int height);
+
+class ImageRaster {
+ public:
+  struct Job {
+    SpriteId sprite = SpriteId::none;
+    int frame = 0;
+    double scale = 0;
+    bool operator==(const Job&) const = default;
+  };
+  struct Result {
+    bool found = false;              // the file could be opened
+    std::string svg;                 // its text
+    SDL_Surface* surface = nullptr;  // nullptr when it could not be rasterized
+    std::string error;               // why not
+  };
+
+  ImageRaster(std::string folder, int threads);
+  ~ImageRaster();
+  ImageRaster(const ImageRaster&) = delete;
+  ImageRaster& operator=(const ImageRaster&) = delete;
+
+  const std::string& folder() const { return folder_; }
+
+  // Queues a job after those already queued, unless it is queued, running or done.
+  void request(const Job& job);
+  // The job's result, waiting for it when a worker is on it: true and `out` set. False when
+  // no worker has begun it (it is taken off the queue: the caller does it itself).
+  bool claim(const Job& job, Result& out);
+  // Any one finished job; false when none has finished.
+  bool takeFinished(Job& job, Result& out);
+  // Forgets every queued and finished job (a new scale); running ones finish and are kept.
+  void forget();
+
+ private:
+  void work();
+
+  std::string folder_;
+  std::mutex mutex_;
+  std::condition_variable queued_;
+  std::condition_variable finished_;
+  std::deque<Job> queue_;
+  std::vector<Job> running_;
+  std::vector<std::pair<Job, Result>> done_;
+  bool stop_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace orv::desktop
