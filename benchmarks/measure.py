@@ -41,6 +41,9 @@ CORE_STEP_US = 5
 CPU_RATIO = 1.5
 MEMORY_EXTRA_MB = 40
 FIRST_FRAME_EXTRA_MS = 100
+DESKTOP_FIRST_FRAME_EXTRA_MS = 50
+FIRST_VISIT_MS = 16
+RUN_OVERHEAD_MS = 150
 WEB_FIRST_LOAD_KB = 400
 STEP_BUDGET_MS = 1000 / 30
 
@@ -112,11 +115,15 @@ def memory_mb(pid: int) -> dict:
     return status
 
 
-def launch(argv, display):
-    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER='dummy')
+def launch(argv, display, audio='dummy', cwd=None):
+    """Starts a program that prints a first-frame line; `audio` None: SDL's default driver."""
+    env = dict(os.environ, DISPLAY=display)
+    env.pop('SDL_AUDIODRIVER', None)
+    if audio:
+        env['SDL_AUDIODRIVER'] = audio
     started = time.monotonic()
     proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                            text=True)
+                            text=True, cwd=cwd)
     line = proc.stdout.readline()
     first_frame_ms = (time.monotonic() - started) * 1000
     if not line.startswith('first-frame'):
@@ -294,6 +301,146 @@ def desktop(build: Path, runs: int, seconds: float, settle: float) -> dict:
     return out
 
 
+# [SECTION] Desktop start, first visits, ./run ------------------------------------------------
+
+def spread(values) -> dict:
+    return {'min': min(values), 'median': statistics.median(values), 'max': max(values)}
+
+
+def first_frames(game: Path, floor: Path, runs: int, size: str, work: Path) -> dict:
+    """Time from exec to the first frame with SDL's default audio driver (what a player gets),
+    the game and the floor alternately, each on an X server of its own."""
+    width, height = size.split('x')
+    times = {'game': [], 'floor': []}
+    for r in range(runs):
+        for side, argv in (('game', [str(game), '--save-dir', str(work / f'ff-save-{r}'),
+                                     '--quit-after', '0.5', '--first-frame-line']),
+                           ('floor', [str(floor), '0.5', width, height])):
+            with Xvfb() as x:
+                proc, ms, _ = launch(argv, x.display, audio=None)
+                proc.wait(timeout=30)
+            times[side].append(ms)
+    out = {side: spread(v) for side, v in times.items()}
+    log(f'  first frame, default audio driver: game {" ".join(f"{v:.0f}" for v in times["game"])} '
+        f'ms; floor {" ".join(f"{v:.0f}" for v in times["floor"])} ms')
+    return out
+
+
+class X11Input(X11):
+    """X11 with the XTest extension: a player's clicks and keys, as the server sees them."""
+
+    def __init__(self, display: str):
+        super().__init__(display)
+        self.xtst = ctypes.cdll.LoadLibrary('libXtst.so.6')
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_int, ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                   ctypes.c_ulong]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                ctypes.c_ulong]
+        self.lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.lib.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.lib.XTranslateCoordinates.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+            ctypes.POINTER(ctypes.c_ulong)]
+
+    def origin(self, window: int):
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        self.lib.XTranslateCoordinates(self.dpy, window, self.lib.XDefaultRootWindow(self.dpy),
+                                       0, 0, ctypes.byref(x), ctypes.byref(y), ctypes.byref(child))
+        return x.value, y.value
+
+    def click(self, x: int, y: int):
+        self.xtst.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
+        self.xtst.XTestFakeButtonEvent(self.dpy, 1, 1, 0)
+        self.xtst.XTestFakeButtonEvent(self.dpy, 1, 0, 30)
+        self.lib.XFlush(self.dpy)
+
+    def key(self, keysym: int):
+        code = self.lib.XKeysymToKeycode(self.dpy, keysym)
+        self.xtst.XTestFakeKeyEvent(self.dpy, code, 1, 0)
+        self.xtst.XTestFakeKeyEvent(self.dpy, code, 0, 30)
+        self.lib.XFlush(self.dpy)
+
+
+# The play screen's navigation buttons (layout x, their row's y) and the screens they open.
+NAV_SCREENS = (('upgrade', 96), ('market', 272), ('lottery', 448), ('other', 624))
+NAV_Y = 1100
+XK_ESCAPE = 0xff1b
+VISIT_WINDOW_MS = 500
+
+
+def first_visits(game: Path, work: Path) -> dict:
+    """A live game, as a player opens it: a second after its first frame, every screen is
+    opened from the play screen and left with the back key, 0.7 s apart, twice over. The
+    figure of a visit is the longest step in the half second after the click; a second
+    visit, its images long made, is the floor of the first."""
+    frames = work / 'visit-frames.txt'
+    clicks = []
+    with Xvfb() as x:
+        proc, _, rest = launch([str(game), '--save-dir', str(work / 'visit-save'), '--quit-after',
+                                '14', '--first-frame-line', '--frame-log', str(frames)],
+                               x.display)
+        shown = time.monotonic()
+        width, height = (int(v) for v in rest[0].split('x'))
+        xinput = X11Input(x.display)
+        left, top = xinput.origin(xinput.window('Orvanelle'))
+        scale = min(width / 720, height / 1280)
+        dx, dy = (width - 720 * scale) / 2, (height - 1280 * scale) / 2
+        time.sleep(1)
+        for visit in (1, 2):
+            for name, layout_x in NAV_SCREENS:
+                clicks.append((name, visit, (time.monotonic() - shown) * 1000))
+                xinput.click(left + int(dx + layout_x * scale), top + int(dy + NAV_Y * scale))
+                time.sleep(0.7)
+                xinput.key(XK_ESCAPE)
+                time.sleep(0.7)
+        proc.wait(timeout=30)
+    steps = read_frame_log(frames)
+    # The log's times run from the first step's start; the first-frame line came at its end.
+    base = steps[0][2]
+    out = {}
+    for name, visit, at in clicks:
+        start = at + base
+        during = [s[2] for s in steps if start <= s[3] <= start + VISIT_WINDOW_MS and s[1]]
+        out.setdefault(name, {})[visit] = max(during) if during else 0
+    log('  first visits (longest step after the click, ms): ' + ', '.join(
+        f'{n} {v[1]:.1f} (again {v[2]:.1f})' for n, v in out.items()))
+    return out
+
+
+def run_overhead(runs: int, work: Path) -> dict:
+    """What ./run adds before the game starts when nothing is to be rebuilt: exec to the first
+    frame through ./run against build/orvanelle itself, alternately, with the same options."""
+    subprocess.run([str(REPO / 'run'), '--version'], check=True, cwd=REPO,
+                   stdout=subprocess.DEVNULL)  # builds once, if anything changed
+    times = {'run': [], 'direct': []}
+    for r in range(runs):
+        for side, program in (('run', REPO / 'run'), ('direct', REPO / 'build' / 'orvanelle')):
+            argv = [str(program), '--save-dir', str(work / f'run-save-{r}'), '--quit-after',
+                    '0.5', '--first-frame-line']
+            with Xvfb() as x:
+                proc, ms, _ = launch(argv, x.display, cwd=REPO)
+                proc.wait(timeout=30)
+            times[side].append(ms)
+    out = {side: spread(v) for side, v in times.items()}
+    log(f'  ./run: {" ".join(f"{v:.0f}" for v in times["run"])} ms; build/orvanelle: '
+        f'{" ".join(f"{v:.0f}" for v in times["direct"])} ms')
+    return out
+
+
+def desktop_start(build: Path, runs: int, size: str) -> dict:
+    with tempfile.TemporaryDirectory() as tmp:
+        work = Path(tmp)
+        return {
+            'first_frame': first_frames(build / 'orvanelle', build / 'benchmarks' / 'sdl_floor',
+                                        max(runs, 5), size, work),
+            'visits': first_visits(build / 'orvanelle', work),
+            'run': run_overhead(max(runs, 5), work),
+        }
+
+
 # [SECTION] Web -------------------------------------------------------------------------------
 
 def web(site: Path, floor_site: Path, runs: int) -> dict:
@@ -327,14 +474,52 @@ def verdict(ok: bool) -> str:
     return 'yes' if ok else '**no**'
 
 
-def table(core_r: dict, desk: dict, webr: dict, runs: int, seconds: float) -> str:
+def desktop_start_rows(start: dict) -> list:
+    """The table's rows for the desktop's start, first visits and ./run."""
+    ff = start['first_frame']
+    ff_extra = ff['game']['median'] - ff['floor']['median']
+    rows = [('desktop: time from exec to the first frame, default audio driver',
+             f'{ff["game"]["median"]:.0f} ms', f'{ff["floor"]["median"]:.0f} ms',
+             f'+{ff_extra:.0f} ms', f'≤ +{DESKTOP_FIRST_FRAME_EXTRA_MS} ms',
+             verdict(ff_extra <= DESKTOP_FIRST_FRAME_EXTRA_MS))]
+    for name, visit in start['visits'].items():
+        rows.append((f'desktop: first visit to the {name} screen, longest step',
+                     f'{visit[1]:.1f} ms', f'{visit[2]:.1f} ms (second visit)',
+                     f'{visit[1] - visit[2]:+.1f} ms', f'≤ {FIRST_VISIT_MS} ms',
+                     verdict(visit[1] <= FIRST_VISIT_MS)))
+    run = start['run']
+    run_extra = run['run']['median'] - run['direct']['median']
+    rows.append(('desktop: `./run` with nothing to rebuild, exec to the first frame',
+                 f'{run["run"]["median"]:.0f} ms', f'{run["direct"]["median"]:.0f} ms '
+                 '(build/orvanelle)', f'{run_extra:+.0f} ms', f'≤ +{RUN_OVERHEAD_MS} ms',
+                 verdict(run_extra <= RUN_OVERHEAD_MS)))
+    return rows
+
+
+def desktop_start_note(start: dict, runs: int) -> str:
+    ff, run = start['first_frame'], start['run']
+    return (f'The desktop\'s start is measured apart, {runs} runs of each side alternately, with '
+            f'SDL\'s default audio driver for the first frame (min / median / max: game '
+            f'{ff["game"]["min"]:.0f} / {ff["game"]["median"]:.0f} / {ff["game"]["max"]:.0f} ms, '
+            f'floor {ff["floor"]["min"]:.0f} / {ff["floor"]["median"]:.0f} / '
+            f'{ff["floor"]["max"]:.0f} ms), the other desktop runs with its silent one. A first '
+            'visit is a live game\'s longest step in the half second after a click (XTest) '
+            'opens the screen, a second after the first frame, its floor the same after the '
+            'second click, once every screen has been seen. `./run` is timed exec to first '
+            f'frame against build/orvanelle with the same options (./run '
+            f'{run["run"]["min"]:.0f} / {run["run"]["median"]:.0f} / {run["run"]["max"]:.0f} ms, '
+            f'build/orvanelle {run["direct"]["min"]:.0f} / {run["direct"]["median"]:.0f} / '
+            f'{run["direct"]["max"]:.0f} ms).')
+
+
+def table(core_r: dict, desk: dict, webr: dict, runs: int, seconds: float,
+          start: dict) -> str:
     idle = core_r['BM_StepIdlePlay']
     alloc = core_r['BM_IdleStepAllocations']
     step_us = idle['real_time'] / (1000 if idle['time_unit'] == 'ns' else 1)
     g, f = desk['median']['game'], desk['median']['floor']
     cpu_ratio = g['cpu'] / f['cpu'] if f['cpu'] > 0 else float('inf')
     mem_extra = g['hwm_mb'] - f['hwm_mb']
-    ttff_extra = g['first_frame_ms'] - f['first_frame_ms']
     kb = webr['first_load_kb']
     wff = {k: statistics.median(v) for k, v in webr['firstFrameMs'].items()}
     web_extra = wff['game'] - wff['floor']
@@ -352,9 +537,7 @@ def table(core_r: dict, desk: dict, webr: dict, runs: int, seconds: float) -> st
         ('desktop: resident memory, peak (VmHWM)', f'{g["hwm_mb"]:.0f} MB',
          f'{f["hwm_mb"]:.0f} MB', f'+{mem_extra:.0f} MB', f'≤ +{MEMORY_EXTRA_MB} MB',
          verdict(mem_extra <= MEMORY_EXTRA_MB)),
-        ('desktop: time from exec to the first frame', f'{g["first_frame_ms"]:.0f} ms',
-         f'{f["first_frame_ms"]:.0f} ms', f'+{ttff_extra:.0f} ms', f'≤ +{FIRST_FRAME_EXTRA_MS} ms',
-         verdict(ttff_extra <= FIRST_FRAME_EXTRA_MS)),
+        *desktop_start_rows(start),
         ('desktop: steps / frames drawn per second, idle',
          f'{pace["steps_per_second"]:.1f} / {pace["drawn_per_second"]:.1f}', '30 / 30', '',
          'frames ≤ steps ≤ 30', verdict(pace['drawn_per_second'] <= pace['steps_per_second'] <= 30.5)),
@@ -401,6 +584,8 @@ def table(core_r: dict, desk: dict, webr: dict, runs: int, seconds: float) -> st
         f'rasterizes the coin images ({burst["longest_first_burst_ms"]:.1f} ms at most), the later '
         f'ones {burst["longest_later_ms"]:.1f} ms at most. Resident memory counts the '
         'market\'s and the lottery\'s tracks only once they have been played (5 MB each).',
+        '',
+        desktop_start_note(start, max(runs, 5)),
     ]
     return '\n'.join(lines + notes)
 
@@ -426,9 +611,11 @@ def main() -> int:
     core_r = core(args.build, args.runs)
     log('== desktop against sdl_floor')
     desk = desktop(args.build, args.runs, args.seconds, args.settle)
+    log('== desktop start, first visits, ./run')
+    start = desktop_start(args.build, args.runs, desk['size'])
     log('== web against the empty Emscripten page')
     webr = web(args.site, args.floor_site, max(args.runs, 5))
-    text = table(core_r, desk, webr, args.runs, args.seconds)
+    text = table(core_r, desk, webr, args.runs, args.seconds, start)
     log('')
     log(text)
     if args.readme:
