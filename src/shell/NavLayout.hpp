@@ -31,7 +31,7 @@ inline constexpr double kExitY = kTopBarY;
 // itself apart by its look (a taller coral tile under a red power sign) and by the widest gap
 // the purse line leaves; its top edge stands as high as the top bar allows, out of the way
 // of a thumb reaching for the exit button.
-inline constexpr double kQuitGap = 40;
+inline constexpr double kQuitGap = 32;
 inline constexpr double kQuitX = kExitX - kExit.originX - kQuitGap - (kQuit.width - kQuit.originX);
 inline constexpr double kQuitTop = 8;
 inline constexpr double kQuitY = kQuitTop + kQuit.originY;

@@ -120,7 +120,7 @@ def quit_tile():
     # Taller than the exit pill and crowned with the power sign, so the button that ends the
     # game at once never passes for the one that asks first. The label sits under the sign
     # (the origin in sprites.inc is the label's centre).
-    w, h = 112, 104
+    w, h = 120, 104
     s = Svg(w, h)
     s.add(button_base(s, "f", w, h, 30, CORAL, 9))
     s.add(power_mark(w / 2, 26, 17))
