@@ -23,8 +23,7 @@ std::string readAll(const std::string& path) {
 
 }  // namespace
 
-HouseBanner::HouseBanner(SDL_Renderer* renderer, const std::string& imagesFolder,
-                         FontFiles fonts)
+HouseBanner::HouseBanner(SDL_Renderer* renderer, const std::string& imagesFolder, FontFiles fonts)
     : renderer_(renderer), fonts_(std::move(fonts)), svg_(readAll(imagesFolder + "/banner.svg")) {}
 
 HouseBanner::~HouseBanner() {
@@ -44,7 +43,8 @@ void HouseBanner::drop() {
 void HouseBanner::makeWords(Words& words, const HouseBannerText& t, double unit) {
   const std::string& file = t.bold && !fonts_.bold.empty() ? fonts_.bold : fonts_.regular;
   if (file.empty()) return;
-  words.font = TTF_OpenFont(file.c_str(), std::max(1, static_cast<int>(std::lround(t.size * unit))));
+  words.font =
+      TTF_OpenFont(file.c_str(), std::max(1, static_cast<int>(std::lround(t.size * unit))));
   if (words.font == nullptr) return;
   SDL_Surface* s = TTF_RenderUTF8_Blended(words.font, t.text, kInk);
   if (s == nullptr) return;
@@ -88,8 +88,8 @@ void HouseBanner::draw(const SDL_FRect& panel, bool steady) {
   // Made for width_, shown at the panel's width.
   const double unit = panel.w / kHouseBannerUnits;
   const double stretch = static_cast<double>(panel.w) / width_;
-  const std::pair<const Words*, const HouseBannerText*> texts[] = {
-      {&name_, &kHouseBannerName}, {&line_, &kHouseBannerLine}};
+  const std::pair<const Words*, const HouseBannerText*> texts[] = {{&name_, &kHouseBannerName},
+                                                                   {&line_, &kHouseBannerLine}};
   for (const auto& [words, t] : texts) {
     if (words->texture == nullptr) continue;
     const double w = words->w * stretch, h = words->h * stretch;
