@@ -2,17 +2,15 @@
 
 640 x 100, the shape of a 320 x 50 point phone banner; the front ends draw it at exactly
 the banner's size in display pixels. Like every image it carries no lettering: the front
-end writes the game's name and its line over the plain band from x 104 to x 440 (see
-BANNER_TEXT_LEFT and the front ends' banner drawing), so the words stay sharp at any size.
+ends write the game's name and its line over the quiet band between the icon and the
+treasure (from x 104, see platform/sdl/HouseBanner.hpp and the web's graphics.js), so the
+words stay sharp at any size.
 """
 from svg import *
 from money import Ids, coin, note, stack
 
 W, H = 640, 100
-# Where the texts stand, in these units: the name's and the line's left edge, and the
-# right edge of the quiet band they may fill.
-BANNER_TEXT_LEFT = 104
-BANNER_TEXT_RIGHT = 440
+TEXT_BAND_RIGHT = 440  # the words stay left of this; the treasure stands right of it
 
 
 def app_tile(ids, x, y, side):
@@ -40,7 +38,7 @@ def banner():
           stack(602, 82, 5, rx=18, ry=6.5, th=7))
     s.add(coin(ids, 556, 66, 18, GOLD))
     s.add(sparkle(474, 26, 8), sparkle(626, 28, 7), sparkle(450, 74, 5),
-          sparkle(BANNER_TEXT_RIGHT - 6, 22, 5))
+          sparkle(TEXT_BAND_RIGHT - 6, 22, 5))
     return s
 
 
