@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # tools/build.sh DIR [TARGET...]: configure DIR once (Release with debug info), then build.
+# ORVANELLE_WERROR=ON|OFF (./test sets ON) sets whether warnings are errors, also in a folder
+# configured before.
 #
 # When every TARGET is a program at DIR/TARGET that a build through this script made, and no
 # file the build reads has changed since that build began, cmake is not run at all: a no-op
@@ -13,8 +15,12 @@ shift
 # A file added, removed or renamed changes its folder's time, so find sees it too.
 inputs=(CMakeLists.txt cmake src platform assets dist benchmarks tests tools)
 stamp="$dir/.built-$(IFS=+; echo "${*:-all}")"
+werror_as_asked() {
+  [ -z "${ORVANELLE_WERROR:-}" ] ||
+    grep -qx "ORVANELLE_WERROR:BOOL=$ORVANELLE_WERROR" "$dir/CMakeCache.txt"
+}
 up_to_date() {
-  [ $# -gt 0 ] && [ -f "$stamp" ] && [ -f "$dir/CMakeCache.txt" ] || return 1
+  [ $# -gt 0 ] && [ -f "$stamp" ] && [ -f "$dir/CMakeCache.txt" ] && werror_as_asked || return 1
   local target
   for target in "$@"; do [ -x "$dir/$target" ] || return 1; done
   local since
@@ -27,6 +33,7 @@ up_to_date "$@" && exit 0
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ORVANELLE_CMAKE_ARGS:-} >/dev/null
 fi
+werror_as_asked || cmake -S . -B "$dir" -DORVANELLE_WERROR="$ORVANELLE_WERROR" >/dev/null
 # The time the build began, less a second for file systems whose clocks are coarse: a file
 # changed while it runs is newer, and rebuilds next time.
 began=$(($(date +%s) - 1))
