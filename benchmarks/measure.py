@@ -371,11 +371,21 @@ XK_ESCAPE = 0xff1b
 VISIT_WINDOW_MS = 500
 
 
-def first_visits(game: Path, work: Path) -> dict:
+def first_visits(game: Path, runs: int, work: Path) -> dict:
+    """Each screen's first and second visit (visit_run), medians over `runs` live games."""
+    each = [visit_run(game, work / f'visits-{r}') for r in range(runs)]
+    out = {}
+    for name in each[0]:
+        out[name] = {visit: spread([e[name][visit] for e in each]) for visit in (1, 2)}
+    return out
+
+
+def visit_run(game: Path, work: Path) -> dict:
     """A live game, as a player opens it: a second after its first frame, every screen is
     opened from the play screen and left with the back key, 0.7 s apart, twice over. The
     figure of a visit is the longest step in the half second after the click; a second
     visit, its images long made, is the floor of the first."""
+    work.mkdir()
     frames = work / 'visit-frames.txt'
     clicks = []
     with Xvfb() as x:
@@ -436,7 +446,8 @@ def desktop_start(build: Path, runs: int, size: str) -> dict:
         return {
             'first_frame': first_frames(build / 'orvanelle', build / 'benchmarks' / 'sdl_floor',
                                         max(runs, 5), size, work),
-            'visits': first_visits(build / 'orvanelle', work),
+            'visits': first_visits(build / 'orvanelle', runs, work),
+            'visit_runs': runs,
             'run': run_overhead(max(runs, 5), work),
         }
 
@@ -483,10 +494,11 @@ def desktop_start_rows(start: dict) -> list:
              f'+{ff_extra:.0f} ms', f'≤ +{DESKTOP_FIRST_FRAME_EXTRA_MS} ms',
              verdict(ff_extra <= DESKTOP_FIRST_FRAME_EXTRA_MS))]
     for name, visit in start['visits'].items():
+        first, again = visit[1]['median'], visit[2]['median']
         rows.append((f'desktop: first visit to the {name} screen, longest step',
-                     f'{visit[1]:.1f} ms', f'{visit[2]:.1f} ms (second visit)',
-                     f'{visit[1] - visit[2]:+.1f} ms', f'≤ {FIRST_VISIT_MS} ms',
-                     verdict(visit[1] <= FIRST_VISIT_MS)))
+                     f'{first:.1f} ms', f'{again:.1f} ms (second visit)',
+                     f'{first - again:+.1f} ms', f'≤ {FIRST_VISIT_MS} ms',
+                     verdict(first <= FIRST_VISIT_MS)))
     run = start['run']
     run_extra = run['run']['median'] - run['direct']['median']
     rows.append(('desktop: `./run` with nothing to rebuild, exec to the first frame',
@@ -498,6 +510,8 @@ def desktop_start_rows(start: dict) -> list:
 
 def desktop_start_note(start: dict, runs: int) -> str:
     ff, run = start['first_frame'], start['run']
+    visits = ', '.join(f'{name} {v[1]["min"]:.1f} / {v[1]["max"]:.1f} ms'
+                       for name, v in start['visits'].items())
     return (f'The desktop\'s start is measured apart, {runs} runs of each side alternately, with '
             f'SDL\'s default audio driver for the first frame (min / median / max: game '
             f'{ff["game"]["min"]:.0f} / {ff["game"]["median"]:.0f} / {ff["game"]["max"]:.0f} ms, '
@@ -505,7 +519,8 @@ def desktop_start_note(start: dict, runs: int) -> str:
             f'{ff["floor"]["max"]:.0f} ms), the other desktop runs with its silent one. A first '
             'visit is a live game\'s longest step in the half second after a click (XTest) '
             'opens the screen, a second after the first frame, its floor the same after the '
-            'second click, once every screen has been seen. `./run` is timed exec to first '
+            'second click, once every screen has been seen; medians of '
+            f'{start["visit_runs"]} such games (first visits min / max: {visits}). `./run` is timed exec to first '
             f'frame against build/orvanelle with the same options (./run '
             f'{run["run"]["min"]:.0f} / {run["run"]["median"]:.0f} / {run["run"]["max"]:.0f} ms, '
             f'build/orvanelle {run["direct"]["min"]:.0f} / {run["direct"]["median"]:.0f} / '

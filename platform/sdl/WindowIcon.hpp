@@ -7,8 +7,12 @@
 
 namespace orv::desktop {
 
-// Draws icon.svg from the assets folder that holds `imagesFolder` and sets it as the
-// window's icon. A missing or unreadable icon leaves the desktop's default one.
-void showWindowIcon(SDL_Window* window, const std::string& imagesFolder);
+// Draws icon.svg from the assets folder that holds `imagesFolder`, for the caller to own;
+// nullptr when it is missing or unreadable. Needs no window, so it can be drawn on another
+// thread while the window opens.
+SDL_Surface* drawWindowIcon(const std::string& imagesFolder);
+
+// Sets `icon` (nullptr: leaves the desktop's default one) as the window's icon, and frees it.
+void showWindowIcon(SDL_Window* window, SDL_Surface* icon);
 
 }  // namespace orv::desktop

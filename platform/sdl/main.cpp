@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 
@@ -78,7 +79,10 @@ int main(int argc, char** argv) {
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) std::cerr << "orvanelle: no texts: " << TTF_GetError() << "\n";
 
-  // The first screen's images are rasterized on worker threads while the window opens.
+  // The icon and the first screen's images are rasterized on other threads while the window
+  // opens.
+  std::future<SDL_Surface*> icon =
+      std::async(std::launch::async, [folder = *images] { return drawWindowIcon(folder); });
   ImageRaster raster(*images, kImageWorkers);
   const double scale = SdlWindow::expectedScale();
   for (std::size_t i = 0; i < kFirstScreenImages; ++i) {
@@ -87,8 +91,8 @@ int main(int argc, char** argv) {
 
   int code = 1;
   if (std::unique_ptr<SdlWindow> window = SdlWindow::open(error)) {
-    showWindowIcon(window->window(), *images);
-    // The bars' colour at once, while the sounds are made for the first frame.
+    showWindowIcon(window->window(), icon.get());
+    // The bars' colour at once, while the first frame is made.
     SDL_SetRenderDrawColor(window->renderer(), kBarColour.r, kBarColour.g, kBarColour.b, 255);
     SDL_RenderClear(window->renderer());
     SDL_RenderPresent(window->renderer());
@@ -108,6 +112,7 @@ int main(int argc, char** argv) {
     }
   } else {
     std::cerr << "orvanelle: " << error << "\n";
+    SDL_FreeSurface(icon.get());
   }
   if (TTF_WasInit()) TTF_Quit();
   IMG_Quit();
