@@ -7,6 +7,10 @@
 #include <fstream>
 #include <iterator>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace orv::desktop {
 
 std::string imageFileName(SpriteId sprite, int frame) {
@@ -72,6 +76,7 @@ bool ImageRaster::claim(const Job& job, Result& out) {
       if (it->first == job) {
         out = std::move(it->second);
         done_.erase(it);
+        queued_.notify_one();  // room for one more
         return true;
       }
     }
@@ -81,19 +86,25 @@ bool ImageRaster::claim(const Job& job, Result& out) {
 }
 
 bool ImageRaster::takeFinished(Job& job, Result& out) {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  if (done_.empty()) return false;
-  job = done_.front().first;
-  out = std::move(done_.front().second);
-  done_.erase(done_.begin());
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (done_.empty()) return false;
+    job = done_.front().first;
+    out = std::move(done_.front().second);
+    done_.erase(done_.begin());
+  }
+  queued_.notify_one();  // room for one more
   return true;
 }
 
 void ImageRaster::forget() {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  queue_.clear();
-  for (auto& [job, result] : done_) SDL_FreeSurface(result.surface);
-  done_.clear();
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    queue_.clear();
+    for (auto& [job, result] : done_) SDL_FreeSurface(result.surface);
+    done_.clear();
+  }
+  queued_.notify_all();
 }
 
 void ImageRaster::work() {
@@ -101,13 +112,17 @@ void ImageRaster::work() {
     Job job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      queued_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+      // Finished surfaces wait for the window's thread to take them; no more than a few are
+      // made ahead of it, so the images are never held twice over, as surface and texture.
+      queued_.wait(lock,
+                   [this] { return stop_ || (!queue_.empty() && done_.size() < kMostWaiting); });
       if (stop_) return;
       job = queue_.front();
       queue_.pop_front();
       running_.push_back(job);
     }
     Result result;
+    bool idle = false;
     std::ifstream in(folder_ + "/" + imageFileName(job.sprite, job.frame), std::ios::binary);
     result.found = static_cast<bool>(in);
     if (result.found) {
@@ -122,8 +137,14 @@ void ImageRaster::work() {
       const std::lock_guard<std::mutex> lock(mutex_);
       running_.erase(std::find(running_.begin(), running_.end(), job));
       done_.emplace_back(job, std::move(result));
+      idle = queue_.empty() && running_.empty();
     }
     finished_.notify_all();
+#if defined(__GLIBC__)
+    // Parsing and rasterizing work in buffers this thread's allocator would keep for good:
+    // once the last job is done, hand their pages back.
+    if (idle) malloc_trim(0);
+#endif
   }
 }
 

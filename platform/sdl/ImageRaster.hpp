@@ -43,6 +43,9 @@ class ImageRaster {
     std::string error;               // why not
   };
 
+  // Finished surfaces the window's thread has not taken yet, at most.
+  static constexpr std::size_t kMostWaiting = 4;
+
   ImageRaster(std::string folder, int threads);
   ~ImageRaster();
   ImageRaster(const ImageRaster&) = delete;

@@ -1,0 +1,107 @@
+// Images rasterized ahead on worker threads: the same pixels as those rasterized when first
+// drawn, at the scale asked for even when the scale changed meanwhile, and a missing file
+// still draws nothing.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/sdl/ImageRaster.hpp"
+#include "platform/sdl/SdlImages.hpp"
+
+namespace orv::desktop {
+namespace {
+
+class ImagesAheadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface_, nullptr);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr);
+  }
+  void TearDown() override {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+
+  // The texture's pixels, drawn alone onto a cleared surface.
+  std::vector<Uint32> pixels(SDL_Texture* texture) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    const auto* begin = static_cast<const Uint32*>(surface_->pixels);
+    return {begin, begin + surface_->w * surface_->h};
+  }
+  static SDL_Point size(SDL_Texture* texture) {
+    SDL_Point p{0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &p.x, &p.y);
+    return p;
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+TEST_F(ImagesAheadTest, AheadTheyAreTheSamePixelsAsWhenDrawn) {
+  constexpr double kScale = 0.7;
+  SdlImages whenDrawn(renderer_, ORVANELLE_DESKTOP_TEST_IMAGES);
+  ImageRaster raster(ORVANELLE_DESKTOP_TEST_IMAGES, 2);
+  SdlImages ahead(renderer_, ORVANELLE_DESKTOP_TEST_IMAGES, &raster);
+  ahead.ahead(kScale);
+  // Every screen's images are asked for; this folder holds only the gauge's two.
+  for (int i = 0; i < 200; ++i) {
+    ahead.takeFinished(kScale, SDL_GetPerformanceFrequency());
+    SDL_Delay(5);
+  }
+  for (SpriteId sprite : {SpriteId::spr_fiver0, SpriteId::spr_fiver1}) {
+    SDL_Texture* made = ahead.texture(sprite, 0, kScale);
+    ASSERT_NE(made, nullptr);
+    const SDL_Point s = size(made);
+    EXPECT_EQ(s.x, rasterWidth(sprite, kScale));
+    EXPECT_EQ(s.y, rasterHeight(sprite, kScale));
+    EXPECT_EQ(pixels(made), pixels(whenDrawn.texture(sprite, 0, kScale)));
+  }
+  // A file that is not there draws nothing, however it was asked for.
+  EXPECT_EQ(ahead.texture(SpriteId::spr_bgPlay, 0, kScale), nullptr);
+  EXPECT_EQ(ahead.texture(SpriteId::spr_bgPlay, 0, kScale), nullptr);
+}
+
+TEST_F(ImagesAheadTest, ANewScaleIsNeverServedTheOldOnesImages) {
+  ImageRaster raster(ORVANELLE_DESKTOP_TEST_IMAGES, 1);
+  SdlImages images(renderer_, ORVANELLE_DESKTOP_TEST_IMAGES, &raster);
+  images.ahead(1.0);
+  images.dropTextures();  // the window was resized before they were taken
+  images.ahead(0.5);
+  SDL_Delay(50);
+  images.takeFinished(0.5, SDL_GetPerformanceFrequency());
+  SDL_Texture* gauge = images.texture(SpriteId::spr_fiver0, 0, 0.5);
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(size(gauge).x, rasterWidth(SpriteId::spr_fiver0, 0.5));
+}
+
+TEST(ImageRasterTest, AJobNoWorkerHasBegunIsTheCallersToDo) {
+  ImageRaster idle(ORVANELLE_DESKTOP_TEST_IMAGES, 0);
+  const ImageRaster::Job job{SpriteId::spr_fiver0, 0, 1.0};
+  idle.request(job);
+  ImageRaster::Result result;
+  EXPECT_FALSE(idle.claim(job, result));  // taken off the queue, so no worker does it twice
+  ImageRaster::Job finished;
+  EXPECT_FALSE(idle.takeFinished(finished, result));
+
+  ImageRaster busy(ORVANELLE_DESKTOP_TEST_IMAGES, 1);
+  busy.request(job);
+  busy.request(job);  // asked twice, done once
+  for (int i = 0; i < 400 && !busy.takeFinished(finished, result); ++i) SDL_Delay(5);
+  EXPECT_EQ(finished, job);
+  ASSERT_NE(result.surface, nullptr);
+  EXPECT_EQ(result.surface->w, rasterWidth(SpriteId::spr_fiver0, 1.0));
+  SDL_FreeSurface(result.surface);
+  SDL_Delay(50);
+  EXPECT_FALSE(busy.takeFinished(finished, result));
+}
+
+}  // namespace
+}  // namespace orv::desktop

@@ -1,0 +1,74 @@
+// The desktop rasterizes every screen's images ahead from one list (ScreenImages.hpp): an
+// image a screen draws that the list leaves out would be rasterized in the step the screen
+// first opens, and the play screen's first frame must find its images among the first ones.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/sdl/ScreenImages.hpp"
+#include "support/Navigate.hpp"
+
+namespace orv::test {
+namespace {
+
+using desktop::kFirstScreenImages;
+using desktop::kScreenImages;
+
+// Only the current level's picture is drawn, so the list leaves them all out.
+bool levelPicture(SpriteId sprite) {
+  return std::string_view(spriteName(sprite)).starts_with("spr_bank");
+}
+
+bool listed(const DrawRecorder::Draw& d, std::size_t among) {
+  return std::any_of(
+      kScreenImages.begin(), kScreenImages.begin() + static_cast<long>(among),
+      [&](const desktop::ScreenImage& i) { return i.sprite == d.sprite && i.frame == d.frame; });
+}
+
+// The images drawn in the last step that the first `among` of the list leave out.
+std::vector<std::string> unlisted(const TestGame& t, std::size_t among) {
+  std::vector<std::string> out;
+  for (const auto& d : t.draws) {
+    if (d.kind == DrawRecorder::Draw::Kind::text || levelPicture(d.sprite)) continue;
+    if (!listed(d, among)) {
+      out.push_back(std::string(spriteName(d.sprite)) + " " + std::to_string(d.frame));
+    }
+  }
+  return out;
+}
+
+TEST(ScreenImagesTest, ThePlayScreensFirstFrameFindsItsImagesFirst) {
+  TestGame t;
+  t.start();
+  t.step();
+  EXPECT_EQ(unlisted(t, kFirstScreenImages), std::vector<std::string>{});
+}
+
+TEST(ScreenImagesTest, EveryScreenDrawsOnlyListedImages) {
+  TestGame t;
+  t.start();
+  // The play screen with taps: coins, badges.
+  for (int i = 0; i < 90; ++i) {
+    if (i % 3 == 0) {
+      t.tap(360, 600);
+    } else {
+      t.step();
+    }
+    EXPECT_EQ(unlisted(t, kScreenImages.size()), std::vector<std::string>{}) << "play, step " << i;
+  }
+  for (Room room : {room_upgrade, room_auction, room_lotto, room_other}) {
+    openScreen(t, room);
+    for (int i = 0; i < 30; ++i) {
+      t.step();
+      EXPECT_EQ(unlisted(t, kScreenImages.size()), std::vector<std::string>{})
+          << "room " << room << ", step " << i;
+    }
+    t.back();
+    t.step();
+  }
+}
+
+}  // namespace
+}  // namespace orv::test
