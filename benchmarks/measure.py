@@ -598,7 +598,10 @@ def table(core_r: dict, desk: dict, webr: dict, runs: int, seconds: float,
         f'Jackpot bursts are timed in script mode with every step drawn; the first burst '
         f'rasterizes the coin images ({burst["longest_first_burst_ms"]:.1f} ms at most), the later '
         f'ones {burst["longest_later_ms"]:.1f} ms at most. Resident memory counts the '
-        'market\'s and the lottery\'s tracks only once they have been played (5 MB each).',
+        'market\'s and the lottery\'s tracks only once they have been played (5 MB each), but '
+        'every screen\'s images from the start: they are rasterized ahead so that no screen '
+        'waits for them when it first opens (about 15 MB, which the game used to take only once '
+        'every screen had been opened).',
         '',
         desktop_start_note(start, max(runs, 5)),
     ]
