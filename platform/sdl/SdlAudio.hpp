@@ -3,11 +3,12 @@
 // (renderSound) and played from memory, each voice on a mixer channel of its own, so
 // one sound can sound several times at once and each can be paused by itself.
 //
-// The effects are short and synthesized before the first frame. The music tracks are
-// long (a minute, 5 MB each): a worker thread synthesizes the main track while the game
-// starts, and each other track when it is first asked for, so a game that never opens the
-// market or the lottery never holds their tracks. A track asked for before it is ready
-// counts as playing (and as paused, when paused) and starts as soon as it is ready.
+// The effects are short: a worker thread synthesizes them first, in a few tens of
+// milliseconds. The music tracks are long (a minute, 5 MB each): the worker synthesizes
+// the main track next, while the game starts, and each other track when it is first asked
+// for, so a game that never opens the market or the lottery never holds their tracks. A
+// track asked for before it is ready counts as playing (and as paused, when paused) and
+// starts as soon as it is ready.
 //
 // Voices of one sound started in the same step (a jackpot's 21 coins) sound together,
 // sample for sample: the n-th of them plays at 1/n of the full volume, so that together
