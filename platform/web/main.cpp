@@ -35,6 +35,12 @@ EMSCRIPTEN_KEEPALIVE int orv_web_run(void* app, int steps) {
   return appOf(app).runSteps(steps) ? 1 : 0;
 }
 
+// The page may go away now (hidden, closed, swiped away): the exit button's save, at once.
+// Nothing once the game has ended.
+EMSCRIPTEN_KEEPALIVE void orv_web_suspend(void* app) {
+  appOf(app).suspend();
+}
+
 EMSCRIPTEN_KEEPALIVE void orv_web_render_sound(void* app, int sound) {
   if (sound < 0 || sound >= static_cast<int>(orv::kSoundCount)) return;
   appOf(app).renderSound(static_cast<orv::SoundId>(sound));

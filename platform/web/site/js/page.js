@@ -1,6 +1,7 @@
 // The page around the game: one portrait canvas, letterboxed and sharp at the device's
-// pixel density; touches, keys and the phone's back gesture; the step loop; the service
-// worker that keeps the game playable offline. The game itself (orvanelle.js/.wasm) calls
+// pixel density; touches, keys and the phone's back gesture; the step loop; one playing tab
+// (tabs.js), the save when the page goes away and the end screen (lifecycle.js); the
+// service worker that keeps the game playable offline. The game itself (orvanelle.js/.wasm) calls
 // in through the global OrvPage (see library.js).
 //
 // [SECTION] Layout  [SECTION] Input  [SECTION] Loop  [SECTION] Start
@@ -20,6 +21,8 @@
   const input = new Orv.TouchInput(4);
   const clock = new Orv.StepClock(30, 5);
   const storage = new Orv.SaveStore(Orv.openLocalStorage());
+  storage.holding = false;  // until this tab holds the game
+  const oneGame = Orv.openOneGame();
   const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)());
   const gfx = new Orv.CanvasGraphics(canvas, images, (w, h) => {
     const bitmap = document.createElement('canvas');
@@ -149,11 +152,26 @@
 
   // [SECTION] Loop --------------------------------------------------------------------------
 
-  function fail(err) {
+  // The loop stops for good and `screen` takes the page.
+  function stop(screen) {
     ended = true;
     audio.close();
+    showOnly(screen);
+  }
+
+  function fail(err) {
+    stop('failed');
     console.error(err);
-    showOnly('failed');
+  }
+
+  // The page may be frozen or closed next: the exit button's save, at once.
+  function suspend() {
+    if (!game || ended) return;
+    try {
+      game.module._orv_web_suspend(game.app);
+    } catch (err) {
+      fail(err);
+    }
   }
 
   function frame(now) {
@@ -214,9 +232,34 @@
   }
 
   function quit() {
-    ended = true;
-    audio.close();
-    showOnly('ended');
+    stop('ended');
+    Orv.afterEnd(document, window);
+  }
+
+  // Another tab takes the game: this one saves (unless the game was taken without asking,
+  // and the other tab has loaded already), then never writes again.
+  oneGame.onTakenAway = (save) => {
+    if (save) suspend();
+    storage.holding = false;
+    if (!ended) stop('elsewhere');
+  };
+
+  // Resolves once this tab holds the game; meanwhile the notice offers to play here.
+  function holdTheGame() {
+    const held = Orv.askedToPlayHere(window) ? oneGame.takeOver() : oneGame.tryHold();
+    return held.then((holding) => {
+      if (holding) return undefined;
+      showOnly('elsewhere');
+      return new Promise((resolve) => {
+        // The game has not started here yet: it starts once the other tab lets it go.
+        document.getElementById('play-here').onclick = () => {
+          showOnly('loading');
+          oneGame.takeOver().then(resolve);
+        };
+      });
+    }).then(() => {
+      storage.holding = true;
+    });
   }
 
   function ask(text) {
@@ -308,6 +351,10 @@
     listen();
     // Decoded while the code compiles (their bytes are already on the way, see index.html).
     (window.OrvFiles || { firstScreen: [] }).firstScreen.forEach((name) => loadImage(name));
+    document.getElementById('play-again').onclick = () => window.location.reload();
+    // A tab whose game went to another starts afresh to take it back.
+    document.getElementById('play-here').onclick = () => Orv.playHereAfterReload(window);
+    const held = holdTheGame();
     const code = fetch('orvanelle.wasm');
     window.Module = {
       instantiateWasm(imports, done) {
@@ -318,7 +365,9 @@
         const compiled = WebAssembly.instantiateStreaming
           ? WebAssembly.instantiateStreaming(code, imports).catch(whole)
           : whole();
-        compiled.then((result) => done(result.instance, result.module)).catch(fail);
+        // The game starts (and first saves) only in the tab that holds it.
+        Promise.all([compiled, held])
+          .then(([result]) => done(result.instance, result.module)).catch(fail);
         return {};
       },
       print: () => {},
@@ -330,6 +379,8 @@
     script.onerror = () => fail(new Error('orvanelle.js did not load'));
     document.body.appendChild(script);
     window.addEventListener('load', registerServiceWorker);
+    Orv.saveWhenHidden(document, window, suspend);
+    Orv.watchSaving(storage, document);
   }
 
   window.OrvPage = { gfx, audio, input, storage, display, ask, quit, start };
