@@ -158,3 +158,23 @@ test('after the game ends, the back gesture leaves the site', async () => {
     assert.match(page.url(), /manifest\.webmanifest$/);
   });
 });
+
+test('an installed app opened again after the end starts the game', async () => {
+  await withPhone(async (context, site) => {
+    await context.addInitScript(() => {
+      const media = window.matchMedia.bind(window);
+      window.matchMedia = (q) => (q === '(display-mode: standalone)' ? { matches: true } : media(q));
+    });
+    const page = await openGame(context, site);
+    await waitForGame(page);
+    const tapped = await tapPurse(page, 3);
+    await page.keyboard.press('Escape');
+    await page.locator('#ended').waitFor({ state: 'visible', timeout: 5000 });
+    await hook(page, () => { window.endedHere = true; });
+    await hideAndRead(page, 'visibilitychange');  // the player leaves the app ...
+    await hook(page, () => document.dispatchEvent(new Event('visibilitychange')));  // ... and opens it
+    await page.waitForFunction(() => !window.endedHere && window.orvanelle &&
+                               !window.orvanelle.ended() && window.orvanelle.steps() > 3);
+    assert.ok((await gold(page)) >= tapped);
+  });
+});
