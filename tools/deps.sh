@@ -7,7 +7,7 @@ set -euo pipefail
 build_pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
 desktop_pkgs=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-nanum)
 test_pkgs=(xvfb xauth clang-14 libclang-rt-14-dev valgrind python3 imagemagick librsvg2-bin clang-format)
-web_pkgs=(emscripten chromium fonts-nanum python3 librsvg2-bin)
+web_pkgs=(emscripten chromium fonts-nanum python3 librsvg2-bin nginx libnginx-mod-http-brotli-static brotli)
 
 want=()
 for group in "$@"; do

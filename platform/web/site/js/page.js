@@ -14,6 +14,8 @@
   // Denser screens get no sharper picture worth the memory of ever larger bitmaps.
   const MAX_DENSITY = 3;
   const HISTORY_GUARD = { orvanelle: 'back' };
+  // A code file's name in this build (files.js: named by content), or its plain name.
+  const named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
 
   const canvas = document.getElementById('play');
   const images = new Map();
@@ -202,7 +204,7 @@
     }, 0);
     let worker = null;
     try {
-      worker = new Worker('js/sound-worker.js');
+      worker = new Worker(named('js/sound-worker.js'));
     } catch (err) {
       return onThisThread;
     }
@@ -257,7 +259,7 @@
           oneGame.takeOver().then(resolve);
         };
       });
-    }).then(() => {
+    }).then(() => Orv.takeWaitingVersion(serviceWorker, window)).then(() => {
       storage.holding = true;
     });
   }
@@ -338,9 +340,13 @@
   }
   gfx.onMissing = loadImage;
 
+  const serviceWorker = 'serviceWorker' in navigator && window.isSecureContext
+    ? navigator.serviceWorker : null;
+
   function registerServiceWorker() {
-    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (!serviceWorker) return;
+    Orv.registerServiceWorker(serviceWorker).catch(() => {});
+    Orv.checkOnReturn(serviceWorker, document);
   }
 
   // The game starts as soon as its code is compiled, and asks for the images of its first
@@ -355,12 +361,12 @@
     // A tab whose game went to another starts afresh to take it back.
     document.getElementById('play-here').onclick = () => Orv.playHereAfterReload(window);
     const held = holdTheGame();
-    const code = fetch('orvanelle.wasm');
+    const code = fetch(named('orvanelle.wasm'));
     window.Module = {
       instantiateWasm(imports, done) {
         // Compiled while it downloads; a server that does not call it application/wasm
         // gets it compiled from the whole download instead.
-        const whole = () => fetch('orvanelle.wasm').then((r) => r.arrayBuffer())
+        const whole = () => fetch(named('orvanelle.wasm')).then((r) => r.arrayBuffer())
           .then((bytes) => WebAssembly.instantiate(bytes, imports));
         const compiled = WebAssembly.instantiateStreaming
           ? WebAssembly.instantiateStreaming(code, imports).catch(whole)
@@ -375,7 +381,7 @@
       onAbort: fail,
     };
     const script = document.createElement('script');
-    script.src = 'orvanelle.js';
+    script.src = named('orvanelle.js');
     script.onerror = () => fail(new Error('orvanelle.js did not load'));
     document.body.appendChild(script);
     window.addEventListener('load', registerServiceWorker);
