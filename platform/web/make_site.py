@@ -118,6 +118,11 @@ def main() -> int:
         shutil.copy2(svg, site / 'images' / svg.name)
         images.append(svg.stem)
     source = make_icons(repo, site)
+    # The page's own pictures: the icon a home screen cuts to its shape, the turn-upright one.
+    subprocess.run(['rsvg-convert', '-w', '192', '-h', '192',
+                    str(repo / 'assets' / 'icon-maskable.svg'),
+                    '-o', str(site / 'icon-maskable-192.png')], check=True)
+    shutil.copy2(repo / 'assets' / 'rotate.svg', site / 'rotate.svg')
     first = [name for name in FIRST_SCREEN_IMAGES if name in images]
     index = site / 'index.html'
     index.write_text(index.read_text(encoding='utf-8').replace(

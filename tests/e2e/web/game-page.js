@@ -17,10 +17,11 @@ async function waitSteps(page, count) {
   await page.waitForFunction((n) => window.orvanelle.steps() >= n, until, { timeout: 20000 });
 }
 
-// A tap at layout pixels (720 x 1280), wherever the canvas stands on the page.
+// A tap at layout pixels (720 x 1280), wherever the canvas stands on the page. The layout
+// fills the canvas's width from its top.
 async function tapLayout(page, x, y) {
   const box = await page.locator('#play').boundingBox();
-  await page.touchscreen.tap(box.x + (x * box.width) / 720, box.y + (y * box.height) / 1280);
+  await page.touchscreen.tap(box.x + (x * box.width) / 720, box.y + (y * box.width) / 720);
 }
 
 // `count` taps on the middle of the play screen, and the purse once they have all counted.

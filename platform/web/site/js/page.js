@@ -14,6 +14,10 @@
   // Denser screens get no sharper picture worth the memory of ever larger bitmaps.
   const MAX_DENSITY = 3;
   const HISTORY_GUARD = { orvanelle: 'back' };
+  // The banner's height in CSS pixels, and the strip the layout keeps free for it under the
+  // navigation buttons, in layout pixels.
+  const BANNER_CSS_HEIGHT = 50;
+  const BANNER_STRIP = 120;
   // A code file's name in this build (files.js: named by content), or its plain name.
   const named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
 
@@ -44,13 +48,21 @@
 
   // [SECTION] Layout ------------------------------------------------------------------------
 
+  // The canvas: the layout as large as the view allows. On a short view (a split screen)
+  // the banner is taller than the layout's strip for it, so the canvas grows by the
+  // difference under the layout, and the banner, placed at the canvas's bottom, never covers
+  // the buttons.
   function layout() {
     const viewWidth = document.documentElement.clientWidth || window.innerWidth;
     const viewHeight = document.documentElement.clientHeight || window.innerHeight;
     const density = Math.min(window.devicePixelRatio || 1, MAX_DENSITY);
-    const cssWidth = Math.min(viewWidth, (viewHeight * LAYOUT_WIDTH) / LAYOUT_HEIGHT);
-    const width = Math.max(1, Math.floor(cssWidth * density));
-    const height = Math.max(1, Math.round((width * LAYOUT_HEIGHT) / LAYOUT_WIDTH));
+    let scale = Math.min(viewWidth / LAYOUT_WIDTH, viewHeight / LAYOUT_HEIGHT);
+    if (BANNER_STRIP * scale < BANNER_CSS_HEIGHT) {
+      scale = Math.min(scale, (viewHeight - BANNER_CSS_HEIGHT) / (LAYOUT_HEIGHT - BANNER_STRIP));
+    }
+    const below = Math.max(0, BANNER_CSS_HEIGHT - BANNER_STRIP * scale);
+    const width = Math.max(1, Math.floor(LAYOUT_WIDTH * scale * density));
+    const height = Math.max(1, Math.round((width * LAYOUT_HEIGHT) / LAYOUT_WIDTH + below * density));
     canvas.style.width = `${width / density}px`;
     canvas.style.height = `${height / density}px`;
     if (width === display.width && height === display.height && density === display.density) {
@@ -64,12 +76,11 @@
 
   // [SECTION] Input -------------------------------------------------------------------------
 
+  // The layout fills the canvas's width from its top (see layout).
   function layoutPoint(e) {
     const rect = canvas.getBoundingClientRect();
-    return {
-      x: ((e.clientX - rect.left) * LAYOUT_WIDTH) / rect.width,
-      y: ((e.clientY - rect.top) * LAYOUT_HEIGHT) / rect.height,
-    };
+    const perCss = LAYOUT_WIDTH / rect.width;
+    return { x: (e.clientX - rect.left) * perCss, y: (e.clientY - rect.top) * perCss };
   }
 
   // The phone's back gesture walks back through the page's history: one entry of our own
