@@ -327,10 +327,38 @@
     setTimeout(() => (window.OrvFiles || { images: [] }).images.forEach(loadImage), 0);
   }
 
+  // The export and import of the save, on the settings screen.
+  function offerTransfer(hook) {
+    const transfer = new Orv.SaveTransfer(document, storage, {
+      suspend,
+      saveKeys: (text) => {
+        const m = game.module;
+        const size = m.lengthBytesUTF8(text) + 1;
+        const ptr = m._malloc(size);
+        m.stringToUTF8(text, ptr, size);
+        try {
+          return m._orv_web_save_keys(ptr, size - 1);
+        } finally {
+          m._free(ptr);
+        }
+      },
+      // The game stops here without another save, and starts again from the new file.
+      replace: (text) => {
+        if (!storage.replaceWith(text)) return false;
+        storage.holding = false;
+        stop('loading');
+        Orv.playHereAfterReload(window);
+        return true;
+      },
+    });
+    setInterval(() => transfer.place(canvas, ended ? '' : hook.room()), 250);
+  }
+
   function start(module, app, sampleRate) {
     game = { module, app };
     renderSound = soundRenderer(sampleRate);
     window.orvanelle = debugHook();
+    offerTransfer(window.orvanelle);
     requestAnimationFrame(frame);
   }
 

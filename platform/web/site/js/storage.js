@@ -70,6 +70,31 @@
       }
     }
 
+    // A copy of a save under its own key (say, the save an import replaces); false when
+    // there is no room for it.
+    keepAside(key, text) {
+      try {
+        if (!this.backend) return false;
+        this.backend.setItem(key, text);
+        return true;
+      } catch (e) {
+        return false;
+      }
+    }
+
+    // Puts a whole file's text (an imported save) in the save's place, as it is, for the next
+    // start to load; false when it was refused, and nothing changed.
+    replaceWith(text) {
+      if (!this.holding || !this.backend) return false;
+      try {
+        this.backend.setItem(SAVE_KEY, text);
+        this.unwritten = null;
+        return true;
+      } catch (e) {
+        return false;
+      }
+    }
+
     setFailing(failing) {
       if (failing === this.failing) return;
       this.failing = failing;
