@@ -16,18 +16,12 @@ const SHOTS = process.env.ORV_SHOTS || path.join(REPO, 'build-web/e2e');
 // The navigation buttons' lower edge, in layout pixels.
 const BUTTONS_BOTTOM = 1160;
 
-// The top of the banner panel in the canvas's middle column, in layout pixels.
-function bannerTop(page) {
+// Where the banner stands, in layout pixels: its top, and whether it lies within the canvas.
+function bannerPlace(page) {
   return hook(page, () => {
     const c = document.getElementById('play');
-    const data = c.getContext('2d').getImageData(Math.floor(c.width / 2), 0, 1, c.height).data;
-    let top = -1;
-    for (let y = c.height - 1; y >= 0; --y) {
-      const grey = data[y * 4] === 242 && data[y * 4 + 1] === 242 && data[y * 4 + 2] === 242;
-      if (grey) top = y;
-      else if (top >= 0 && y < top - 4) break;
-    }
-    return (top * 720) / c.width;
+    const b = window.OrvPage.gfx.banner;
+    return { top: (b.y * 720) / c.width, inside: b.y + b.height <= c.height + 0.5 };
   });
 }
 
@@ -43,8 +37,9 @@ test('screens of every shape', async (t) => {
         await page.setViewportSize({ width, height });
         await page.waitForTimeout(300);
         await page.screenshot({ path: path.join(SHOTS, `screen-${width}x${height}.png`) });
-        const top = await bannerTop(page);
+        const { top, inside } = await bannerPlace(page);
         assert.ok(top >= BUTTONS_BOTTOM, `the banner starts at layout y ${top}`);
+        assert.ok(inside, 'the banner is on the canvas');
         const box = await page.locator('#play').boundingBox();
         assert.ok(box.y >= 0 && box.y + box.height <= height + 0.5, 'the canvas fits the view');
         await tapPurse(page, 2);  // taps still land where they are aimed
