@@ -60,9 +60,12 @@
     if (BANNER_STRIP * scale < BANNER_CSS_HEIGHT) {
       scale = Math.min(scale, (viewHeight - BANNER_CSS_HEIGHT) / (LAYOUT_HEIGHT - BANNER_STRIP));
     }
-    const below = Math.max(0, BANNER_CSS_HEIGHT - BANNER_STRIP * scale);
-    const width = Math.max(1, Math.floor(LAYOUT_WIDTH * scale * density));
-    const height = Math.max(1, Math.round((width * LAYOUT_HEIGHT) / LAYOUT_WIDTH + below * density));
+    // In canvas pixels, from the width as it is rounded.
+    const heightFor = (w) => Math.round((w * LAYOUT_HEIGHT) / LAYOUT_WIDTH) +
+      Math.max(0, Math.ceil(BANNER_CSS_HEIGHT * density - (BANNER_STRIP * w) / LAYOUT_WIDTH));
+    let width = Math.max(1, Math.floor(LAYOUT_WIDTH * scale * density));
+    while (width > 1 && heightFor(width) > viewHeight * density) width -= 1;
+    const height = Math.max(1, heightFor(width));
     canvas.style.width = `${width / density}px`;
     canvas.style.height = `${height / density}px`;
     if (width === display.width && height === display.height && density === display.density) {
