@@ -8,6 +8,7 @@
 #include "engine/NumberText.hpp"
 #include "state/CollectionTable.hpp"
 #include "state/UpgradePrices.hpp"
+#include "state/Utf16Text.hpp"
 
 namespace orv {
 namespace {
@@ -134,6 +135,9 @@ struct ParsedSave {
 };
 
 ParsedSave parse(std::string_view text) {
+  // A UTF-16 file is read, and from its next save kept, as its text in UTF-8.
+  const std::optional<std::string> decoded = utf16ToUtf8(text);
+  if (decoded) text = *decoded;
   ParsedSave p;
   std::array<bool, kKeyCount> seen{};
   enum { before, inSave, inOther } where = before;
