@@ -7,7 +7,9 @@
 #  3. a named pipe as the save file hangs nothing and is left as it is;
 #  4. a save file the player may not read stops the game with a message naming it, and is
 #     neither moved nor replaced;
-#  5. a folder or an endless device as the script is an error (exit 2), at once.
+#  5. a folder or an endless device as the script is an error (exit 2), at once; so is a
+#     seed that is not a whole number in range, and a screenshot that cannot be written
+#     fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ -x build/orvanelle ] && [ -x build/orvanelle-headless ] || tools/build.sh build orvanelle orvanelle-headless
@@ -195,3 +197,15 @@ for script in "$work" /dev/zero; do
   done
 done
 echo "processes: a folder and an endless device as the script: exit 2, a short message"
+
+for seed in -1 +5 " 5" 1.5 18446744073709551616; do
+  code=0
+  echo ended | build/orvanelle-headless --seed "$seed" >/dev/null 2>&1 || code=$?
+  [ "$code" -eq 2 ] || fail "--seed '$seed' exited with $code"
+done
+[ "$(echo ended | build/orvanelle-headless --seed 18446744073709551615)" = "ended=0" ] ||
+  fail "the largest seed was refused"
+code=0
+echo step | "${game[@]}" --save-dir "$work/shot" --script - --screenshot /dev/full 2>/dev/null || code=$?
+[ "$code" -eq 1 ] || fail "a screenshot onto a full disk exited with $code"
+echo "processes: bad seeds refused (exit 2), a screenshot onto a full disk fails (exit 1)"
