@@ -250,6 +250,16 @@ TEST(SaveFile, AUtf16FileReadsAndIsKeptAsItsUtf8Text) {
   EXPECT_FALSE(readSaveText(broken, gs).damaged);
   EXPECT_EQ(gs.gold, 7);
   EXPECT_NE(writeSaveText(gs, broken).find(";\xEF\xBF\xBD\n"), std::string::npos);
+
+  // A kept line (not the file's start) that opens with the bytes of a UTF-16 mark is no mark,
+  // and a save must not turn it into one.
+  const std::string notAMark = "\x01\n\xFF\xFEnote\n[save]\ngold=9\n";
+  const std::string saved = writeSaveText(gs, notAMark);
+  GameState back;
+  const LoadReport report = readSaveText(saved, back);
+  EXPECT_FALSE(report.damaged);
+  EXPECT_EQ(report.keysRead, 30);
+  EXPECT_EQ(writeSaveText(back, saved), saved);  // and from then on nothing changes
 }
 
 TEST(SaveFile, EveryKindOfBadFileStartsAGameWithWhatStillReads) {

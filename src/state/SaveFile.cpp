@@ -226,7 +226,10 @@ std::string writeSaveText(const GameState& gs, std::string_view previous) {
   // load would take it for the file's own mark and read that line differently.
   std::string_view preamble = p.preamble;
   while (preamble.starts_with(kBom)) preamble.remove_prefix(kBom.size());
-  std::string out(preamble);
+  // Nor may one that starts with the bytes of a UTF-16 mark, or the next load would read the
+  // whole file as UTF-16: a blank line goes before it (and stays, so this happens once).
+  std::string out = startsWithUtf16Mark(preamble) ? "\n" : "";
+  out += preamble;
   out.append("[").append(kSaveSection).append("]\n");
   char number[kNumberTextMax];
   for (std::size_t i = 0; i < kKeyCount; ++i) {

@@ -27,16 +27,13 @@ constexpr std::uint32_t kReplacement = 0xFFFD;
 
 }  // namespace
 
+bool startsWithUtf16Mark(std::string_view bytes) {
+  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 std::optional<std::string> utf16ToUtf8(std::string_view bytes) {
-  if (bytes.size() < 2) return std::nullopt;
-  const auto b0 = static_cast<unsigned char>(bytes[0]);
-  const auto b1 = static_cast<unsigned char>(bytes[1]);
-  bool little = false;
-  if (b0 == 0xFF && b1 == 0xFE) {
-    little = true;
-  } else if (!(b0 == 0xFE && b1 == 0xFF)) {
-    return std::nullopt;
-  }
+  if (!startsWithUtf16Mark(bytes)) return std::nullopt;
+  const bool little = bytes[0] == '\xFF';
   const auto unit = [&](std::size_t i) -> std::uint32_t {
     const auto lo = static_cast<unsigned char>(bytes[i + (little ? 0 : 1)]);
     const auto hi = static_cast<unsigned char>(bytes[i + (little ? 1 : 0)]);

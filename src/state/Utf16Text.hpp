@@ -13,4 +13,7 @@ namespace orv {
 // its other half becomes U+FFFD; a last odd byte is dropped.
 std::optional<std::string> utf16ToUtf8(std::string_view bytes);
 
+// Whether `bytes` open with a UTF-16 byte order mark (either byte order).
+bool startsWithUtf16Mark(std::string_view bytes);
+
 }  // namespace orv
