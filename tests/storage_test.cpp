@@ -213,6 +213,18 @@ TEST(FileStorage, AnOversizedFileReadsItsFirstLinesAndIsKeptAsideWhole) {
   EXPECT_EQ(back.moneyLv, 40);
 }
 
+TEST(FileStorage, ASaveFileThatFailsToOpenIsKeptAsideBeforeANewOneTakesItsPlace) {
+  TempFolder folder;
+  fs::create_symlink(kIni, folder.file(kIni));  // a link to itself: ELOOP on every open
+  FileStorage storage(folder.path());
+  EXPECT_FALSE(storage.read().has_value());
+  ASSERT_TRUE(storage.write("[save]\ngold=0\n"));
+  EXPECT_EQ(TempFolder::read(folder.file(kIni)), "[save]\ngold=0\n");
+  const std::vector<std::string> aside = damagedCopies(folder);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(fs::read_symlink(folder.file(aside[0])), kIni);
+}
+
 TEST(FileStorage, KeepsOneWholeDamagedCopyPerRunNamedForWhenItWasMade) {
   TempFolder folder;
   const std::string damaged = "[save]\ngold=12abc\n" + std::string(200000, '#') + "\n";

@@ -40,9 +40,9 @@ void syncFolder(const std::string& folder) {
   ::close(dir);
 }
 
-// A new temporary file next to `path`, open for writing; -1 when none can be made.
 constexpr std::string_view kTempSuffix = ".tmp-XXXXXX";
 
+// A new temporary file next to `path`, open for writing; -1 when none can be made.
 int openTemp(const std::string& path, std::string& temp) {
   temp = path + std::string(kTempSuffix);
   return ::mkostemp(temp.data(), O_CLOEXEC);
@@ -103,12 +103,16 @@ FileStorage::Access FileStorage::access(const std::string& folder) {
 
 std::optional<std::string> FileStorage::read() {
   if (unwritten_) return unwritten_;
-  oversized_ = false;
+  keepAside_ = false;
   const int fd = openToRead(path_);
   if (fd < 0) {
     // Not there (or its folder is not): a new game. No permission: not to be written over.
-    // Anything else (a passing error) reads as no file, and the next write replaces it.
-    if (errno == EACCES || errno == EPERM) untouchable_ = true;
+    // Anything else keeps what is there, aside.
+    if (errno == EACCES || errno == EPERM) {
+      untouchable_ = true;
+    } else {
+      keepAside_ = errno != ENOENT && errno != ENOTDIR;
+    }
     return std::nullopt;
   }
   struct stat info {};
@@ -137,13 +141,16 @@ std::optional<std::string> FileStorage::read() {
       more = ::read(fd, &next, 1);
     } while (more < 0 && errno == EINTR);
     if (more != 0) {
-      oversized_ = true;
+      keepAside_ = true;
       const std::size_t end = text.find_last_of("\n\r");
       text.resize(end == std::string::npos ? 0 : end + 1);
     }
   }
   ::close(fd);
-  if (!ok) return std::nullopt;
+  if (!ok) {
+    keepAside_ = true;
+    return std::nullopt;
+  }
   return text;
 }
 
@@ -159,7 +166,7 @@ bool FileStorage::write(std::string_view text) {
     keptDamagedCopy_ = true;
   }
   if (untouchable_) return failed();
-  if (oversized_) {
+  if (keepAside_) {
     // The whole original goes aside: a second name for it first, so that there is a save
     // file at every moment; a move where the file system has no second names.
     const std::string aside = freeDamagedName();
@@ -167,7 +174,7 @@ bool FileStorage::write(std::string_view text) {
         ::rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
       return failed();
     }
-    oversized_ = false;
+    keepAside_ = false;
     keptDamagedCopy_ = true;
   }
   if (!replace(path_, text)) return failed();
@@ -177,7 +184,7 @@ bool FileStorage::write(std::string_view text) {
 
 void FileStorage::keepDamagedCopy(std::string_view text) {
   // An oversized file is kept whole by the next write, not as the part that was read.
-  if (keptDamagedCopy_ || oversized_) return;
+  if (keptDamagedCopy_ || keepAside_) return;
   if (!pendingCopy_) pendingCopy_ = std::string(text);
   if (replace(freeDamagedName(), *pendingCopy_)) {
     pendingCopy_.reset();

@@ -13,8 +13,8 @@
 //
 // Nothing is ever lost by a write: a damaged file is copied aside once per run before it
 // is replaced, and a file larger than the game reads (whose first part is read as a damaged
-// file) is kept aside whole before a new one takes its place. Both are named
-// orvanelle.ini.damaged-YYYYMMDD-HHMMSS (local time, and a number after it when that name is
+// file) or one whose reading failed is kept aside whole before a new one takes its place. Both are
+// named orvanelle.ini.damaged-YYYYMMDD-HHMMSS (local time, and a number after it when that name is
 // taken).
 //
 // What the game may not read is never written over: a save file it has no permission to
@@ -59,9 +59,9 @@ class FileStorage : public Storage {
 
   std::string folder_;
   std::string path_;
-  bool oversized_ = false;                  // the last read met a file over kMaxReadBytes
-  bool untouchable_ = false;                // a file the game may not read: never written over
-  bool keptDamagedCopy_ = false;            // once per run
+  bool keepAside_ = false;        // the last read met a file over kMaxReadBytes, or failed midway
+  bool untouchable_ = false;      // a file the game may not read: never written over
+  bool keptDamagedCopy_ = false;  // once per run
   std::optional<std::string> pendingCopy_;  // a damaged copy still to be kept
   std::optional<std::string> unwritten_;    // the text of a write that failed
 };
