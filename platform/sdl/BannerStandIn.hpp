@@ -1,6 +1,6 @@
 #pragma once
 // The banner-ad service on the desktop: a stand-in that reports a 320 x 50 point banner and
-// remembers where the game placed it, for the window to draw a plain panel there.
+// remembers where the game placed it, for the window to draw the house banner there.
 //
 // A point is `density` display pixels, twice the layout's scale, so a banner fills the
 // bottom 100 layout pixels' height of a window without bars, like a phone's banner. The

@@ -57,7 +57,7 @@ class WebDisplay : public Display {
 };
 
 // The banner stand-in: 320 x 50 CSS pixels, reported in display (canvas) pixels. The page
-// draws it as a plain panel after each game frame where the game placed it.
+// draws the house banner after each game frame where the game placed it.
 class WebBanner : public Banner {
  public:
   void init(std::string_view unitId) override;

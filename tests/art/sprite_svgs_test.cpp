@@ -48,12 +48,15 @@ std::vector<SvgFile> allFiles() {
   for (const SpriteInfo& s : kSprites) {
     for (int f = 0; f < s.frames; ++f) {
       std::string name(s.name);
-      if (s.frames > 1) name += "_" + std::to_string(f);
+      if (s.frames > 1) name.append("_").append(std::to_string(f));
       name += ".svg";
       out.push_back({name, kAssets / "images" / name, s.width, s.height, s.originX, s.originY});
     }
   }
   out.push_back({"icon.svg", kAssets / "icon.svg", 512, 512, 0, 0});
+  // The house banner, which the front ends draw where the banner service places its banner:
+  // two units a point of a 320 x 50 point banner.
+  out.push_back({"banner.svg", kAssets / "images" / "banner.svg", 640, 100, 0, 0});
   return out;
 }
 

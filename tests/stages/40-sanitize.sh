@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 dir=build-asan
-# Configured every time, so that a folder made with other flags takes these.
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DORVANELLE_DESKTOP=OFF \
+# Configured every time (it is quick), so the settings hold in a folder configured before.
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DORVANELLE_DESKTOP=OFF -DORVANELLE_WERROR=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,float-divide-by-zero,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer" \
   >/dev/null
 cmake --build "$dir" -j "$(nproc 2>/dev/null || echo 2)"

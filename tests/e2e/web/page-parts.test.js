@@ -315,3 +315,44 @@ test('a frame whose pictures were still loading is painted again once they are t
   frame();
   assert.equal(gfx.paints, 2);
 });
+
+test('the house banner fills the placed banner exactly, kept there over a resize', () => {
+  const calls = [];
+  const ctx = {};
+  for (const name of ['setTransform', 'fillRect', 'strokeRect']) ctx[name] = () => {};
+  ctx.drawImage = (img, x, y) => calls.push(['image', img.tag, img.width, img.height, x, y]);
+  ctx.fillText = (text, x, y) => calls.push(['text', text, x, y, ctx.font]);
+  const canvas = { width: 1170, height: 2080, getContext: () => ctx };
+  const images = new Map();
+  const bitmap = (w, h) => ({ width: w, height: h, tag: 'art', getContext: () => ({ drawImage() {} }) });
+  const gfx = new CanvasGraphics(canvas, images, bitmap);
+  gfx.resize(1170, 2080, 3);
+  gfx.placeBanner(105, 1930, 960, 150);
+  const paint = () => {
+    calls.length = 0;
+    gfx.beginFrame();
+    gfx.endFrame();
+    return calls.slice();
+  };
+  const first = paint();
+  assert.equal(gfx.missing, 1, 'the picture is asked for');
+  assert.equal(first.filter((c) => c[0] === 'image').length, 0);
+  images.set('banner', { width: 640, height: 100 });
+  const drawn = paint();
+  assert.deepEqual(drawn[0], ['image', 'art', 960, 150, 105, 1930], 'made at the banner\'s size');
+  const texts = drawn.filter((c) => c[0] === 'text');
+  assert.equal(texts.length, 2, 'the name and the line');
+  assert.equal(texts[0][1], 'Orvanelle');
+  for (const [, , x, y] of texts) {
+    assert.ok(x > 105 && x < 105 + 960 / 2 && y > 1930 && y < 2080, `words on the banner: ${x},${y}`);
+  }
+  assert.equal(gfx.onBanner(105, 1930), true);
+  assert.equal(gfx.onBanner(104, 2000), false, 'not left of it');
+  assert.equal(gfx.onBanner(600, 1929), false, 'not above it');
+  assert.equal(gfx.onBanner(1065, 2000), false, 'not right of it');
+
+  // A denser screen of the same shape: the banner stays 320 x 50 CSS pixels, bottom centre.
+  gfx.resize(1560, 2773, 4);
+  const denser = paint();
+  assert.deepEqual(denser[0], ['image', 'art', 1280, 200, 140, 2573]);
+});

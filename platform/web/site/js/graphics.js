@@ -19,6 +19,18 @@
 
   const OP_SIZE = 7;  // a recorded draw: its kind and six arguments
 
+  // The house banner: its picture's name and width in its own units, and its words with
+  // where they stand in those units (left edge, vertical centre, font size). The desktop
+  // writes the same words at the same places (platform/sdl/HouseBanner.hpp).
+  const BANNER_IMAGE = 'banner';
+  const BANNER_UNITS = 640;
+  const BANNER_TEXTS = [
+    { text: 'Orvanelle', left: 104, centreY: 37, size: 36, bold: true },
+    { text: '톡톡 두드려 부자 되기!', left: 106, centreY: 71, size: 23, bold: false },
+  ];
+  const BANNER_INK = '#2B2340';
+  const BANNER_CREAM = '#FFF3C8';
+
   function sameDraws(a, b) {
     if (a.length !== b.length) return false;
     for (let i = 0; i < a.length; ++i) {
@@ -42,6 +54,7 @@
       this.frameNo = 0;
       this.cachedPixels = 0;
       this.banner = null;
+      this.bannerArt = null;  // the banner's picture at the banner's size
       this.state = {};
       // Images asked for in this frame that have not loaded yet, and who hears of each.
       this.missing = 0;
@@ -265,17 +278,55 @@
       ctx.fillText(text, x * this.scale, y * this.scale);
     }
 
-    // A plain panel where the advertisement would stand.
+    // [SECTION] Banner
+
+    // Whether a point on the canvas (canvas pixels) falls on the banner, whose presses are
+    // its own and never the game's.
+    onBanner(x, y) {
+      const b = this.banner;
+      return !!b && x >= b.x && y >= b.y && x < b.x + b.width && y < b.y + b.height;
+    }
+
+    // The house banner: its picture (banner.svg, made by tools/art/banner.py) rasterized at
+    // exactly the banner's size, and the game's name and line written over its quiet band
+    // at that size. Until the picture has loaded a cream panel stands there.
     drawBanner(b) {
       const ctx = this.ctx;
+      const x = Math.round(b.x), y = Math.round(b.y);
+      const w = Math.round(b.width), h = Math.round(b.height);
       this.setAlpha(1);
-      ctx.fillStyle = '#f2f2f2';
-      ctx.fillRect(b.x, b.y, b.width, b.height);
-      ctx.strokeStyle = '#b8b8b8';
-      ctx.lineWidth = Math.max(1, Math.round(b.height / 50));
-      ctx.strokeRect(b.x + ctx.lineWidth / 2, b.y + ctx.lineWidth / 2, b.width - ctx.lineWidth,
-                     b.height - ctx.lineWidth);
+      const art = this.bannerBitmap(w, h);
+      if (art) {
+        ctx.drawImage(art, x, y);
+      } else {
+        ctx.fillStyle = BANNER_CREAM;
+        ctx.fillRect(x, y, w, h);
+      }
+      const unit = w / BANNER_UNITS;
+      ctx.fillStyle = BANNER_INK;
+      if (this.state.textAlign !== 'left') ctx.textAlign = this.state.textAlign = 'left';
+      for (const t of BANNER_TEXTS) {
+        ctx.font = this.state.font = `${t.bold ? 'bold ' : ''}${Math.round(t.size * unit)}px ${FONT_STACK}`;
+        ctx.fillText(t.text, x + t.left * unit, y + t.centreY * unit);
+      }
       ctx.fillStyle = '#000';
+    }
+
+    bannerBitmap(w, h) {
+      const image = this.images.get(BANNER_IMAGE);
+      if (!image) {
+        if (!this.images.has(BANNER_IMAGE)) {
+          this.missing += 1;
+          if (this.onMissing) this.onMissing(BANNER_IMAGE);
+        }
+        return null;
+      }
+      const art = this.bannerArt;
+      if (art && art.width === w && art.height === h) return art;
+      if (art) art.width = 0;
+      this.bannerArt = this.makeBitmap(w, h);
+      this.bannerArt.getContext('2d').drawImage(image, 0, 0, w, h);
+      return this.bannerArt;
     }
   }
 

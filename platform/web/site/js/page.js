@@ -86,6 +86,12 @@
     if (e.pointerType === 'mouse' && e.button !== 0) return;
     e.preventDefault();
     activated();
+    // A press on the banner is the banner's: the game never sees it.
+    const rect = canvas.getBoundingClientRect();
+    if (gfx.onBanner(((e.clientX - rect.left) * canvas.width) / rect.width,
+                     ((e.clientY - rect.top) * canvas.height) / rect.height)) {
+      return;
+    }
     try {
       canvas.setPointerCapture(e.pointerId);
     } catch (err) {
