@@ -11,6 +11,7 @@
 #include "platform/sdl/BannerStandIn.hpp"
 #include "platform/sdl/FrameLog.hpp"
 #include "platform/sdl/FrameMemory.hpp"
+#include "platform/sdl/SaveWatch.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlGraphics.hpp"
 #include "platform/sdl/SdlServices.hpp"
@@ -65,7 +66,8 @@ class Frontend {
   SdlWindow& window_;
   SdlGraphics graphics_;
   SdlAudio audio_;
-  FileStorage storage_;
+  FileStorage file_;
+  SaveWatch storage_;  // the game saves through this, so the window knows when saves fail
   SdlQuestion question_;
   BannerStandIn banner_;
   SdlSystem system_;
@@ -74,6 +76,7 @@ class Frontend {
   bool live_ = false;
   DrawRecorder liveFrame_;
   FrameMemory shown_;
+  bool noticeShown_ = false;  // the frame on screen shows the save-failed notice
 
   double quitAfterSeconds_ = 0;
   bool firstFrameLine_ = false;

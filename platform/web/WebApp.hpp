@@ -26,6 +26,9 @@ class WebApp {
   // False once the game has ended.
   bool runSteps(int steps);
 
+  // The page may be closed or frozen next: saves as the exit button does (see Game).
+  void suspend() { game_.suspend(); }
+
   // Renders the sound's samples and hands them to the page. (The page renders music in a
   // worker of its own; this is for the effects and for browsers without workers.)
   void renderSound(SoundId sound);

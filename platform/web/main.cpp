@@ -13,6 +13,7 @@
 #include "platform/web/JsBridge.hpp"
 #include "platform/web/WebApp.hpp"
 #include "state/GameState.hpp"
+#include "state/SaveFile.hpp"
 
 namespace {
 
@@ -33,6 +34,20 @@ extern "C" {
 // Runs `steps` steps (the last one draws). 0 once the game has ended.
 EMSCRIPTEN_KEEPALIVE int orv_web_run(void* app, int steps) {
   return appOf(app).runSteps(steps) ? 1 : 0;
+}
+
+// The page may go away now (hidden, closed, swiped away): the exit button's save, at once.
+// Nothing once the game has ended.
+EMSCRIPTEN_KEEPALIVE void orv_web_suspend(void* app) {
+  appOf(app).suspend();
+}
+
+// How many of the save's keys a file's text holds readably, through the reader a load uses
+// (0: nothing of a save file). The page asks before it takes an imported file.
+EMSCRIPTEN_KEEPALIVE int orv_web_save_keys(const char* text, int length) {
+  orv::GameState scratch;
+  return orv::readSaveText(std::string_view(text, static_cast<std::size_t>(length)), scratch)
+      .keysRead;
 }
 
 EMSCRIPTEN_KEEPALIVE void orv_web_render_sound(void* app, int sound) {

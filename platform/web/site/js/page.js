@@ -1,6 +1,7 @@
 // The page around the game: one portrait canvas, letterboxed and sharp at the device's
-// pixel density; touches, keys and the phone's back gesture; the step loop; the service
-// worker that keeps the game playable offline. The game itself (orvanelle.js/.wasm) calls
+// pixel density; touches, keys and the phone's back gesture; the step loop; one playing tab
+// (tabs.js), the save when the page goes away and the end screen (lifecycle.js); the
+// service worker that keeps the game playable offline. The game itself (orvanelle.js/.wasm) calls
 // in through the global OrvPage (see library.js).
 //
 // [SECTION] Layout  [SECTION] Input  [SECTION] Loop  [SECTION] Start
@@ -13,6 +14,12 @@
   // Denser screens get no sharper picture worth the memory of ever larger bitmaps.
   const MAX_DENSITY = 3;
   const HISTORY_GUARD = { orvanelle: 'back' };
+  // The banner's height in CSS pixels, and the strip the layout keeps free for it under the
+  // navigation buttons, in layout pixels.
+  const BANNER_CSS_HEIGHT = 50;
+  const BANNER_STRIP = 120;
+  // A code file's name in this build (files.js: named by content), or its plain name.
+  const named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
 
   const canvas = document.getElementById('play');
   const images = new Map();
@@ -20,6 +27,8 @@
   const input = new Orv.TouchInput(4);
   const clock = new Orv.StepClock(30, 5);
   const storage = new Orv.SaveStore(Orv.openLocalStorage());
+  storage.holding = false;  // until this tab holds the game
+  const oneGame = Orv.openOneGame();
   const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)());
   const gfx = new Orv.CanvasGraphics(canvas, images, (w, h) => {
     const bitmap = document.createElement('canvas');
@@ -39,13 +48,24 @@
 
   // [SECTION] Layout ------------------------------------------------------------------------
 
+  // The canvas: the layout as large as the view allows. On a short view (a split screen)
+  // the banner is taller than the layout's strip for it, so the canvas grows by the
+  // difference under the layout, and the banner, placed at the canvas's bottom, never covers
+  // the buttons.
   function layout() {
     const viewWidth = document.documentElement.clientWidth || window.innerWidth;
     const viewHeight = document.documentElement.clientHeight || window.innerHeight;
     const density = Math.min(window.devicePixelRatio || 1, MAX_DENSITY);
-    const cssWidth = Math.min(viewWidth, (viewHeight * LAYOUT_WIDTH) / LAYOUT_HEIGHT);
-    const width = Math.max(1, Math.floor(cssWidth * density));
-    const height = Math.max(1, Math.round((width * LAYOUT_HEIGHT) / LAYOUT_WIDTH));
+    let scale = Math.min(viewWidth / LAYOUT_WIDTH, viewHeight / LAYOUT_HEIGHT);
+    if (BANNER_STRIP * scale < BANNER_CSS_HEIGHT) {
+      scale = Math.min(scale, (viewHeight - BANNER_CSS_HEIGHT) / (LAYOUT_HEIGHT - BANNER_STRIP));
+    }
+    // In canvas pixels, from the width as it is rounded.
+    const heightFor = (w) => Math.round((w * LAYOUT_HEIGHT) / LAYOUT_WIDTH) +
+      Math.max(0, Math.ceil(BANNER_CSS_HEIGHT * density - (BANNER_STRIP * w) / LAYOUT_WIDTH));
+    let width = Math.max(1, Math.floor(LAYOUT_WIDTH * scale * density));
+    while (width > 1 && heightFor(width) > viewHeight * density) width -= 1;
+    const height = Math.max(1, heightFor(width));
     canvas.style.width = `${width / density}px`;
     canvas.style.height = `${height / density}px`;
     if (width === display.width && height === display.height && density === display.density) {
@@ -59,12 +79,11 @@
 
   // [SECTION] Input -------------------------------------------------------------------------
 
+  // The layout fills the canvas's width from its top (see layout).
   function layoutPoint(e) {
     const rect = canvas.getBoundingClientRect();
-    return {
-      x: ((e.clientX - rect.left) * LAYOUT_WIDTH) / rect.width,
-      y: ((e.clientY - rect.top) * LAYOUT_HEIGHT) / rect.height,
-    };
+    const perCss = LAYOUT_WIDTH / rect.width;
+    return { x: (e.clientX - rect.left) * perCss, y: (e.clientY - rect.top) * perCss };
   }
 
   // The phone's back gesture walks back through the page's history: one entry of our own
@@ -155,11 +174,26 @@
 
   // [SECTION] Loop --------------------------------------------------------------------------
 
-  function fail(err) {
+  // The loop stops for good and `screen` takes the page.
+  function stop(screen) {
     ended = true;
     audio.close();
+    showOnly(screen);
+  }
+
+  function fail(err) {
+    stop('failed');
     console.error(err);
-    showOnly('failed');
+  }
+
+  // The page may be frozen or closed next: the exit button's save, at once.
+  function suspend() {
+    if (!game || ended) return;
+    try {
+      game.module._orv_web_suspend(game.app);
+    } catch (err) {
+      fail(err);
+    }
   }
 
   function frame(now) {
@@ -190,7 +224,7 @@
     }, 0);
     let worker = null;
     try {
-      worker = new Worker('js/sound-worker.js');
+      worker = new Worker(named('js/sound-worker.js'));
     } catch (err) {
       return onThisThread;
     }
@@ -220,9 +254,34 @@
   }
 
   function quit() {
-    ended = true;
-    audio.close();
-    showOnly('ended');
+    stop('ended');
+    Orv.afterEnd(document, window);
+  }
+
+  // Another tab takes the game: this one saves (unless the game was taken without asking,
+  // and the other tab has loaded already), then never writes again.
+  oneGame.onTakenAway = (save) => {
+    if (save) suspend();
+    storage.holding = false;
+    if (!ended) stop('elsewhere');
+  };
+
+  // Resolves once this tab holds the game; meanwhile the notice offers to play here.
+  function holdTheGame() {
+    const held = Orv.askedToPlayHere(window) ? oneGame.takeOver() : oneGame.tryHold();
+    return held.then((holding) => {
+      if (holding) return undefined;
+      showOnly('elsewhere');
+      return new Promise((resolve) => {
+        // The game has not started here yet: it starts once the other tab lets it go.
+        document.getElementById('play-here').onclick = () => {
+          showOnly('loading');
+          oneGame.takeOver().then(resolve);
+        };
+      });
+    }).then(() => Orv.takeWaitingVersion(serviceWorker, window)).then(() => {
+      storage.holding = true;
+    });
   }
 
   function ask(text) {
@@ -277,10 +336,38 @@
     setTimeout(() => (window.OrvFiles || { images: [] }).images.forEach(loadImage), 0);
   }
 
+  // The export and import of the save, on the settings screen.
+  function offerTransfer(hook) {
+    const transfer = new Orv.SaveTransfer(document, storage, {
+      suspend,
+      saveKeys: (text) => {
+        const m = game.module;
+        const size = m.lengthBytesUTF8(text) + 1;
+        const ptr = m._malloc(size);
+        m.stringToUTF8(text, ptr, size);
+        try {
+          return m._orv_web_save_keys(ptr, size - 1);
+        } finally {
+          m._free(ptr);
+        }
+      },
+      // The game stops here without another save, and starts again from the new file.
+      replace: (text) => {
+        if (!storage.replaceWith(text)) return false;
+        storage.holding = false;
+        stop('loading');
+        Orv.playHereAfterReload(window);
+        return true;
+      },
+    });
+    setInterval(() => transfer.place(canvas, ended ? '' : hook.room()), 250);
+  }
+
   function start(module, app, sampleRate) {
     game = { module, app };
     renderSound = soundRenderer(sampleRate);
     window.orvanelle = debugHook();
+    offerTransfer(window.orvanelle);
     requestAnimationFrame(frame);
   }
 
@@ -301,9 +388,13 @@
   }
   gfx.onMissing = loadImage;
 
+  const serviceWorker = 'serviceWorker' in navigator && window.isSecureContext
+    ? navigator.serviceWorker : null;
+
   function registerServiceWorker() {
-    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (!serviceWorker) return;
+    Orv.registerServiceWorker(serviceWorker).catch(() => {});
+    Orv.checkOnReturn(serviceWorker, document);
   }
 
   // The game starts as soon as its code is compiled, and asks for the images of its first
@@ -314,17 +405,23 @@
     listen();
     // Decoded while the code compiles (their bytes are already on the way, see index.html).
     (window.OrvFiles || { firstScreen: [] }).firstScreen.forEach((name) => loadImage(name));
-    const code = fetch('orvanelle.wasm');
+    document.getElementById('play-again').onclick = () => window.location.reload();
+    // A tab whose game went to another starts afresh to take it back.
+    document.getElementById('play-here').onclick = () => Orv.playHereAfterReload(window);
+    const held = holdTheGame();
+    const code = fetch(named('orvanelle.wasm'));
     window.Module = {
       instantiateWasm(imports, done) {
         // Compiled while it downloads; a server that does not call it application/wasm
         // gets it compiled from the whole download instead.
-        const whole = () => fetch('orvanelle.wasm').then((r) => r.arrayBuffer())
+        const whole = () => fetch(named('orvanelle.wasm')).then((r) => r.arrayBuffer())
           .then((bytes) => WebAssembly.instantiate(bytes, imports));
         const compiled = WebAssembly.instantiateStreaming
           ? WebAssembly.instantiateStreaming(code, imports).catch(whole)
           : whole();
-        compiled.then((result) => done(result.instance, result.module)).catch(fail);
+        // The game starts (and first saves) only in the tab that holds it.
+        Promise.all([compiled, held])
+          .then(([result]) => done(result.instance, result.module)).catch(fail);
         return {};
       },
       print: () => {},
@@ -332,10 +429,12 @@
       onAbort: fail,
     };
     const script = document.createElement('script');
-    script.src = 'orvanelle.js';
+    script.src = named('orvanelle.js');
     script.onerror = () => fail(new Error('orvanelle.js did not load'));
     document.body.appendChild(script);
     window.addEventListener('load', registerServiceWorker);
+    Orv.saveWhenHidden(document, window, suspend);
+    Orv.watchSaving(storage, document);
   }
 
   window.OrvPage = { gfx, audio, input, storage, display, ask, quit, start };
