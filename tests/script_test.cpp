@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "platform/headless/ScriptRunner.hpp"
+#include "platform/common/ScriptRunner.hpp"
 #include "support/TestGame.hpp"
 
 namespace orv {
@@ -19,8 +19,7 @@ struct ScriptResult {
 ScriptResult runScript(const std::string& script) {
   test::TestGame t;
   t.start();
-  ScriptRunner runner(t.game, t.draws, t.sounds, t.question,
-                      [&](const InputFrame& in) { t.stepWith(in); });
+  ScriptRunner runner(t.game, t.host);
   std::istringstream in(script);
   std::ostringstream out, err;
   const int code = runner.run(in, out, err);

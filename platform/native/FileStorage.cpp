@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "state/SaveFile.hpp"
 
 namespace orv {
 namespace {

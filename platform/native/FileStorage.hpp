@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Platform.hpp"
+#include "Orvanelle.hpp"
 
 namespace orv {
 

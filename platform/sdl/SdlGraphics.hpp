@@ -12,9 +12,9 @@
 
 #include <string>
 
-#include "engine/Platform.hpp"
-#include "platform/sdl/BannerStandIn.hpp"
-#include "platform/sdl/Letterbox.hpp"
+#include "Orvanelle.hpp"
+#include "platform/common/BannerStandIn.hpp"
+#include "platform/common/Letterbox.hpp"
 #include "platform/sdl/SdlImages.hpp"
 #include "platform/sdl/SdlText.hpp"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.hpp"
+#include "Orvanelle.hpp"
 
 namespace orv::desktop {
 

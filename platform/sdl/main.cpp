@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/sdl/FrameLog.hpp"
-#include "platform/sdl/Frontend.hpp"
+#include "platform/sdl/SdlApp.hpp"
 #include "platform/sdl/Options.hpp"
 #include "platform/sdl/Paths.hpp"
 
@@ -69,15 +69,15 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(window->renderer(), kBarColour.r, kBarColour.g, kBarColour.b, 255);
     SDL_RenderClear(window->renderer());
     SDL_RenderPresent(window->renderer());
-    Frontend frontend(*window, *images, fonts, *saves);
+    SdlApp app(*window, *images, fonts, *saves);
     FrameLog log(SDL_GetPerformanceFrequency());
-    frontend.measure(options.quitAfterSeconds, options.firstFrameLine,
+    app.measure(options.quitAfterSeconds, options.firstFrameLine,
                      options.frameLog.empty() ? nullptr : &log);
     if (options.script.empty()) {
-      code = frontend.runLive();
+      code = app.runLive();
     } else {
       std::istream& script = options.script == "-" ? std::cin : scriptFile;
-      code = frontend.runScript(script, options.screenshot);
+      code = app.runScript(script, options.screenshot);
     }
     if (!options.frameLog.empty() && !log.write(options.frameLog)) {
       std::cerr << "orvanelle: cannot write the frame log " << options.frameLog << "\n";

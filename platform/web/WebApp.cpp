@@ -1,6 +1,6 @@
 #include "platform/web/WebApp.hpp"
 
-#include "audio/Sounds.hpp"
+#include "Orvanelle.hpp"
 #include "platform/web/JsBridge.hpp"
 
 namespace orv {

@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/Input.hpp"
+#include "Orvanelle.hpp"
 #include "platform/web/WebServices.hpp"
-#include "shell/Game.hpp"
 
 namespace orv {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/Platform.hpp"
+#include "Orvanelle.hpp"
 
 namespace orv {
 

@@ -12,7 +12,7 @@
 
 #include "platform/web/JsBridge.hpp"
 #include "platform/web/WebApp.hpp"
-#include "state/GameState.hpp"
+#include "Orvanelle.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/headless/ScriptRunner.hpp"
+#include "platform/common/ScriptRunner.hpp"
 
 #include <charconv>
 #include <sstream>
 #include <vector>
 
-#include "engine/NumberText.hpp"
+#include "Orvanelle.hpp"
 
 namespace orv {
 namespace {
@@ -53,14 +53,12 @@ std::string position(const std::vector<std::string>& w, double& x, double& y) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Game& game, DrawRecorder& draws, SoundRecorder& sounds,
-                           ScriptedQuestion& questions,
+ScriptRunner::ScriptRunner(Game& game, RecordingPlatform& host)
+    : ScriptRunner(game, host, [&game, &host](const InputFrame& input) { host.step(game, input); }) {}
+
+ScriptRunner::ScriptRunner(Game& game, RecordingPlatform& host,
                            std::function<void(const InputFrame&)> stepOnce)
-    : game_(game),
-      draws_(draws),
-      sounds_(sounds),
-      questions_(questions),
-      stepOnce_(std::move(stepOnce)) {}
+    : game_(game), host_(host), stepOnce_(std::move(stepOnce)) {}
 
 int ScriptRunner::run(std::istream& script, std::ostream& out, std::ostream& err) {
   std::string line;
@@ -141,7 +139,7 @@ std::string ScriptRunner::runLine(const std::string& line, std::ostream& out) {
   }
   if (cmd == "answer") {
     if (w.size() != 2 || (w[1] != "yes" && w[1] != "no")) return "answer needs yes or no";
-    questions_.queueAnswer(w[1] == "yes");
+    host_.question.queueAnswer(w[1] == "yes");
     return {};
   }
   if (cmd == "rig") {
@@ -185,14 +183,14 @@ std::string ScriptRunner::runLine(const std::string& line, std::ostream& out) {
   if (cmd == "texts" || cmd == "images") {
     if (auto e = noMoreThan(0); !e.empty()) return e;
     const bool texts = cmd == "texts";
-    for (const DrawRecorder::Draw& d : draws_) {
-      if (texts && d.kind == DrawRecorder::Draw::Kind::text) {
+    for (const RecordingGraphics::Draw& d : host_.graphics) {
+      if (texts && d.kind == RecordingGraphics::Draw::Kind::text) {
         out << "text " << d.slot << " " << (d.align == TextAlign::center ? "center" : "left") << " "
             << shortest(d.x) << " " << shortest(d.y) << " " << d.text << "\n";
-      } else if (!texts && d.kind == DrawRecorder::Draw::Kind::image) {
+      } else if (!texts && d.kind == RecordingGraphics::Draw::Kind::image) {
         out << "image " << spriteName(d.sprite) << " " << d.frame << " " << shortest(d.x) << " "
             << shortest(d.y) << " " << shortest(d.alpha) << "\n";
-      } else if (!texts && d.kind == DrawRecorder::Draw::Kind::imagePart) {
+      } else if (!texts && d.kind == RecordingGraphics::Draw::Kind::imagePart) {
         out << "imagepart " << spriteName(d.sprite) << " " << d.frame << " " << shortest(d.width)
             << " " << shortest(d.x) << " " << shortest(d.y) << "\n";
       }
@@ -209,16 +207,16 @@ std::string ScriptRunner::runLine(const std::string& line, std::ostream& out) {
   if (cmd == "sounds") {
     if (auto e = noMoreThan(0); !e.empty()) return e;
     static constexpr const char* kOpNames[] = {"play", "pause", "resume", "stopall"};
-    for (const SoundRecorder::Op& op : sounds_.takeOps()) {
+    for (const RecordingAudio::Op& op : host_.audio.takeOps()) {
       out << "sound " << kOpNames[op.kind];
-      if (op.kind != SoundRecorder::Op::stopAll) out << " " << soundName(op.sound);
+      if (op.kind != RecordingAudio::Op::stopAll) out << " " << soundName(op.sound);
       out << "\n";
     }
     return {};
   }
   if (cmd == "questions") {
     if (auto e = noMoreThan(0); !e.empty()) return e;
-    for (const auto& q : questions_.takeAsked()) {
+    for (const auto& q : host_.question.takeAsked()) {
       out << "question " << (q.answer ? "yes" : "no") << " " << q.text << "\n";
     }
     return {};

@@ -1,15 +1,15 @@
-#include "platform/sdl/Frontend.hpp"
+#include "platform/sdl/SdlApp.hpp"
 
 #include <iostream>
 #include <random>
 
-#include "platform/headless/Recorders.hpp"
-#include "platform/headless/ScriptRunner.hpp"
-#include "platform/sdl/StepClock.hpp"
+#include "platform/common/RecordingPlatform.hpp"
+#include "platform/common/ScriptRunner.hpp"
+#include "platform/common/StepClock.hpp"
 
 namespace orv::desktop {
 
-Frontend::Frontend(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
+SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
                    const std::string& saveFolder)
     : window_(window),
       graphics_(window.renderer(), imagesFolder, fonts),
@@ -18,7 +18,7 @@ Frontend::Frontend(SdlWindow& window, const std::string& imagesFolder, const Fon
 
 // [SECTION] Events -------------------------------------------------------------------------
 
-bool Frontend::onGame(Point p) const {
+bool SdlApp::onGame(Point p) const {
   if (!Letterbox::insideLayout(p)) return false;
   if (!banner_.placed()) return true;
   const Point d = window_.letterbox().toDisplay(p.x, p.y);
@@ -26,7 +26,7 @@ bool Frontend::onGame(Point p) const {
   return d.x < r.x || d.y < r.y || d.x >= r.x + r.width || d.y >= r.y + r.height;
 }
 
-void Frontend::handleInput(const SDL_Event& e) {
+void SdlApp::handleInput(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -75,7 +75,7 @@ void Frontend::handleInput(const SDL_Event& e) {
   }
 }
 
-void Frontend::noteWindowEvent(const SDL_WindowEvent& event) {
+void SdlApp::noteWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
@@ -89,7 +89,7 @@ void Frontend::noteWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-bool Frontend::pumpEvents(bool live) {
+bool SdlApp::pumpEvents(bool live) {
   SDL_Event e;
   bool open = true;
   while (SDL_PollEvent(&e) != 0) {
@@ -102,7 +102,7 @@ bool Frontend::pumpEvents(bool live) {
 
 // [SECTION] Steps --------------------------------------------------------------------------
 
-void Frontend::step(Game& game, const InputFrame& input, bool render) {
+void SdlApp::step(Game& game, const InputFrame& input, bool render) {
   const std::uint64_t start = log_ != nullptr ? SDL_GetPerformanceCounter() : 0;
   window_.refresh();
   const Letterbox& box = window_.letterbox();
@@ -117,7 +117,7 @@ void Frontend::step(Game& game, const InputFrame& input, bool render) {
     render = render && (graphics_.settling() || shown_.differs(liveFrame_, box, banner));
     if (render) {
       graphics_.beginFrame(box);
-      replay(liveFrame_);
+      liveFrame_.replay(graphics_);
       drawOverlay();
       graphics_.present();
       shown_.keep(liveFrame_, box, banner);
@@ -143,27 +143,11 @@ void Frontend::step(Game& game, const InputFrame& input, bool render) {
   }
 }
 
-void Frontend::replay(const DrawRecorder& frame) {
-  for (const DrawRecorder::Draw& d : frame) {
-    switch (d.kind) {
-      case DrawRecorder::Draw::Kind::image:
-        graphics_.drawImage(d.sprite, d.frame, d.x, d.y, d.alpha, d.mirrored);
-        break;
-      case DrawRecorder::Draw::Kind::imagePart:
-        graphics_.drawImagePart(d.sprite, d.frame, d.width, d.x, d.y);
-        break;
-      case DrawRecorder::Draw::Kind::text:
-        graphics_.drawText(d.slot, d.align, d.x, d.y, d.text);
-        break;
-    }
-  }
-}
-
-void Frontend::drawOverlay() {
+void SdlApp::drawOverlay() {
   if (banner_.placed()) graphics_.drawBanner(banner_.rect());
 }
 
-int Frontend::runLive() {
+int SdlApp::runLive() {
   live_ = true;
   Platform platform{liveFrame_, audio_, storage_, question_, window_, banner_, system_};
   window_.refresh();
@@ -200,20 +184,17 @@ int Frontend::runLive() {
 
 // [SECTION] Scripts ------------------------------------------------------------------------
 
-int Frontend::runScript(std::istream& script, const std::string& screenshot) {
-  DrawRecorder draws(&graphics_);
-  SoundRecorder sounds(&audio_);
-  ScriptedQuestion questions;
-  Platform platform{draws, sounds, storage_, questions, window_, banner_, system_};
+int SdlApp::runScript(std::istream& script, const std::string& screenshot) {
+  RecordingPlatform host(storage_, std::nullopt,
+                         {&graphics_, &audio_, &window_, &banner_, &system_});
   window_.refresh();
   banner_.setDisplay(window_.width(), window_.height(), 2 * window_.letterbox().scale);
-  Game game(platform, std::random_device{}());
+  Game game(host.platform, std::random_device{}());
   game.start();
 
-  ScriptRunner runner(game, draws, sounds, questions, [&](const InputFrame& input) {
+  ScriptRunner runner(game, host, [&](const InputFrame& input) {
     pumpEvents(false);  // keeps the window answering; the script is the only input
-    draws.beginStep();
-    sounds.step();
+    host.beginStep();
     step(game, input, window_.showing());
   });
   const int code = runner.run(script, std::cout, std::cerr);
@@ -222,7 +203,7 @@ int Frontend::runScript(std::istream& script, const std::string& screenshot) {
   // The last step's frame again, drawn from its record, and read back before it is shown.
   window_.refresh();
   graphics_.beginFrame(window_.letterbox());
-  replay(draws);
+  host.graphics.replay(graphics_);
   drawOverlay();
   const bool written = graphics_.writeScreenshot(screenshot);
   graphics_.present();

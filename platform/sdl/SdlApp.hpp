@@ -6,30 +6,29 @@
 #include <istream>
 #include <string>
 
-#include "platform/headless/Recorders.hpp"
+#include "platform/common/RecordingGraphics.hpp"
 #include "platform/native/FileStorage.hpp"
-#include "platform/sdl/BannerStandIn.hpp"
+#include "platform/common/BannerStandIn.hpp"
 #include "platform/sdl/FrameLog.hpp"
-#include "platform/sdl/FrameMemory.hpp"
+#include "platform/common/FrameMemory.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlGraphics.hpp"
 #include "platform/sdl/SdlServices.hpp"
 #include "platform/sdl/SdlWindow.hpp"
-#include "platform/sdl/TouchInput.hpp"
-#include "shell/Game.hpp"
+#include "platform/common/TouchInput.hpp"
+#include "Orvanelle.hpp"
 
 namespace orv::desktop {
 
-class Frontend {
+class SdlApp {
  public:
-  // Steps a second, as everywhere in the game, and the most late steps run after a stall.
-  static constexpr int kStepsPerSecond = 30;
+  // The most late steps run after a stall.
   static constexpr int kMostCatchUpSteps = 5;
 
-  Frontend(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
+  SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
            const std::string& saveFolder);
 
-  // For measuring the game (./benchmark): a live game that closes itself after `seconds` (0:
+  // For measuring the game (./bench): a live game that closes itself after `seconds` (0:
   // never), a line on standard output once the first frame is shown, and every step's time
   // into `log` (none: nullptr; it must outlive the run).
   void measure(double quitAfterSeconds, bool firstFrameLine, FrameLog* log) {
@@ -58,8 +57,6 @@ class Frontend {
   // One step of the game; rendered into the window when `render` (live: when its frame
   // also differs from the one on screen).
   void step(Game& game, const InputFrame& input, bool render);
-  // Draws a recorded frame into the renderer.
-  void replay(const DrawRecorder& frame);
   void drawOverlay();
 
   SdlWindow& window_;
@@ -72,7 +69,7 @@ class Frontend {
   TouchInput input_;
   // A live game draws into liveFrame_; the window draws it when it differs from shown_.
   bool live_ = false;
-  DrawRecorder liveFrame_;
+  RecordingGraphics liveFrame_;
   FrameMemory shown_;
 
   double quitAfterSeconds_ = 0;

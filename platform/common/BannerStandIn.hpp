@@ -1,19 +1,20 @@
 #pragma once
-// The banner-ad service on the desktop: a stand-in that reports a 320 x 50 point banner and
-// remembers where the game placed it, for the window to draw a plain panel there.
+// The banner-ad service of every front end: a stand-in that reports a 320 x 50 point banner
+// and remembers where the game placed it, for the front end to draw a panel there.
 //
-// A point is `density` display pixels, twice the layout's scale, so a banner fills the
-// bottom 100 layout pixels' height of a window without bars, like a phone's banner. The
-// game places the banner once, in the display pixels of that moment; when the window is
-// resized the banner keeps its place against the display's edges (horizontally at the same
-// fraction of the width, the same number of points above the bottom).
+// A point is `density` display pixels: on the desktop twice the layout's scale, so a banner
+// fills the bottom 100 layout pixels' height of a window without bars, like a phone's
+// banner; on the web a CSS pixel; headless 2. The game places the banner once, in the
+// display pixels of that moment; when the display is resized the banner keeps its place
+// against the display's edges (horizontally at the same fraction of the width, the same
+// number of points above the bottom).
 
 #include <string>
 #include <string_view>
 
-#include "engine/Platform.hpp"
+#include "Orvanelle.hpp"
 
-namespace orv::desktop {
+namespace orv {
 
 struct BannerRect {
   double x = 0, y = 0, width = 0, height = 0;  // display pixels
@@ -24,8 +25,8 @@ class BannerStandIn : public Banner {
   static constexpr double kWidthPoints = 320;
   static constexpr double kHeightPoints = 50;
 
-  // The display as it is now: called before every step, so the game always reads the
-  // current size.
+  // The display as it is now: called before every step where the display can change, so the
+  // game always reads the current size.
   void setDisplay(int width, int height, double density);
 
   void init(std::string_view unitId) override { unit_ = unitId; }
@@ -49,4 +50,4 @@ class BannerStandIn : public Banner {
   double pointsAboveBottom_ = 0;
 };
 
-}  // namespace orv::desktop
+}  // namespace orv

@@ -2,9 +2,9 @@
 // Where the 720 x 1280 layout stands in the window: scaled uniformly to fit the window's
 // drawable size, centred, bars on the two sides that are left over.
 
-#include "engine/Platform.hpp"
+#include "Orvanelle.hpp"
 
-namespace orv::desktop {
+namespace orv {
 
 struct Point {
   double x = 0;
@@ -34,4 +34,4 @@ struct Letterbox {
   }
 };
 
-}  // namespace orv::desktop
+}  // namespace orv

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl/BannerStandIn.hpp"
-#include "platform/sdl/Letterbox.hpp"
+#include "platform/common/BannerStandIn.hpp"
+#include "platform/common/Letterbox.hpp"
 
-namespace orv::desktop {
+namespace orv {
 namespace {
 
 TEST(Letterbox, FitsTheLayoutUniformlyWithCentredBars) {
@@ -97,4 +97,4 @@ TEST(BannerStandIn, KeepsAGapAboveTheBottomInPoints) {
 }
 
 }  // namespace
-}  // namespace orv::desktop
+}  // namespace orv

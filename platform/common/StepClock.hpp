@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace orv::desktop {
+namespace orv {
 
 class StepClock {
  public:
@@ -34,4 +34,4 @@ class StepClock {
   std::uint64_t next_ = 0;  // the number of the next step, counted from origin_
 };
 
-}  // namespace orv::desktop
+}  // namespace orv

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "audio/Sounds.hpp"
+#include "Orvanelle.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 
 namespace orv::desktop {

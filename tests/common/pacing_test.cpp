@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "platform/sdl/FrameMemory.hpp"
-#include "platform/sdl/StepClock.hpp"
+#include "platform/common/FrameMemory.hpp"
+#include "platform/common/StepClock.hpp"
 
-namespace orv::desktop {
+namespace orv {
 namespace {
 
 TEST(StepClock, RunsEachStepWhenDueAndWaitsUntilTheNext) {
@@ -49,13 +49,13 @@ TEST(StepClock, CatchesUpAFewStepsAfterAStallAndDropsTheRest) {
 // The window draws a frame only when it would show something new.
 TEST(FrameMemory, DrawsAFrameOnlyWhenWhatItShowsChanged) {
   const Letterbox box = Letterbox::fit(450, 800);
-  auto idle = [](DrawRecorder& r) {
+  auto idle = [](RecordingGraphics& r) {
     r.beginStep();
     r.drawImage(SpriteId::spr_thief, 2, 300, 1020, 1, false);
     r.drawText(0, TextAlign::left, 28, 92, "대박수금:30초전");
   };
   FrameMemory memory;
-  DrawRecorder frame;
+  RecordingGraphics frame;
   idle(frame);
   EXPECT_TRUE(memory.differs(frame, box, nullptr));  // nothing shown yet
   memory.keep(frame, box, nullptr);
@@ -63,30 +63,30 @@ TEST(FrameMemory, DrawsAFrameOnlyWhenWhatItShowsChanged) {
 
   struct Case {
     const char* what;
-    std::function<void(DrawRecorder&)> draw;
+    std::function<void(RecordingGraphics&)> draw;
   };
   const Case changes[] = {
       {"a text",
-       [](DrawRecorder& r) { r.drawText(0, TextAlign::left, 28, 92, "대박수금:29초전"); }},
+       [](RecordingGraphics& r) { r.drawText(0, TextAlign::left, 28, 92, "대박수금:29초전"); }},
       {"a place",
-       [](DrawRecorder& r) { r.drawText(0, TextAlign::left, 28, 93, "대박수금:30초전"); }},
+       [](RecordingGraphics& r) { r.drawText(0, TextAlign::left, 28, 93, "대박수금:30초전"); }},
       {"an alignment",
-       [](DrawRecorder& r) { r.drawText(0, TextAlign::center, 28, 92, "대박수금:30초전"); }},
+       [](RecordingGraphics& r) { r.drawText(0, TextAlign::center, 28, 92, "대박수금:30초전"); }},
       {"one draw more",
-       [](DrawRecorder& r) {
+       [](RecordingGraphics& r) {
          r.drawText(0, TextAlign::left, 28, 92, "대박수금:30초전");
          r.drawImagePart(SpriteId::spr_thief, 0, 10, 0, 0);
        }},
-      {"one draw fewer", [](DrawRecorder&) {}},
+      {"one draw fewer", [](RecordingGraphics&) {}},
   };
   for (const Case& c : changes) {
-    DrawRecorder next;
+    RecordingGraphics next;
     next.beginStep();
     next.drawImage(SpriteId::spr_thief, 2, 300, 1020, 1, false);
     c.draw(next);
     EXPECT_TRUE(memory.differs(next, box, nullptr)) << c.what;
   }
-  DrawRecorder faded;
+  RecordingGraphics faded;
   faded.drawImage(SpriteId::spr_thief, 2, 300, 1020, 0.8, false);
   faded.drawText(0, TextAlign::left, 28, 92, "대박수금:30초전");
   EXPECT_TRUE(memory.differs(faded, box, nullptr));
@@ -102,7 +102,7 @@ TEST(FrameMemory, DrawsAFrameOnlyWhenWhatItShowsChanged) {
   EXPECT_TRUE(memory.differs(frame, box, &banner));
 
   // A shorter frame kept after a longer one is compared by its own draws only.
-  DrawRecorder shorter;
+  RecordingGraphics shorter;
   shorter.drawText(0, TextAlign::left, 28, 92, "준비완료");
   memory.keep(shorter, box, nullptr);
   EXPECT_FALSE(memory.differs(shorter, box, nullptr));
@@ -110,4 +110,4 @@ TEST(FrameMemory, DrawsAFrameOnlyWhenWhatItShowsChanged) {
 }
 
 }  // namespace
-}  // namespace orv::desktop
+}  // namespace orv

@@ -1,6 +1,6 @@
-#include "platform/sdl/BannerStandIn.hpp"
+#include "platform/common/BannerStandIn.hpp"
 
-namespace orv::desktop {
+namespace orv {
 
 void BannerStandIn::setDisplay(int width, int height, double density) {
   displayWidth_ = width > 0 ? width : 1;
@@ -30,4 +30,4 @@ BannerRect BannerStandIn::rect() const {
   return r;
 }
 
-}  // namespace orv::desktop
+}  // namespace orv

@@ -1,11 +1,11 @@
-#include "platform/sdl/FrameMemory.hpp"
+#include "platform/common/FrameMemory.hpp"
 
 #include <cstddef>
 
-namespace orv::desktop {
+namespace orv {
 namespace {
 
-using Draw = DrawRecorder::Draw;
+using Draw = RecordingGraphics::Draw;
 
 // Only the fields a draw of its kind uses: a recorder reuses its entries, so the others
 // hold whatever an earlier draw left there.
@@ -34,7 +34,7 @@ bool sameRect(const BannerRect& a, const BannerRect& b) {
 
 }  // namespace
 
-bool FrameMemory::differs(const DrawRecorder& frame, const Letterbox& box,
+bool FrameMemory::differs(const RecordingGraphics& frame, const Letterbox& box,
                           const BannerRect* banner) const {
   if (!known_ || !sameBox(box, box_) || (banner != nullptr) != banner_) return true;
   if (banner != nullptr && !sameRect(*banner, bannerRect_)) return true;
@@ -46,7 +46,7 @@ bool FrameMemory::differs(const DrawRecorder& frame, const Letterbox& box,
   return false;
 }
 
-void FrameMemory::keep(const DrawRecorder& frame, const Letterbox& box, const BannerRect* banner) {
+void FrameMemory::keep(const RecordingGraphics& frame, const Letterbox& box, const BannerRect* banner) {
   const auto count = static_cast<std::size_t>(frame.end() - frame.begin());
   // Assigned into the entries there, so their texts keep their memory; entries past the
   // frame's end stay for a longer frame.
@@ -64,4 +64,4 @@ void FrameMemory::keep(const DrawRecorder& frame, const Letterbox& box, const Ba
   known_ = true;
 }
 
-}  // namespace orv::desktop
+}  // namespace orv

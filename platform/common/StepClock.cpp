@@ -1,6 +1,6 @@
-#include "platform/sdl/StepClock.hpp"
+#include "platform/common/StepClock.hpp"
 
-namespace orv::desktop {
+namespace orv {
 
 StepClock::StepClock(std::uint64_t ticksPerSecond, int stepsPerSecond, int maxCatchUp)
     : ticksPerSecond_(ticksPerSecond), stepsPerSecond_(stepsPerSecond), maxCatchUp_(maxCatchUp) {}
@@ -41,4 +41,4 @@ std::uint32_t StepClock::millisUntilNext(std::uint64_t now) const {
   return static_cast<std::uint32_t>((ticks * 1000 + ticksPerSecond_ - 1) / ticksPerSecond_);
 }
 
-}  // namespace orv::desktop
+}  // namespace orv

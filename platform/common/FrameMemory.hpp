@@ -11,11 +11,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/headless/Recorders.hpp"
-#include "platform/sdl/BannerStandIn.hpp"
-#include "platform/sdl/Letterbox.hpp"
+#include "platform/common/RecordingGraphics.hpp"
+#include "platform/common/BannerStandIn.hpp"
+#include "platform/common/Letterbox.hpp"
 
-namespace orv::desktop {
+namespace orv {
 
 class FrameMemory {
  public:
@@ -23,15 +23,15 @@ class FrameMemory {
 
   // Whether a frame of these draws, in this letterbox, with this banner (nullptr: none),
   // would show something else than the frame kept; always, when none is kept.
-  bool differs(const DrawRecorder& frame, const Letterbox& box, const BannerRect* banner) const;
+  bool differs(const RecordingGraphics& frame, const Letterbox& box, const BannerRect* banner) const;
   // The frame has been shown.
-  void keep(const DrawRecorder& frame, const Letterbox& box, const BannerRect* banner);
+  void keep(const RecordingGraphics& frame, const Letterbox& box, const BannerRect* banner);
   // What the window shows is no longer known (it was uncovered, shown again, resized): the
   // next frame is drawn whatever it holds.
   void forget() { known_ = false; }
 
  private:
-  std::vector<DrawRecorder::Draw> shown_;
+  std::vector<RecordingGraphics::Draw> shown_;
   std::size_t used_ = 0;  // entries of shown_ that belong to the frame kept
   Letterbox box_;
   bool banner_ = false;
@@ -39,4 +39,4 @@ class FrameMemory {
   bool known_ = false;
 };
 
-}  // namespace orv::desktop
+}  // namespace orv

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl/TouchInput.hpp"
+#include "platform/common/TouchInput.hpp"
 
-namespace orv::desktop {
+namespace orv {
 namespace {
 
 TEST(TouchInput, TheMouseIsPointZeroFromPressToRelease) {
@@ -86,4 +86,4 @@ TEST(TouchInput, TheBackKeyCountsInOneStep) {
 }
 
 }  // namespace
-}  // namespace orv::desktop
+}  // namespace orv

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/Input.hpp"
+#include "Orvanelle.hpp"
 
-namespace orv::desktop {
+namespace orv {
 
 class TouchInput {
  public:
@@ -47,4 +47,4 @@ class TouchInput {
   bool backPressed_ = false;
 };
 
-}  // namespace orv::desktop
+}  // namespace orv

@@ -1,6 +1,6 @@
-#include "platform/sdl/TouchInput.hpp"
+#include "platform/common/TouchInput.hpp"
 
-namespace orv::desktop {
+namespace orv {
 
 TouchInput::Slot* TouchInput::find(PointerId id) {
   for (Slot& s : slots_) {
@@ -50,4 +50,4 @@ InputFrame TouchInput::takeFrame() {
   return frame;
 }
 
-}  // namespace orv::desktop
+}  // namespace orv

@@ -1,9 +1,9 @@
-#include "platform/sdl/Letterbox.hpp"
+#include "platform/common/Letterbox.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace orv::desktop {
+namespace orv {
 
 Letterbox Letterbox::fit(int outputWidth, int outputHeight) {
   Letterbox box;
@@ -16,4 +16,4 @@ Letterbox Letterbox::fit(int outputWidth, int outputHeight) {
   return box;
 }
 
-}  // namespace orv::desktop
+}  // namespace orv

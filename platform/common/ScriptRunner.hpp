@@ -29,17 +29,18 @@
 #include <ostream>
 #include <string>
 
-#include "engine/Input.hpp"
-#include "platform/headless/Recorders.hpp"
-#include "shell/Game.hpp"
+#include "Orvanelle.hpp"
+#include "platform/common/RecordingPlatform.hpp"
 
 namespace orv {
 
 class ScriptRunner {
  public:
-  // `stepOnce` runs one step of the game with the given input (and whatever the host does
-  // around it: keeping sound time, rendering a window).
-  ScriptRunner(Game& game, DrawRecorder& draws, SoundRecorder& sounds, ScriptedQuestion& questions,
+  // The game runs on `host`, one step of it at a time (RecordingPlatform::step).
+  ScriptRunner(Game& game, RecordingPlatform& host);
+  // `stepOnce` runs one step of the game with the given input and whatever the host does
+  // around it (rendering a window, say); it calls host.beginStep() itself.
+  ScriptRunner(Game& game, RecordingPlatform& host,
                std::function<void(const InputFrame&)> stepOnce);
 
   // Runs every line of `script`; 0 when all of it ran, 2 at the first bad line.
@@ -51,9 +52,7 @@ class ScriptRunner {
   void stepGame();
 
   Game& game_;
-  DrawRecorder& draws_;
-  SoundRecorder& sounds_;
-  ScriptedQuestion& questions_;
+  RecordingPlatform& host_;
   std::function<void(const InputFrame&)> stepOnce_;
 
   // Input waiting for the next step.
