@@ -310,7 +310,8 @@ TEST(LottoBoard, LinesStandAboveAndBelowOrMidwayOnTheBoard) {
   EXPECT_EQ(t.gs().goldLast, 0);
   const auto lineAt = [&](std::string_view text) {
     for (const auto& d : t.draws) {
-      if (d.kind == RecordingGraphics::Draw::Kind::text && d.text == text && d.slot == 0) return d.y;
+      if (d.kind == RecordingGraphics::Draw::Kind::text && d.text == text && d.slot == 0)
+        return d.y;
     }
     return -1.0;
   };
@@ -338,7 +339,7 @@ TEST(LottoBgm, PausesTheMainTrackAndKeepsItsOwnOnlyWhileMusicIsOn) {
     for (const auto& op : t.sounds.takeOps()) {
       ops.push_back((op.kind == RecordingAudio::Op::play    ? "play "
                      : op.kind == RecordingAudio::Op::pause ? "pause "
-                                                           : "other ") +
+                                                            : "other ") +
                     std::string(soundName(op.sound)));
     }
     if (bgm == 1) {

@@ -36,7 +36,7 @@ struct Settings : test::TestGame {
       const char* kind = op.kind == RecordingAudio::Op::play     ? "play "
                          : op.kind == RecordingAudio::Op::pause  ? "pause "
                          : op.kind == RecordingAudio::Op::resume ? "resume "
-                                                                : "stopall ";
+                                                                 : "stopall ";
       out.push_back(kind + std::string(soundName(op.sound)));
     }
     return out;

@@ -46,7 +46,8 @@ bool FrameMemory::differs(const RecordingGraphics& frame, const Letterbox& box,
   return false;
 }
 
-void FrameMemory::keep(const RecordingGraphics& frame, const Letterbox& box, const BannerRect* banner) {
+void FrameMemory::keep(const RecordingGraphics& frame, const Letterbox& box,
+                       const BannerRect* banner) {
   const auto count = static_cast<std::size_t>(frame.end() - frame.begin());
   // Assigned into the entries there, so their texts keep their memory; entries past the
   // frame's end stay for a longer frame.

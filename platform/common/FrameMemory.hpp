@@ -11,9 +11,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/common/RecordingGraphics.hpp"
 #include "platform/common/BannerStandIn.hpp"
 #include "platform/common/Letterbox.hpp"
+#include "platform/common/RecordingGraphics.hpp"
 
 namespace orv {
 
@@ -23,7 +23,8 @@ class FrameMemory {
 
   // Whether a frame of these draws, in this letterbox, with this banner (nullptr: none),
   // would show something else than the frame kept; always, when none is kept.
-  bool differs(const RecordingGraphics& frame, const Letterbox& box, const BannerRect* banner) const;
+  bool differs(const RecordingGraphics& frame, const Letterbox& box,
+               const BannerRect* banner) const;
   // The frame has been shown.
   void keep(const RecordingGraphics& frame, const Letterbox& box, const BannerRect* banner);
   // What the window shows is no longer known (it was uncovered, shown again, resized): the

@@ -5,8 +5,7 @@ namespace orv {
 RecordingPlatform::RecordingPlatform(Storage& storage, std::optional<std::uint64_t> seed)
     : RecordingPlatform(storage, seed, Host{}) {}
 
-RecordingPlatform::RecordingPlatform(Storage& storage, std::optional<std::uint64_t> seed,
-                                     Host host)
+RecordingPlatform::RecordingPlatform(Storage& storage, std::optional<std::uint64_t> seed, Host host)
     : graphics(host.graphics),
       audio(host.audio),
       system(seed),

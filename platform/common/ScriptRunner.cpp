@@ -54,7 +54,8 @@ std::string position(const std::vector<std::string>& w, double& x, double& y) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(Game& game, RecordingPlatform& host)
-    : ScriptRunner(game, host, [&game, &host](const InputFrame& input) { host.step(game, input); }) {}
+    : ScriptRunner(game, host,
+                   [&game, &host](const InputFrame& input) { host.step(game, input); }) {}
 
 ScriptRunner::ScriptRunner(Game& game, RecordingPlatform& host,
                            std::function<void(const InputFrame&)> stepOnce)

@@ -1,7 +1,7 @@
 #pragma once
-// Turns real time into the game's fixed steps, 30 a second.
+// Turns real time into the game's fixed steps, kStepsPerSecond a second.
 //
-// Step k is due at origin + k / 30 s, computed from k each time so the schedule never
+// Step k is due at origin + k / kStepsPerSecond s, computed from k each time so the schedule never
 // drifts. After a stall (the window dragged, the machine asleep) at most `maxCatchUp`
 // late steps run at once; the rest are dropped and the schedule starts afresh, so the
 // game never races through minutes of missed steps.

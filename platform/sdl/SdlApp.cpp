@@ -10,7 +10,7 @@
 namespace orv::desktop {
 
 SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
-                   const std::string& saveFolder)
+               const std::string& saveFolder)
     : window_(window),
       graphics_(window.renderer(), imagesFolder, fonts),
       storage_(saveFolder),

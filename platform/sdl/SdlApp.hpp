@@ -6,17 +6,17 @@
 #include <istream>
 #include <string>
 
-#include "platform/common/RecordingGraphics.hpp"
-#include "platform/native/FileStorage.hpp"
+#include "Orvanelle.hpp"
 #include "platform/common/BannerStandIn.hpp"
-#include "platform/sdl/FrameLog.hpp"
 #include "platform/common/FrameMemory.hpp"
+#include "platform/common/RecordingGraphics.hpp"
+#include "platform/common/TouchInput.hpp"
+#include "platform/native/FileStorage.hpp"
+#include "platform/sdl/FrameLog.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlGraphics.hpp"
 #include "platform/sdl/SdlServices.hpp"
 #include "platform/sdl/SdlWindow.hpp"
-#include "platform/common/TouchInput.hpp"
-#include "Orvanelle.hpp"
 
 namespace orv::desktop {
 
@@ -26,7 +26,7 @@ class SdlApp {
   static constexpr int kMostCatchUpSteps = 5;
 
   SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
-           const std::string& saveFolder);
+         const std::string& saveFolder);
 
   // For measuring the game (./bench): a live game that closes itself after `seconds` (0:
   // never), a line on standard output once the first frame is shown, and every step's time

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "platform/sdl/FrameLog.hpp"
-#include "platform/sdl/SdlApp.hpp"
 #include "platform/sdl/Options.hpp"
 #include "platform/sdl/Paths.hpp"
+#include "platform/sdl/SdlApp.hpp"
 
 namespace {
 
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     SdlApp app(*window, *images, fonts, *saves);
     FrameLog log(SDL_GetPerformanceFrequency());
     app.measure(options.quitAfterSeconds, options.firstFrameLine,
-                     options.frameLog.empty() ? nullptr : &log);
+                options.frameLog.empty() ? nullptr : &log);
     if (options.script.empty()) {
       code = app.runLive();
     } else {

@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "Orvanelle.hpp"
 #include "platform/web/JsBridge.hpp"
 #include "platform/web/WebApp.hpp"
-#include "Orvanelle.hpp"
 
 namespace {
 

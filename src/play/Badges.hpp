@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/Steps.hpp"
 #include "play/Effect.hpp"
 #include "play/PlayLayout.hpp"
 
@@ -56,7 +57,7 @@ class FiverBadge : public Badge {
   explicit FiverBadge(GameState& gs) : Badge(kKind, gs, 0.4, 5, SpriteId::spr_fiverBadge) {}
 
  protected:
-  double fall() const override { return 5 / (gs.fiverTime * 30); }
+  double fall() const override { return 5 / (gs.fiverTime * kStepsPerSecond); }
 };
 
 }  // namespace orv

@@ -3,6 +3,7 @@
 // (1 s) after a yes; on every other screen ("뒤 로") it leads back to the play screen.
 // Every tap saves, last, whatever the answer.
 
+#include "engine/Steps.hpp"
 #include "state/GameEntity.hpp"
 
 namespace orv {
@@ -10,7 +11,7 @@ namespace orv {
 class ExitButton : public GameEntity {
  public:
   static constexpr std::string_view kKind = "exitButton";
-  static constexpr int kEndSteps = 30;
+  static constexpr int kEndSteps = kStepsPerSecond;
 
   explicit ExitButton(GameState& gs) : GameEntity(kKind, gs) { sprite = SpriteId::spr_exit; }
 

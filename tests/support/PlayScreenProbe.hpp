@@ -55,7 +55,8 @@ inline int drawIndex(const TestGame& t, const RecordingGraphics::Draw* draw) {
 // The jackpot line of the last step, or nothing.
 inline std::optional<std::string> jackpotLine(const TestGame& t) {
   for (const auto& d : t.draws) {
-    if (d.kind == RecordingGraphics::Draw::Kind::text && d.text.starts_with("대박수금")) return d.text;
+    if (d.kind == RecordingGraphics::Draw::Kind::text && d.text.starts_with("대박수금"))
+      return d.text;
   }
   return std::nullopt;
 }

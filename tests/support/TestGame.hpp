@@ -31,9 +31,7 @@ class TestGame {
   void step(int n = 1) {
     for (int i = 0; i < n; ++i) stepWith(InputFrame{});
   }
-  void stepWith(const InputFrame& input) {
-    host.step(game, input);
-  }
+  void stepWith(const InputFrame& input) { host.step(game, input); }
   // One step in which touch point `p` goes down at (x, y).
   void tap(double x, double y, int p = 0) {
     InputFrame in;
