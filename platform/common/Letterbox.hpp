@@ -28,6 +28,12 @@ struct Letterbox {
   Point toLayout(double displayX, double displayY) const {
     return {(displayX - offsetX) / scale, (displayY - offsetY) / scale};
   }
+  // A point on a view that shows exactly the layout, stretched to the view's size (the web
+  // page's canvas, sized to the layout's shape): in layout pixels.
+  static Point fromStretchedView(double x, double y, double viewWidth, double viewHeight) {
+    if (viewWidth <= 0 || viewHeight <= 0) return {};
+    return {x * kLayoutWidth / viewWidth, y * kLayoutHeight / viewHeight};
+  }
   // Whether a layout point lies on the game's own area rather than on a bar.
   static bool insideLayout(Point p) {
     return p.x >= 0 && p.y >= 0 && p.x < kLayoutWidth && p.y < kLayoutHeight;

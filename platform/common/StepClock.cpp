@@ -2,10 +2,15 @@
 
 namespace orv {
 
-StepClock::StepClock(std::uint64_t ticksPerSecond, int stepsPerSecond, int maxCatchUp)
-    : ticksPerSecond_(ticksPerSecond), stepsPerSecond_(stepsPerSecond), maxCatchUp_(maxCatchUp) {}
+StepClock::StepClock(std::uint64_t ticksPerSecond, int stepsPerSecond, int maxCatchUp,
+                     std::uint64_t earlyTicks)
+    : ticksPerSecond_(ticksPerSecond),
+      stepsPerSecond_(stepsPerSecond),
+      maxCatchUp_(maxCatchUp),
+      earlyTicks_(earlyTicks) {}
 
 void StepClock::start(std::uint64_t now) {
+  started_ = true;
   origin_ = now;
   next_ = 0;
 }
@@ -18,8 +23,9 @@ std::uint64_t StepClock::at(std::uint64_t step) const {
 }
 
 int StepClock::due(std::uint64_t now) {
+  if (!started_) start(now);
   int n = 0;
-  while (n < maxCatchUp_ && at(next_) <= now) {
+  while (n < maxCatchUp_ && at(next_) <= now + earlyTicks_) {
     ++next_;
     ++n;
   }

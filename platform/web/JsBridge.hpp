@@ -13,8 +13,12 @@ void orv_gfx_define_font(int slot, int sizePx, int bold);
 void orv_gfx_image(int sprite, int frame, double x, double y, double alpha, int mirrored);
 void orv_gfx_image_part(int sprite, int frame, double width, double x, double y);
 void orv_gfx_text(int slot, int align, double x, double y, const char* text, int length);
+// A frame is painted between begin and end; the banner stand-in, in display pixels, on top.
 void orv_gfx_begin_frame();
+void orv_gfx_banner(double x, double y, double width, double height);
 void orv_gfx_end_frame();
+// 1 while the page wants the next frame painted whatever it holds (a picture still loading).
+int orv_gfx_wants_paint();
 
 // Audio. orv_audio_samples hands over a rendered sound; the page copies it.
 void orv_audio_define(int sound, const char* name, int nameLength, int isMusic);
@@ -36,14 +40,8 @@ int orv_display_width();
 int orv_display_height();
 double orv_display_density();  // display pixels per CSS pixel
 
-void orv_banner_place(double x, double y, double width, double height);
-
 void orv_system_quit();
 void orv_system_entropy(std::uint32_t* out2);
-
-// Fills the input of one step: for each of the four touch points down, pressed, x, y
-// (layout pixels), then the back key. Presses are consumed.
-void orv_input_take(double* out17);
 
 // Hands the running game to the page's loop, with the rate to render sounds at.
 void orv_page_start(void* app, int sampleRate);

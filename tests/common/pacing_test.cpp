@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/common/FrameMemory.hpp"
@@ -44,6 +45,40 @@ TEST(StepClock, CatchesUpAFewStepsAfterAStallAndDropsTheRest) {
   EXPECT_EQ(clock.due(180500), 0);
   EXPECT_EQ(clock.untilNext(180500), 100u);
   EXPECT_EQ(clock.due(180600), 1);
+}
+
+// The browser's frames, in microseconds with 2 ms of leeway: one step a frame at any
+// refresh rate, even when frames come a little early or late.
+TEST(StepClock, WithLeewayRunsThirtyAFrameAtATimeAtAnyRefreshRate) {
+  struct Case {
+    double hz, jitterMs;
+  };
+  for (const Case c : {Case{60, 0}, Case{60, 1.5}, Case{120, 0.5}, Case{144, 0}, Case{30, 1}}) {
+    StepClock clock(1000000, 30, 5, 2000);
+    const int frames = static_cast<int>(c.hz) * 4 + 1;
+    int total = 0, most = 0;
+    for (int i = 0; i < frames; ++i) {
+      const double jitter = i == 0 ? 0 : (i % 2 == 0 ? c.jitterMs : -c.jitterMs);
+      const double ms = 1000 + i * 1000 / c.hz + jitter;
+      const int n = clock.due(static_cast<std::uint64_t>(ms * 1000));
+      total += n;
+      most = std::max(most, n);
+    }
+    EXPECT_NEAR(total, 121, 1) << c.hz << " Hz";
+    EXPECT_EQ(most, 1) << c.hz << " Hz";
+  }
+}
+
+TEST(StepClock, AfterAResetTheNextFrameRunsOneStep) {
+  StepClock clock(1000, 30, 5, 2);  // milliseconds
+  EXPECT_EQ(clock.due(0), 1);       // not started: the first step at once
+  EXPECT_EQ(clock.due(100), 3);
+  EXPECT_EQ(clock.due(5100), 5);  // a stall: five, the rest dropped
+  EXPECT_EQ(clock.due(5134), 1);
+  EXPECT_EQ(clock.due(5150), 0);
+  clock.reset();  // the page came back from the background
+  EXPECT_EQ(clock.due(90000), 1);
+  EXPECT_EQ(clock.due(90010), 0);
 }
 
 // The window draws a frame only when it would show something new.

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/web.sh build
+node --test tests/web/
 cd tests/e2e/web
 npm ci --no-audit --no-fund --loglevel=error
 node --test

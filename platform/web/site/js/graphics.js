@@ -4,10 +4,9 @@
 // of its own, and then only copied: no SVG is drawn per frame. A missing image draws
 // nothing. Texts are black, in a Korean font stack that starts with NanumGothic.
 //
-// A frame's draws are recorded first and painted at its end, and only when they differ from
-// the frame on the canvas: the idle play screen shows the same picture for most steps (the
-// jackpot line and the gauge change once a second), and on a phone painting the canvas 30
-// times a second for nothing is what an idle game would spend its battery on.
+// The game calls for a frame only when its picture differs from the one on the canvas (the
+// game's C++ keeps the last frame's draws and compares); a frame that drew a picture still
+// loading asks for the next one to be painted too (wantsPaint).
 (function (root) {
   'use strict';
 
@@ -16,16 +15,6 @@
                      '"Malgun Gothic", sans-serif';
   // Behind the screen's own background picture; light, as the texts are black.
   const BACKGROUND = '#f4efe4';
-
-  const OP_SIZE = 7;  // a recorded draw: its kind and six arguments
-
-  function sameDraws(a, b) {
-    if (a.length !== b.length) return false;
-    for (let i = 0; i < a.length; ++i) {
-      if (a[i] !== b[i]) return false;
-    }
-    return true;
-  }
 
   class CanvasGraphics {
     // `images` maps a file name without ".svg" (spr_bank1, spr_thief_0) to a loaded image,
@@ -41,17 +30,11 @@
       this.density = 1;
       this.frameNo = 0;
       this.cachedPixels = 0;
-      this.banner = null;
       this.state = {};
       // Images asked for in this frame that have not loaded yet, and who hears of each.
       this.missing = 0;
       this.onMissing = null;
-      // The draws of the frame being made and of the frame on the canvas, flat: a kind code
-      // and its arguments. dirty: the canvas must be painted whatever the draws.
-      this.recording = [];
-      this.painted = [];
-      this.dirty = true;
-      this.paints = 0;  // frames actually painted, for tests and measurements
+      this.paints = 0;  // frames painted, for tests and measurements
     }
 
     defineSprite(id, name, width, height, originX, originY, frames) {
@@ -72,36 +55,14 @@
     // The drawing buffer changed size: every bitmap is made again at its new size when it
     // is next drawn.
     resize(width, height, density) {
-      const old = { width: this.canvas.width, height: this.canvas.height };
       this.canvas.width = width;
       this.canvas.height = height;
       this.scale = width / LAYOUT_WIDTH;
       this.density = density;
-      if (this.banner) this.keepBannerPlace(old);
       for (const font of this.fonts) {
         if (font) font.css = '';
       }
       this.state = {};
-      this.dirty = true;
-    }
-
-    // The banner stand-in, in display (canvas) pixels.
-    placeBanner(x, y, width, height) {
-      this.banner = { x, y, width, height, cssWidth: width / this.density,
-                      cssHeight: height / this.density };
-      this.dirty = true;
-    }
-
-    // After a resize the banner keeps its place against the bottom centre, at its size in
-    // CSS pixels.
-    keepBannerPlace(old) {
-      const b = this.banner;
-      const fromCentre = b.x - (old.width - b.width) / 2;
-      const fromBottom = old.height - (b.y + b.height);
-      b.width = b.cssWidth * this.density;
-      b.height = b.cssHeight * this.density;
-      b.x = (this.canvas.width - b.width) / 2 + fromCentre;
-      b.y = this.canvas.height - b.height - fromBottom;
     }
 
     // [SECTION] Bitmaps
@@ -162,49 +123,21 @@
       if (this.state.alpha !== alpha) this.ctx.globalAlpha = this.state.alpha = alpha;
     }
 
-    // [SECTION] Recording
+    // [SECTION] Painting
 
     beginFrame() {
-      this.recording.length = 0;
-    }
-
-    image(id, frame, x, y, alpha, mirrored) {
-      this.recording.push(0, id, frame, x, y, alpha, mirrored);
-    }
-
-    imagePart(id, frame, width, x, y) {
-      this.recording.push(1, id, frame, width, x, y, 0);
-    }
-
-    text(slot, align, x, y, text) {
-      this.recording.push(2, slot, align, x, y, text, 0);
+      this.paints += 1;
+      this.startPainting();
     }
 
     endFrame() {
-      if (!this.dirty && sameDraws(this.recording, this.painted)) return;
-      this.paint(this.recording);
-      // Kept as painted; the old list's memory takes the next frame's draws.
-      const painted = this.painted;
-      this.painted = this.recording;
-      this.recording = painted;
-      // A picture still loading is drawn once it has come, though nothing else changed.
-      this.dirty = this.missing > 0;
+      this.trimCache();
     }
 
-    // [SECTION] Painting
-
-    paint(ops) {
-      this.paints += 1;
-      this.startPainting();
-      for (let i = 0; i < ops.length; i += OP_SIZE) {
-        switch (ops[i]) {
-          case 0: this.paintImage(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4], ops[i + 5], ops[i + 6]); break;
-          case 1: this.paintImagePart(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4], ops[i + 5]); break;
-          default: this.paintText(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4], ops[i + 5]); break;
-        }
-      }
-      if (this.banner) this.drawBanner(this.banner);
-      this.trimCache();
+    // Whether the next frame must be painted whatever it holds: a picture this one drew has
+    // not loaded yet, and is drawn once it has come.
+    wantsPaint() {
+      return this.missing > 0;
     }
 
     startPainting() {
@@ -219,7 +152,7 @@
       ctx.textBaseline = 'middle';
     }
 
-    paintImage(id, frame, x, y, alpha, mirrored) {
+    image(id, frame, x, y, alpha, mirrored) {
       const sprite = this.sprites[id];
       if (!sprite || alpha <= 0) return;
       const bitmap = this.bitmapOf(sprite, frame);
@@ -238,7 +171,7 @@
       }
     }
 
-    paintImagePart(id, frame, width, x, y) {
+    imagePart(id, frame, width, x, y) {
       const sprite = this.sprites[id];
       if (!sprite) return;
       const bitmap = this.bitmapOf(sprite, frame);
@@ -251,7 +184,7 @@
                          Math.round((y - sprite.originY) * s), w, bitmap.height);
     }
 
-    paintText(slot, align, x, y, text) {
+    text(slot, align, x, y, text) {
       const font = this.fonts[slot];
       if (!font) return;
       if (!font.css) {
@@ -265,16 +198,17 @@
       ctx.fillText(text, x * this.scale, y * this.scale);
     }
 
-    // A plain panel where the advertisement would stand.
-    drawBanner(b) {
+    // The banner stand-in, in display (canvas) pixels: a plain panel where the advertisement
+    // would stand.
+    banner(x, y, width, height) {
       const ctx = this.ctx;
       this.setAlpha(1);
       ctx.fillStyle = '#f2f2f2';
-      ctx.fillRect(b.x, b.y, b.width, b.height);
+      ctx.fillRect(x, y, width, height);
       ctx.strokeStyle = '#b8b8b8';
-      ctx.lineWidth = Math.max(1, Math.round(b.height / 50));
-      ctx.strokeRect(b.x + ctx.lineWidth / 2, b.y + ctx.lineWidth / 2, b.width - ctx.lineWidth,
-                     b.height - ctx.lineWidth);
+      ctx.lineWidth = Math.max(1, Math.round(height / 50));
+      ctx.strokeRect(x + ctx.lineWidth / 2, y + ctx.lineWidth / 2, width - ctx.lineWidth,
+                     height - ctx.lineWidth);
       ctx.fillStyle = '#000';
     }
   }

@@ -1,7 +1,8 @@
 // The page around the game: one portrait canvas, letterboxed and sharp at the device's
-// pixel density; touches, keys and the phone's back gesture; the step loop; the service
-// worker that keeps the game playable offline. The game itself (orvanelle.js/.wasm) calls
-// in through the global OrvPage (see library.js).
+// pixel density; touches, keys and the phone's back gesture handed to the game; the
+// animation-frame loop; the service worker that keeps the game playable offline. The step
+// clock, the touch points and the choice of frames to paint are the game's own (WebApp). The
+// game (orvanelle.js/.wasm) calls in through the global OrvPage (see library.js).
 //
 // [SECTION] Layout  [SECTION] Input  [SECTION] Loop  [SECTION] Start
 (function () {
@@ -17,8 +18,6 @@
   const canvas = document.getElementById('play');
   const images = new Map();
   const display = { width: LAYOUT_WIDTH, height: LAYOUT_HEIGHT, density: 1 };
-  const input = new Orv.TouchInput(4);
-  const clock = new Orv.StepClock(30, 5);
   const storage = new Orv.SaveStore(Orv.openLocalStorage());
   const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)());
   const gfx = new Orv.CanvasGraphics(canvas, images, (w, h) => {
@@ -59,12 +58,17 @@
 
   // [SECTION] Input -------------------------------------------------------------------------
 
-  function layoutPoint(e) {
+  // Pointer events go to the game's touch points (orv_web_pointer_*), as CSS pixels on the
+  // canvas and the canvas's size; the game maps them into its layout.
+  function pointer(e, exported) {
+    if (!game) return;
     const rect = canvas.getBoundingClientRect();
-    return {
-      x: ((e.clientX - rect.left) * LAYOUT_WIDTH) / rect.width,
-      y: ((e.clientY - rect.top) * LAYOUT_HEIGHT) / rect.height,
-    };
+    game.module[exported](game.app, e.pointerId, e.pointerType === 'mouse' ? 1 : 0, e.clientX - rect.left,
+         e.clientY - rect.top, rect.width, rect.height);
+  }
+
+  function releaseAll() {
+    if (game) game.module._orv_web_release_all(game.app);
   }
 
   // The phone's back gesture walks back through the page's history: one entry of our own
@@ -91,17 +95,15 @@
     } catch (err) {
       // The pointer is already gone.
     }
-    const p = layoutPoint(e);
-    input.press(e.pointerId, e.pointerType === 'mouse', p.x, p.y);
+    pointer(e, '_orv_web_pointer_down');
   }
 
   function onPointerMove(e) {
-    const p = layoutPoint(e);
-    input.move(e.pointerId, p.x, p.y);
+    pointer(e, '_orv_web_pointer_move');
   }
 
   function onPointerUp(e) {
-    input.release(e.pointerId);
+    if (game) game.module._orv_web_pointer_up(game.app, e.pointerId, e.pointerType === 'mouse' ? 1 : 0);
     // Some phones let sound start only when the finger lifts.
     if (e.type === 'pointerup') audio.unlock();
   }
@@ -114,21 +116,20 @@
     activated();
     if (!isBackKey(e)) return;
     e.preventDefault();
-    if (!e.repeat) input.pressBack();
+    if (!e.repeat && game) game.module._orv_web_back(game.app);
   }
 
   function onPopState() {
     if (ended || !game) return;
     history.pushState(HISTORY_GUARD, '');
-    input.pressBack();
+    game.module._orv_web_back(game.app);
   }
 
   function onVisibility() {
     audio.setHidden(document.hidden);
     // As a phone app pauses in the background: no steps run while hidden, and the time
     // away is not caught up afterwards.
-    clock.reset();
-    input.releaseAll();
+    if (game) game.module._orv_web_pause(game.app);
   }
 
   function listen() {
@@ -140,7 +141,7 @@
     window.addEventListener('keydown', onKeyDown);
     window.addEventListener('popstate', onPopState);
     window.addEventListener('resize', layout);
-    window.addEventListener('blur', () => input.releaseAll());
+    window.addEventListener('blur', releaseAll);
     document.addEventListener('visibilitychange', onVisibility);
     for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart']) {
       document.addEventListener(type, (e) => e.preventDefault());
@@ -159,13 +160,14 @@
   function frame(now) {
     if (ended) return;
     if (document.hidden) {
-      clock.reset();
+      game.module._orv_web_pause(game.app);
       requestAnimationFrame(frame);
       return;
     }
-    const steps = clock.advance(now);
+    let steps = 0;
     try {
-      if (steps > 0 && !game.module._orv_web_run(game.app, steps)) return;
+      steps = game.module._orv_web_frame(game.app, now);
+      if (steps < 0) return;
     } catch (err) {
       fail(err);
       return;
@@ -220,10 +222,7 @@
   }
 
   function ask(text) {
-    const answer = window.confirm(text);
-    // The releases of touches that were down when the question came may never arrive.
-    input.releaseAll();
-    return answer;
+    return window.confirm(text);
   }
 
   // [SECTION] Start -------------------------------------------------------------------------
@@ -332,7 +331,7 @@
     window.addEventListener('load', registerServiceWorker);
   }
 
-  window.OrvPage = { gfx, audio, input, storage, display, ask, quit, start };
+  window.OrvPage = { gfx, audio, storage, display, ask, quit, start };
   if (typeof WebAssembly !== 'object') {
     showOnly('unsupported');
   } else {

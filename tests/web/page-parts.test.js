@@ -1,99 +1,16 @@
-// The page's own parts, outside a browser: step clock, touch points, sound voices, save
-// storage. (The whole page in Chromium: game.test.js.)
+// The page's own parts, outside a browser: sound voices, save storage, when the canvas asks
+// for a frame again. (The step clock, touch points and frame comparison are the game's C++,
+// tested in tests/common; the whole page in Chromium: tests/e2e/web.)
 'use strict';
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 
-const js = (name) => require(path.join(__dirname, '../../../platform/web/site/js', name));
-const { StepClock } = js('clock.js');
-const { TouchInput } = js('input.js');
+const js = (name) => require(path.join(__dirname, '../../platform/web/site/js', name));
 const { GameAudio } = js('audio.js');
 const { SaveStore } = js('storage.js');
 const { CanvasGraphics } = js('graphics.js');
-
-// [SECTION] Step clock
-
-// Steps run per frame for frames `intervalMs` apart, the first frame included.
-function stepsPerFrame(intervalMs, frames, jitterMs = 0) {
-  const clock = new StepClock(30, 5);
-  const out = [];
-  for (let i = 0; i < frames; ++i) {
-    const jitter = i % 2 === 0 ? jitterMs : -jitterMs;
-    out.push(clock.advance(1000 + i * intervalMs + (i > 0 ? jitter : 0)));
-  }
-  return out;
-}
-
-test('the clock runs 30 steps a second at any refresh rate, at most one per frame', () => {
-  for (const [hz, jitter] of [[60, 0], [60, 1.5], [120, 0.5], [144, 0], [30, 1]]) {
-    const perFrame = stepsPerFrame(1000 / hz, hz * 4 + 1, jitter);
-    const total = perFrame.reduce((a, b) => a + b, 0);
-    assert.ok(Math.abs(total - 121) <= 1, `${hz} Hz: ${total} steps in 4 s`);
-    assert.ok(perFrame.every((n) => n <= 1), `${hz} Hz: a frame ran ${Math.max(...perFrame)}`);
-  }
-});
-
-test('after a stall the clock catches up at most 5 steps and drops the rest', () => {
-  const clock = new StepClock(30, 5);
-  assert.equal(clock.advance(0), 1);
-  assert.equal(clock.advance(100), 3);
-  assert.equal(clock.advance(5100), 5);
-  assert.equal(clock.advance(5133.4), 1);
-  assert.equal(clock.advance(5150), 0);
-  clock.reset();  // the page came back from the background
-  assert.equal(clock.advance(90000), 1);
-  assert.equal(clock.advance(90010), 0);
-});
-
-// [SECTION] Touch points
-
-const point = (frame, p) => ({
-  down: frame[p * 4], pressed: frame[p * 4 + 1], x: frame[p * 4 + 2], y: frame[p * 4 + 3],
-});
-
-test('a press released before the next step still counts as pressed, once', () => {
-  const input = new TouchInput(4);
-  input.press(7, false, 100, 200);
-  input.move(7, 110, 210);
-  input.release(7);
-  let frame = input.take();
-  assert.deepEqual(point(frame, 0), { down: 0, pressed: 1, x: 110, y: 210 });
-  frame = input.take();
-  assert.equal(point(frame, 0).pressed, 0);
-});
-
-test('each pointer holds its own point; the mouse takes point 0; a fifth is ignored', () => {
-  const input = new TouchInput(4);
-  assert.ok(input.press(11, false, 1, 1));
-  assert.ok(input.press(12, false, 2, 2));
-  assert.ok(input.press(1, true, 0, 0));  // mouse, point 0 taken by the first touch
-  assert.ok(input.press(13, false, 3, 3));
-  assert.equal(input.press(14, false, 4, 4), false);
-  input.move(12, 50, 60);
-  let frame = input.take();
-  assert.deepEqual([0, 1, 2, 3].map((p) => point(frame, p).x), [1, 50, 0, 3]);
-  input.release(11);
-  input.release(1);
-  assert.ok(input.press(1, true, 9, 9));  // the mouse gets point 0 back
-  assert.ok(input.press(15, false, 8, 8));  // the next finger the lowest free point
-  frame = input.take();
-  assert.deepEqual(point(frame, 0), { down: 1, pressed: 1, x: 9, y: 9 });
-  assert.deepEqual(point(frame, 2), { down: 1, pressed: 1, x: 8, y: 8 });
-  assert.equal(point(frame, 1).pressed, 0);
-  input.releaseAll();
-  frame = input.take();
-  assert.deepEqual([0, 1, 2, 3].map((p) => point(frame, p).down), [0, 0, 0, 0]);
-});
-
-test('the back key counts for one step', () => {
-  const input = new TouchInput(4);
-  input.pressBack();
-  input.pressBack();
-  assert.equal(input.take()[16], 1);
-  assert.equal(input.take()[16], 0);
-});
 
 // [SECTION] Sound voices
 
@@ -254,7 +171,7 @@ test('a damaged save is kept under a name with the local date and time', () => {
   assert.doesNotThrow(() => new SaveStore(full).keepDamagedCopy('x', new Date()));
 });
 
-// [SECTION] Painting only what changed
+// [SECTION] Painting again
 
 // A canvas that counts what is painted on it.
 function countingCanvas() {
@@ -265,37 +182,7 @@ function countingCanvas() {
   return { width: 720, height: 1280, getContext: () => ctx, ctx };
 }
 
-test('a frame is painted only when its draws differ from the frame on the canvas', () => {
-  const canvas = countingCanvas();
-  const images = new Map([['spr_coin', { width: 10, height: 10 }]]);
-  const bitmap = (w, h) => ({ width: w, height: h, getContext: () => ({ drawImage() {} }) });
-  const gfx = new CanvasGraphics(canvas, images, bitmap);
-  gfx.defineSprite(0, 'spr_coin', 10, 10, 5, 5, 1);
-  gfx.defineFont(0, 30, true);
-  const frame = (x, text) => {
-    gfx.beginFrame();
-    gfx.image(0, 0, x, 100, 1, 0);
-    gfx.text(0, 1, 20, 40, text);
-    gfx.endFrame();
-  };
-  frame(50, '소지금:1원');
-  assert.equal(gfx.paints, 1);
-  for (let i = 0; i < 29; ++i) frame(50, '소지금:1원');  // an idle second
-  assert.equal(gfx.paints, 1, 'the same picture is not painted again');
-  assert.equal(canvas.ctx.drawn, 1);
-  frame(50, '소지금:2원');
-  assert.equal(gfx.paints, 2, 'a new text is painted');
-  frame(60, '소지금:2원');
-  assert.equal(gfx.paints, 3, 'a move is painted');
-  gfx.resize(1080, 1920, 1.5);
-  frame(60, '소지금:2원');
-  assert.equal(gfx.paints, 4, 'after a resize the canvas is painted whatever the draws');
-  gfx.placeBanner(0, 1800, 960, 150);
-  frame(60, '소지금:2원');
-  assert.equal(gfx.paints, 5, 'so it is when the banner is placed');
-});
-
-test('a frame whose pictures were still loading is painted again once they are there', () => {
+test('a frame whose pictures were still loading asks to be painted again until they are there', () => {
   const canvas = countingCanvas();
   const images = new Map();
   const bitmap = (w, h) => ({ width: w, height: h, getContext: () => ({ drawImage() {} }) });
@@ -309,9 +196,10 @@ test('a frame whose pictures were still loading is painted again once they are t
   frame();
   assert.equal(gfx.missing, 1);
   assert.equal(canvas.ctx.drawn, 0);
+  assert.equal(gfx.wantsPaint(), true, 'the picture is still loading');
   images.set('spr_bank1', { width: 10, height: 10 });  // it has loaded
   frame();
   assert.equal(canvas.ctx.drawn, 1, 'the same draws, painted now that the picture is there');
-  frame();
+  assert.equal(gfx.wantsPaint(), false);
   assert.equal(gfx.paints, 2);
 });
