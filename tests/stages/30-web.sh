@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web build in headless Chromium (Debian's, never a downloaded one) as a phone: the page's
-# parts under node, the canvas drawing, and the whole game served on a free loopback port.
+# parts under node (also in CTest), the canvas drawing, and the whole game served on a free
+# loopback port.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/web.sh build
