@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, and only those that are missing.
-# Usage: tools/deps.sh build|desktop|test|web|all
+# Usage: tools/deps.sh build|desktop|package|test|web|all
 # Sourced or run; apt-get goes through sudo when not root.
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
-desktop_pkgs=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-nanum)
+desktop_pkgs=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-nanum librsvg2-bin)
 test_pkgs=(xvfb xauth clang-14 libclang-rt-14-dev valgrind python3 imagemagick librsvg2-bin clang-format)
+# The Debian package (tools/package.sh) and its checks: dpkg-shlibdeps and dpkg-buildflags,
+# file for CPack, lintian, appstreamcli, desktop-file-validate, xprop for the window's icon
+# (rsvg-convert, which renders the icons, is a desktop build tool).
+package_pkgs=(dpkg-dev file lintian appstream desktop-file-utils x11-utils)
 web_pkgs=(emscripten chromium fonts-nanum python3 librsvg2-bin)
 
 want=()
@@ -14,9 +18,10 @@ for group in "$@"; do
   case "$group" in
     build) want+=("${build_pkgs[@]}") ;;
     desktop) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}") ;;
-    test) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${test_pkgs[@]}" "${web_pkgs[@]}") ;;
+    package) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${package_pkgs[@]}") ;;
+    test) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${test_pkgs[@]}" "${package_pkgs[@]}" "${web_pkgs[@]}") ;;
     web) want+=("${web_pkgs[@]}") ;;
-    all) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${test_pkgs[@]}" "${web_pkgs[@]}") ;;
+    all) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${test_pkgs[@]}" "${package_pkgs[@]}" "${web_pkgs[@]}") ;;
     *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

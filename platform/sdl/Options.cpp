@@ -28,6 +28,9 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
       continue;
+    } else if (arg == "--version") {
+      options.version = true;
+      continue;
     } else {
       error = "unknown option " + arg;
       return false;

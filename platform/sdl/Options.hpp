@@ -2,7 +2,8 @@
 // The desktop program's command line:
 //   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]]
 //             [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
-// The last three are for measuring the game (./benchmark).
+//   orvanelle --help | --version
+// The last three of the first form are for measuring the game (./benchmark).
 
 #include <string>
 
@@ -19,6 +20,7 @@ struct Options {
   bool firstFrameLine = false;
   std::string frameLog;  // every step's time, written here when the game ends
   bool help = false;
+  bool version = false;
 };
 
 // False, with the reason in `error`, for a command line that cannot be read.
@@ -27,5 +29,23 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
 inline constexpr const char* kUsage =
     "usage: orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]]\n"
     "                 [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]\n";
+
+// --help; the manual page (orvanelle(6)) says the same at more length.
+inline constexpr const char* kHelp =
+    "usage: orvanelle [OPTION]...\n"
+    "An idle money-collecting game, in Korean, with amounts in won.\n"
+    "\n"
+    "  --save-dir DIR        keep the save file orvanelle.ini in DIR (default:\n"
+    "                        $XDG_DATA_HOME/Vantorek/Orvanelle, else\n"
+    "                        ~/.local/share/Vantorek/Orvanelle)\n"
+    "  --assets DIR          draw the images in DIR or DIR/images (default: the\n"
+    "                        installed ones, found from the program's own place)\n"
+    "  --script FILE         play a headless-runner script in the window (-: standard input)\n"
+    "  --screenshot FILE     with --script: the last frame as a PNG once the script ends\n"
+    "  --quit-after SECONDS  close the game after SECONDS, as closing the window does\n"
+    "  --first-frame-line    print \"first-frame WIDTHxHEIGHT\" once the first frame shows\n"
+    "  --frame-log FILE      write every step's time to FILE when the game ends\n"
+    "  -h, --help            show this help and exit\n"
+    "  --version             show the version and exit\n";
 
 }  // namespace orv::desktop

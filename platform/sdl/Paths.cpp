@@ -46,10 +46,20 @@ std::optional<std::string> imagesFolder(const std::string& assetsOption) {
     return std::nullopt;
   }
   const std::string program = programFolder();
-  if (!program.empty() && isFolder(fs::path(program) / "assets" / "images")) {
-    return (fs::path(program) / "assets" / "images").string();
+  if (program.empty()) return std::nullopt;
+  // Beside the program (a folder copied whole), then where an install puts them: the same
+  // relative place under any prefix (/usr/games/../share/orvanelle).
+  for (const fs::path& assets :
+       {fs::path(program) / "assets", fs::path(program) / ORVANELLE_INSTALLED_ASSETS}) {
+    if (isFolder(assets / "images")) return (assets / "images").lexically_normal().string();
   }
-  return std::string(ORVANELLE_SOURCE_ASSETS) + "/images";
+  // Only the program in its build folder draws the source tree's images: an installed copy
+  // never reaches into the folder it was built in.
+  std::error_code ec;
+  if (fs::equivalent(program, ORVANELLE_BUILD_FOLDER, ec)) {
+    return std::string(ORVANELLE_SOURCE_ASSETS) + "/images";
+  }
+  return std::nullopt;
 }
 
 FontFiles findFonts() {

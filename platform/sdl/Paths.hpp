@@ -9,8 +9,9 @@
 namespace orv::desktop {
 
 // The folder of the SVGs: `assetsOption` (the --assets folder, or its images/ folder) when
-// given, else assets/images beside the program, else the source tree's. Nothing when the
-// given folder does not exist.
+// given, else assets/images beside the program, else the installed share/orvanelle/images
+// relative to the program, else the source tree's for the program in its build folder.
+// Nothing when the given folder does not exist or none is found.
 std::optional<std::string> imagesFolder(const std::string& assetsOption);
 
 // NanumGothic and its bold face from the usual font folders; a face not found stays empty.

@@ -1,5 +1,6 @@
 // orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]]
 //           [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
+// orvanelle --help | --version
 // The game in a desktop window.
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include "platform/sdl/Options.hpp"
 #include "platform/sdl/Paths.hpp"
 #include "platform/sdl/SdlApp.hpp"
+#include "platform/sdl/WindowIcon.hpp"
 
 namespace {
 
@@ -33,12 +35,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::cout << kUsage;
+    std::cout << kHelp;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "orvanelle " << ORVANELLE_VERSION << "\n";
     return 0;
   }
 
   const auto images = imagesFolder(options.assetsDir);
-  if (!images) return fail("no folder " + options.assetsDir, 2);
+  if (!images) {
+    if (!options.assetsDir.empty()) return fail("no folder " + options.assetsDir, 2);
+    return fail("the game's images are not installed beside the program; give --assets DIR", 2);
+  }
   const FontFiles fonts = findFonts();
   if (fonts.regular.empty()) std::cerr << "orvanelle: NanumGothic not found; texts are not drawn\n";
 
@@ -65,6 +74,7 @@ int main(int argc, char** argv) {
 
   int code = 1;
   if (std::unique_ptr<SdlWindow> window = SdlWindow::open(error)) {
+    showWindowIcon(window->window(), *images);
     // The bars' colour at once, while the sounds are made for the first frame.
     SDL_SetRenderDrawColor(window->renderer(), kBarColour.r, kBarColour.g, kBarColour.b, 255);
     SDL_RenderClear(window->renderer());
