@@ -16,4 +16,13 @@ Letterbox Letterbox::fit(int outputWidth, int outputHeight) {
   return box;
 }
 
+CanvasSize Letterbox::canvasFor(double viewWidth, double viewHeight, double density) {
+  const double cssWidth = std::min(viewWidth, viewHeight * kLayoutWidth / kLayoutHeight);
+  CanvasSize size;
+  size.width = std::max(1, static_cast<int>(std::floor(cssWidth * density)));
+  size.height = std::max(1, static_cast<int>(std::lround(static_cast<double>(size.width) *
+                                                         kLayoutHeight / kLayoutWidth)));
+  return size;
+}
+
 }  // namespace orv

@@ -11,6 +11,12 @@ struct Point {
   double y = 0;
 };
 
+// A canvas of whole display pixels.
+struct CanvasSize {
+  int width = 0;
+  int height = 0;
+};
+
 struct Letterbox {
   int outputWidth = 0;  // display pixels
   int outputHeight = 0;
@@ -21,6 +27,11 @@ struct Letterbox {
   // Fits the layout into an output of that many display pixels. The offsets are whole
   // pixels so that images at whole layout positions stay on the pixel grid.
   static Letterbox fit(int outputWidth, int outputHeight);
+  // A canvas that shows exactly the layout, as large as fits a view of `viewWidth` x
+  // `viewHeight` CSS pixels at `density` display pixels per CSS pixel (the web page's
+  // canvas, which the page centres in the view): the width in whole display pixels, the
+  // height following it.
+  static CanvasSize canvasFor(double viewWidth, double viewHeight, double density);
 
   Point toDisplay(double layoutX, double layoutY) const {
     return {offsetX + layoutX * scale, offsetY + layoutY * scale};

@@ -36,9 +36,10 @@ void orv_storage_keep_damaged(const char* text, int length);
 
 int orv_question_ask(const char* text, int length);
 
-int orv_display_width();
-int orv_display_height();
-double orv_display_density();  // display pixels per CSS pixel
+// The page's view: its width and height in CSS pixels and the device's pixel ratio.
+void orv_page_view(double* out3);
+// The canvas is to have this drawing buffer, shown at `density` display pixels per CSS pixel.
+void orv_gfx_resize(int width, int height, double density);
 
 void orv_system_quit();
 void orv_system_entropy(std::uint32_t* out2);

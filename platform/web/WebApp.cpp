@@ -1,5 +1,6 @@
 #include "platform/web/WebApp.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/web/JsBridge.hpp"
@@ -24,7 +25,7 @@ void WebApp::start() {
     orv_audio_define(static_cast<int>(i), s.name.data(), static_cast<int>(s.name.size()),
                      s.isMusic ? 1 : 0);
   }
-  banner_.setDisplay(display_.width(), display_.height(), orv_display_density());
+  fitCanvas();
   // No sound is rendered before the first frame: nothing can be heard before the player's
   // first touch anyway (the browser keeps sound locked until then). The effects follow one a
   // frame from the first frame on; the tracks are rendered when first played.
@@ -41,8 +42,6 @@ int WebApp::frame(double nowMs) {
   if (game_.ended()) return -1;
   const auto now = static_cast<std::uint64_t>(std::llround(std::max(nowMs, 0.0) * 1000));
   const int due = clock_.due(now);
-  // A banner point is a CSS pixel; the canvas may have been resized since the last frame.
-  banner_.setDisplay(display_.width(), display_.height(), orv_display_density());
   int ran = 0;
   while (ran < due && !game_.ended()) {
     frame_.beginStep();
@@ -67,6 +66,21 @@ void WebApp::paintIfChanged() {
   if (banner != nullptr) orv_gfx_banner(rect.x, rect.y, rect.width, rect.height);
   orv_gfx_end_frame();
   painted_.keep(frame_, box, banner);
+}
+
+void WebApp::fitCanvas() {
+  double view[3] = {kLayoutWidth, kLayoutHeight, 1};
+  orv_page_view(view);
+  const double density = std::min(view[2] > 0 ? view[2] : 1, kMostDensity);
+  const CanvasSize size = Letterbox::canvasFor(view[0], view[1], density);
+  if (size.width == display_.width() && size.height == display_.height() &&
+      density == display_.density()) {
+    return;
+  }
+  display_.set(size, density);
+  orv_gfx_resize(size.width, size.height, density);
+  // A banner point is a CSS pixel.
+  banner_.setDisplay(size.width, size.height, density);
 }
 
 void WebApp::pause() {

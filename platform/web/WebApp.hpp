@@ -25,6 +25,8 @@ class WebApp {
   static constexpr int kMostCatchUpSteps = 5;
   // An animation frame this early still takes its step (microseconds): see StepClock.
   static constexpr std::uint64_t kEarlyMicros = 2000;
+  // Denser screens get no sharper picture worth the memory of ever larger bitmaps.
+  static constexpr double kMostDensity = 3;
 
   explicit WebApp(std::uint64_t seed);
 
@@ -39,6 +41,8 @@ class WebApp {
   // The page was hidden or shown again: no steps ran meanwhile and the time away is not
   // caught up; whatever was held is let go.
   void pause();
+  // Fits the canvas to the page's view again (at start and whenever the view changes).
+  void fitCanvas();
 
   TouchInput& input() { return input_; }
 

@@ -84,13 +84,6 @@ bool WebQuestion::ask(std::string_view text) {
   return yes;
 }
 
-int WebDisplay::width() const {
-  return orv_display_width();
-}
-int WebDisplay::height() const {
-  return orv_display_height();
-}
-
 void WebSystem::quit() {
   orv_system_quit();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Orvanelle.hpp"
+#include "platform/common/Letterbox.hpp"
 #include "platform/common/TouchInput.hpp"
 
 namespace orv {
@@ -51,11 +52,20 @@ class WebQuestion : public Question {
   TouchInput& input_;
 };
 
-// The canvas's drawing-buffer size.
+// The canvas's drawing-buffer size, as WebApp last fitted it to the page.
 class WebDisplay : public Display {
  public:
-  int width() const override;
-  int height() const override;
+  void set(CanvasSize size, double density) {
+    size_ = size;
+    density_ = density;
+  }
+  int width() const override { return size_.width; }
+  int height() const override { return size_.height; }
+  double density() const { return density_; }  // display pixels per CSS pixel
+
+ private:
+  CanvasSize size_{kLayoutWidth, kLayoutHeight};
+  double density_ = 1;
 };
 
 class WebSystem : public System {

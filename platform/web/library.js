@@ -63,9 +63,10 @@ mergeInto(LibraryManager.library, {
   orv_question_ask: function (textPtr, length) {
     return OrvPage.ask(UTF8ToString(textPtr, length)) ? 1 : 0;
   },
-  orv_display_width: function () { return OrvPage.display.width; },
-  orv_display_height: function () { return OrvPage.display.height; },
-  orv_display_density: function () { return OrvPage.display.density; },
+  orv_page_view: function (outPtr) { HEAPF64.set(OrvPage.view(), outPtr >> 3); },
+  orv_gfx_resize: function (width, height, density) {
+    OrvPage.resizeCanvas(width, height, density);
+  },
   orv_system_quit: function () { OrvPage.quit(); },
   orv_system_entropy: function (outPtr) {
     crypto.getRandomValues(HEAPU32.subarray(outPtr >> 2, (outPtr >> 2) + 2));

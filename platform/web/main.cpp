@@ -40,6 +40,11 @@ EMSCRIPTEN_KEEPALIVE int orv_web_frame(void* app, double nowMs) {
   return appOf(app).frame(nowMs);
 }
 
+// The page's view changed size.
+EMSCRIPTEN_KEEPALIVE void orv_web_resize(void* app) {
+  appOf(app).fitCanvas();
+}
+
 // The page was hidden or shown again.
 EMSCRIPTEN_KEEPALIVE void orv_web_pause(void* app) {
   appOf(app).pause();

@@ -34,6 +34,32 @@ TEST(Letterbox, FitsTheLayoutUniformlyWithCentredBars) {
   }
 }
 
+// The web page's canvas: as wide as the view allows in whole display pixels, the height
+// following the width, and a point on it back in layout pixels whatever its CSS size.
+TEST(Letterbox, FitsAWebCanvasToTheViewAndMapsItsPointsBack) {
+  struct Case {
+    double viewW, viewH, density;
+    int width, height;
+  };
+  const Case cases[] = {
+      {390, 844, 3, 1170, 2080},   // a phone: the width decides
+      {1280, 720, 1, 405, 720},    // a landscape window: the height decides
+      {411, 731, 1.5, 616, 1095},  // a fraction of a pixel is cut, the height rounded
+      {0, 0, 2, 1, 2},             // nothing to show: still a canvas
+  };
+  for (const Case& c : cases) {
+    const CanvasSize size = Letterbox::canvasFor(c.viewW, c.viewH, c.density);
+    EXPECT_EQ(size.width, c.width) << c.viewW << "x" << c.viewH;
+    EXPECT_EQ(size.height, c.height) << c.viewW << "x" << c.viewH;
+  }
+  const Point p = Letterbox::fromStretchedView(195, 422, 390, 693.3);
+  EXPECT_DOUBLE_EQ(p.x, 360);
+  EXPECT_NEAR(p.y, 779.1, 0.1);
+  const Point none = Letterbox::fromStretchedView(10, 10, 0, 0);  // a canvas not laid out
+  EXPECT_EQ(none.x, 0);
+  EXPECT_EQ(none.y, 0);
+}
+
 TEST(Letterbox, MapsTouchesBackAndTellsTheBarsApart) {
   const Letterbox box = Letterbox::fit(1000, 1280);  // 140-pixel bars at the sides
   const Point centre = box.toLayout(500, 640);

@@ -9,15 +9,10 @@
   'use strict';
 
   const Orv = window.Orv;
-  const LAYOUT_WIDTH = 720;
-  const LAYOUT_HEIGHT = 1280;
-  // Denser screens get no sharper picture worth the memory of ever larger bitmaps.
-  const MAX_DENSITY = 3;
   const HISTORY_GUARD = { orvanelle: 'back' };
 
   const canvas = document.getElementById('play');
   const images = new Map();
-  const display = { width: LAYOUT_WIDTH, height: LAYOUT_HEIGHT, density: 1 };
   const storage = new Orv.SaveStore(Orv.openLocalStorage());
   const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)());
   const gfx = new Orv.CanvasGraphics(canvas, images, (w, h) => {
@@ -38,21 +33,17 @@
 
   // [SECTION] Layout ------------------------------------------------------------------------
 
-  function layout() {
-    const viewWidth = document.documentElement.clientWidth || window.innerWidth;
-    const viewHeight = document.documentElement.clientHeight || window.innerHeight;
-    const density = Math.min(window.devicePixelRatio || 1, MAX_DENSITY);
-    const cssWidth = Math.min(viewWidth, (viewHeight * LAYOUT_WIDTH) / LAYOUT_HEIGHT);
-    const width = Math.max(1, Math.floor(cssWidth * density));
-    const height = Math.max(1, Math.round((width * LAYOUT_HEIGHT) / LAYOUT_WIDTH));
+  // The view the game fits its canvas into: CSS pixels, and the device's pixel ratio.
+  function view() {
+    return [document.documentElement.clientWidth || window.innerWidth,
+            document.documentElement.clientHeight || window.innerHeight,
+            window.devicePixelRatio || 1];
+  }
+
+  // The game's choice of canvas (WebApp::fitCanvas): its drawing buffer and its CSS size.
+  function resizeCanvas(width, height, density) {
     canvas.style.width = `${width / density}px`;
     canvas.style.height = `${height / density}px`;
-    if (width === display.width && height === display.height && density === display.density) {
-      return;
-    }
-    display.width = width;
-    display.height = height;
-    display.density = density;
     gfx.resize(width, height, density);
   }
 
@@ -140,7 +131,9 @@
     canvas.addEventListener('lostpointercapture', onPointerUp);
     window.addEventListener('keydown', onKeyDown);
     window.addEventListener('popstate', onPopState);
-    window.addEventListener('resize', layout);
+    window.addEventListener('resize', () => {
+      if (game) game.module._orv_web_resize(game.app);
+    });
     window.addEventListener('blur', releaseAll);
     document.addEventListener('visibilitychange', onVisibility);
     for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart']) {
@@ -303,7 +296,6 @@
   // screen as it draws it (see showOnceWhole): decoding every picture of every screen first
   // would keep the page's thread busy for longer than all the rest of the start.
   function boot() {
-    layout();
     listen();
     // Decoded while the code compiles (their bytes are already on the way, see index.html).
     (window.OrvFiles || { firstScreen: [] }).firstScreen.forEach((name) => loadImage(name));
@@ -331,7 +323,7 @@
     window.addEventListener('load', registerServiceWorker);
   }
 
-  window.OrvPage = { gfx, audio, storage, display, ask, quit, start };
+  window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, quit, start };
   if (typeof WebAssembly !== 'object') {
     showOnly('unsupported');
   } else {
