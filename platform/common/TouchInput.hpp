@@ -19,7 +19,8 @@ namespace orv {
 class TouchInput {
  public:
   using PointerId = std::int64_t;
-  // The mouse's own pointer id, out of the way of SDL's finger ids (small counts).
+  // The mouse's own pointer id, out of the way of finger ids (SDL's and the browser's are
+  // small counts).
   static constexpr PointerId kMouse = std::numeric_limits<PointerId>::min();
 
   // Positions are layout pixels.
