@@ -30,4 +30,10 @@ BannerRect BannerStandIn::rect() const {
   return r;
 }
 
+bool BannerStandIn::covers(double x, double y) const {
+  if (!placed_) return false;
+  const BannerRect r = rect();
+  return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
+}
+
 }  // namespace orv

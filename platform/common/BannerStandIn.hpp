@@ -1,6 +1,7 @@
 #pragma once
 // The banner-ad service of every front end: a stand-in that reports a 320 x 50 point banner
-// and remembers where the game placed it, for the front end to draw a panel there.
+// and remembers where the game placed it, for the front end to draw the house banner there
+// (HouseBannerArt.hpp).
 //
 // A point is `density` display pixels: on the desktop twice the layout's scale, so a banner
 // fills the bottom 100 layout pixels' height of a window without bars, like a phone's
@@ -38,6 +39,9 @@ class BannerStandIn : public Banner {
   bool placed() const { return placed_; }
   // Where the banner stands on the current display.
   BannerRect rect() const;
+  // Whether a display point falls on the placed banner, whose presses are its own and never
+  // the game's, as on a phone.
+  bool covers(double x, double y) const;
   const std::string& unit() const { return unit_; }
 
  private:

@@ -20,10 +20,8 @@ SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFil
 
 bool SdlApp::onGame(Point p) const {
   if (!Letterbox::insideLayout(p)) return false;
-  if (!banner_.placed()) return true;
   const Point d = window_.letterbox().toDisplay(p.x, p.y);
-  const BannerRect r = banner_.rect();
-  return d.x < r.x || d.y < r.y || d.x >= r.x + r.width || d.y >= r.y + r.height;
+  return !banner_.covers(d.x, d.y);
 }
 
 void SdlApp::handleInput(const SDL_Event& e) {

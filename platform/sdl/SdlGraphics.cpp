@@ -20,14 +20,14 @@ void fill(SDL_Renderer* r, SDL_Color c, const SDL_FRect* rect) {
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts)
-    : renderer_(renderer), images_(renderer, std::move(imagesFolder)), text_(renderer, fonts) {
+    : renderer_(renderer),
+      images_(renderer, imagesFolder),
+      text_(renderer, fonts),
+      banner_(renderer, imagesFolder, fonts) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SdlGraphics::~SdlGraphics() {
-  if (mark_ != nullptr) SDL_DestroyTexture(mark_);
-  if (markFont_ != nullptr) TTF_CloseFont(markFont_);
-}
+SdlGraphics::~SdlGraphics() = default;
 
 void SdlGraphics::settleScale(double scale) {
   if (rasterScale_ == 0) {
@@ -118,36 +118,7 @@ void SdlGraphics::drawBanner(const BannerRect& rect) {
   SDL_RenderSetClipRect(renderer_, nullptr);  // the banner stands on the display, bars too
   const SDL_FRect panel{static_cast<float>(rect.x), static_cast<float>(rect.y),
                         static_cast<float>(rect.width), static_cast<float>(rect.height)};
-  fill(renderer_, SDL_Color{244, 244, 240, 255}, &panel);
-  SDL_SetRenderDrawColor(renderer_, 150, 150, 142, 255);
-  SDL_RenderDrawRectF(renderer_, &panel);
-
-  // The "AD" mark: a small amber tag in the top-left corner.
-  const int pixels = std::max(6, static_cast<int>(std::lround(rect.height * 0.22)));
-  if (pixels != markPixels_) {
-    if (mark_ != nullptr) SDL_DestroyTexture(mark_);
-    if (markFont_ != nullptr) TTF_CloseFont(markFont_);
-    mark_ = nullptr;
-    markFont_ = text_.openRegular(pixels);
-    markPixels_ = pixels;
-    if (markFont_ != nullptr) {
-      TTF_SetFontStyle(markFont_, TTF_STYLE_BOLD);
-      SDL_Surface* s = TTF_RenderUTF8_Blended(markFont_, "AD", SDL_Color{255, 255, 255, 255});
-      if (s != nullptr) {
-        mark_ = SDL_CreateTextureFromSurface(renderer_, s);
-        SDL_FreeSurface(s);
-      }
-    }
-  }
-  int markW = pixels * 2, markH = pixels;
-  if (mark_ != nullptr) SDL_QueryTexture(mark_, nullptr, nullptr, &markW, &markH);
-  const float pad = static_cast<float>(pixels) * 0.25f;
-  const SDL_FRect tag{panel.x + 2, panel.y + 2, markW + 2 * pad, static_cast<float>(markH)};
-  fill(renderer_, SDL_Color{214, 156, 32, 255}, &tag);
-  if (mark_ != nullptr) {
-    const SDL_FRect label{tag.x + pad, tag.y, static_cast<float>(markW), static_cast<float>(markH)};
-    SDL_RenderCopyF(renderer_, mark_, nullptr, &label);
-  }
+  banner_.draw(panel, !settling());
 }
 
 void SdlGraphics::present() {

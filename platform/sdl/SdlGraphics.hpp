@@ -15,6 +15,7 @@
 #include "Orvanelle.hpp"
 #include "platform/common/BannerStandIn.hpp"
 #include "platform/common/Letterbox.hpp"
+#include "platform/sdl/HouseBanner.hpp"
 #include "platform/sdl/SdlImages.hpp"
 #include "platform/sdl/SdlText.hpp"
 
@@ -38,7 +39,7 @@ class SdlGraphics : public Graphics {
   void beginFrame(const Letterbox& box);
   // The next draws go nowhere (the window is minimized, or a late step is caught up).
   void skipFrame() { drawing_ = false; }
-  // The banner stand-in, over everything the game drew.
+  // The banner stand-in's house banner, over everything the game drew.
   void drawBanner(const BannerRect& rect);
   // Shows the frame.
   void present();
@@ -51,6 +52,7 @@ class SdlGraphics : public Graphics {
   void drawText(int slot, TextAlign align, double x, double y, std::string_view text) override;
 
   const SdlText& text() const { return text_; }
+  const HouseBanner& banner() const { return banner_; }
   // A new scale is waiting to hold for kSettleFrames frames: frames must keep coming, even
   // unchanged ones, for the images to be rasterized for it.
   bool settling() const { return pendingFrames_ > 0; }
@@ -68,10 +70,7 @@ class SdlGraphics : public Graphics {
   double pendingScale_ = 0;
   int pendingFrames_ = 0;
 
-  // The banner's "AD" mark, rendered again only when the banner's size changes.
-  TTF_Font* markFont_ = nullptr;
-  SDL_Texture* mark_ = nullptr;
-  int markPixels_ = 0;
+  HouseBanner banner_;
 };
 
 }  // namespace orv::desktop

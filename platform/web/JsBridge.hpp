@@ -10,6 +10,11 @@ extern "C" {
 void orv_gfx_define_sprite(int sprite, const char* name, int nameLength, int width, int height,
                            int originX, int originY, int frames);
 void orv_gfx_define_font(int slot, int sizePx, int bold);
+// The house banner: its picture, width in its own units and colours, then each of its words.
+void orv_gfx_define_banner(const char* image, int imageLength, double units, int inkR, int inkG,
+                           int inkB, int creamR, int creamG, int creamB);
+void orv_gfx_define_banner_text(const char* text, int length, double left, double centreY,
+                                double size, int bold);
 void orv_gfx_image(int sprite, int frame, double x, double y, double alpha, int mirrored);
 void orv_gfx_image_part(int sprite, int frame, double width, double x, double y);
 void orv_gfx_text(int slot, int align, double x, double y, const char* text, int length);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/common/HouseBannerArt.hpp"
 #include "platform/web/JsBridge.hpp"
 
 namespace orv {
@@ -19,6 +20,14 @@ void WebApp::start() {
   }
   for (int slot = 0; slot < kFontSlotCount; ++slot) {
     orv_gfx_define_font(slot, kFontSlots[slot].sizePx, kFontSlots[slot].bold ? 1 : 0);
+  }
+  const HouseBannerColour ink = kHouseBannerInk, cream = kHouseBannerCream;
+  orv_gfx_define_banner(kHouseBannerImage.data(), static_cast<int>(kHouseBannerImage.size()),
+                        kHouseBannerUnits, ink.r, ink.g, ink.b, cream.r, cream.g, cream.b);
+  for (const HouseBannerText& t : {kHouseBannerName, kHouseBannerLine}) {
+    const std::string_view text = t.text;
+    orv_gfx_define_banner_text(text.data(), static_cast<int>(text.size()), t.left, t.centreY,
+                               t.size, t.bold ? 1 : 0);
   }
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     const SoundInfo& s = kSounds[i];
@@ -81,6 +90,14 @@ void WebApp::fitCanvas() {
   orv_gfx_resize(size.width, size.height, density);
   // A banner point is a CSS pixel.
   banner_.setDisplay(size.width, size.height, density);
+}
+
+void WebApp::pointerDown(TouchInput::PointerId id, double x, double y, double width,
+                         double height) {
+  if (width <= 0 || height <= 0) return;
+  if (banner_.covers(x * display_.width() / width, y * display_.height() / height)) return;
+  const Point p = Letterbox::fromStretchedView(x, y, width, height);
+  input_.pointerDown(id, p.x, p.y);
 }
 
 void WebApp::pause() {

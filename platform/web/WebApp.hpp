@@ -45,6 +45,9 @@ class WebApp {
   void fitCanvas();
 
   TouchInput& input() { return input_; }
+  // A pointer went down at (x, y) CSS pixels on the canvas shown `width` x `height` CSS
+  // pixels; a press on the banner is the banner's.
+  void pointerDown(TouchInput::PointerId id, double x, double y, double width, double height);
 
   // Renders the sound's samples and hands them to the page. (The page renders music in a
   // worker of its own; this is for the effects and for browsers without workers.)

@@ -21,6 +21,15 @@ mergeInto(LibraryManager.library, {
   orv_gfx_text: function (slot, align, x, y, textPtr, length) {
     OrvPage.gfx.text(slot, align, x, y, UTF8ToString(textPtr, length));
   },
+  orv_gfx_define_banner: function (imagePtr, imageLength, units, inkR, inkG, inkB, creamR,
+                                   creamG, creamB) {
+    OrvPage.gfx.defineBanner(UTF8ToString(imagePtr, imageLength), units,
+                             'rgb(' + inkR + ',' + inkG + ',' + inkB + ')',
+                             'rgb(' + creamR + ',' + creamG + ',' + creamB + ')');
+  },
+  orv_gfx_define_banner_text: function (textPtr, length, left, centreY, size, bold) {
+    OrvPage.gfx.defineBannerText(UTF8ToString(textPtr, length), left, centreY, size, bold !== 0);
+  },
   orv_gfx_begin_frame: function () { OrvPage.gfx.beginFrame(); },
   orv_gfx_banner: function (x, y, width, height) { OrvPage.gfx.banner(x, y, width, height); },
   orv_gfx_end_frame: function () { OrvPage.gfx.endFrame(); },

@@ -54,8 +54,7 @@ EMSCRIPTEN_KEEPALIVE void orv_web_pause(void* app) {
 // `width` x `height` CSS pixels. The mouse is one pointer whatever its id.
 EMSCRIPTEN_KEEPALIVE void orv_web_pointer_down(void* app, int id, int isMouse, double x, double y,
                                                double width, double height) {
-  const orv::Point p = orv::Letterbox::fromStretchedView(x, y, width, height);
-  appOf(app).input().pointerDown(pointerOf(id, isMouse), p.x, p.y);
+  appOf(app).pointerDown(pointerOf(id, isMouse), x, y, width, height);
 }
 
 EMSCRIPTEN_KEEPALIVE void orv_web_pointer_move(void* app, int id, int isMouse, double x, double y,

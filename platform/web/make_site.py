@@ -66,7 +66,7 @@ def make_icons(repo: Path, site: Path) -> Path:
 # The pictures a new game's first frame draws: fetched from the page's head and decoded while
 # the game's code compiles, so the first frame does not wait for them.
 FIRST_SCREEN_IMAGES = ['spr_bgPlay', 'spr_bank1', 'spr_fiver0', 'spr_fiver1', 'spr_button20',
-                       'spr_button21', 'spr_button22', 'spr_exit', 'spr_quit']
+                       'spr_button21', 'spr_button22', 'spr_exit', 'spr_quit', 'banner']
 
 
 def main() -> int:

@@ -3,7 +3,7 @@
 //
 // Top bar: the purse line at the top left belongs to every screen; the exit button stands
 // at the top right of every screen, and on the play screen only, the quit button to its
-// left, both clear of the widest purse line.
+// left with a wide gap between them, both clear of the widest purse line.
 // Bottom row: the play screen's four navigation buttons, side by side at y 1100, under the
 // thief's ground line and above the banner strip (y 1180 and below is the banner's).
 
@@ -27,10 +27,14 @@ inline constexpr double kEdgeMargin = 16;
 inline constexpr double kTopBarY = 56;
 inline constexpr double kExitX = 720 - kEdgeMargin - (kExit.width - kExit.originX);
 inline constexpr double kExitY = kTopBarY;
-// A clear gap from the exit button: both say "나가기" there, but only the exit button asks.
-inline constexpr double kQuitGap = 20;
+// Both say "나가기" there, but only the exit button asks and saves. The quit button tells
+// itself apart by its look (a taller coral tile under a red power sign) and by the widest gap
+// the purse line leaves; its top edge stands as high as the top bar allows, out of the way
+// of a thumb reaching for the exit button.
+inline constexpr double kQuitGap = 32;
 inline constexpr double kQuitX = kExitX - kExit.originX - kQuitGap - (kQuit.width - kQuit.originX);
-inline constexpr double kQuitY = kTopBarY;
+inline constexpr double kQuitTop = 8;
+inline constexpr double kQuitY = kQuitTop + kQuit.originY;
 
 // goUpgrade, goAuction, goLotto, goOther, left to right, evenly spread.
 inline constexpr int kNavCount = 4;
@@ -44,9 +48,11 @@ static_assert(kNavGap >= 8, "the four buttons fit side by side with room between
 static_assert(kNavRowY - kNav.originY + kNav.height <= kBannerStripTop,
               "the navigation row stays out of the banner strip");
 static_assert(kNavRowY - kNav.originY >= 1030, "the navigation row stays under the thief");
-static_assert(kTopBarY - kExit.originY >= 8 && kTopBarY - kQuit.originY >= 8,
+static_assert(kTopBarY - kExit.originY >= 8 && kQuitY - kQuit.originY >= 8,
               "the top bar stays on the screen");
 static_assert(kQuitX - kQuit.originX >= kPurseLineRight + kPurseLineClearance,
               "the quit button leaves room for the widest purse line");
+static_assert(kQuitY - kQuit.originY + kQuit.height + 12 <= playlayout::kGaugeY,
+              "the quit button stays clear of the fever gauge");
 
 }  // namespace orv::navlayout

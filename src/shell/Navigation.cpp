@@ -12,7 +12,8 @@ using namespace navlayout;
 // The quit button stands on the play screen only, in the top bar, where its label
 // "나가기" says what it does (elsewhere it would read "뒤 로" and end the game for a player
 // who wanted to go back). The top bar is the part of the screen a thumb collecting money
-// reaches least, and the gap keeps it apart from the exit button, which asks first.
+// reaches least; its power sign, its own shape and the gap keep it apart from the exit
+// button, which asks first.
 void spawnPlayNavigation(World& world, GameState& gs) {
   world.spawn<GoUpgrade>(navX(0), kNavRowY, gs);
   world.spawn<GoAuction>(navX(1), kNavRowY, gs);

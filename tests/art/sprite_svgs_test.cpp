@@ -54,6 +54,9 @@ std::vector<SvgFile> allFiles() {
     }
   }
   out.push_back({"icon.svg", kAssets / "icon.svg", 512, 512, 0, 0});
+  // The house banner, which the front ends draw where the banner service places its banner:
+  // two units a point of a 320 x 50 point banner.
+  out.push_back({"banner.svg", kAssets / "images" / "banner.svg", 640, 100, 0, 0});
   return out;
 }
 

@@ -112,6 +112,26 @@ TEST(BannerStandIn, CoversTheBottomStripAndKeepsItsPlaceWhenResized) {
   EXPECT_DOUBLE_EQ(r.y + r.height, 1280);
 }
 
+// The web's banner: a point is a CSS pixel, so a denser screen of the same shape keeps it
+// 320 x 50 CSS pixels at the bottom centre; its presses are its own, edges included on the
+// top and left.
+TEST(BannerStandIn, OnAPhoneCanvasKeepsItsCssSizeAndTakesItsOwnPresses) {
+  BannerStandIn banner;
+  banner.setDisplay(1170, 2080, 3);
+  EXPECT_FALSE(banner.covers(600, 2000));  // nothing placed yet
+  placeLikeTheGame(banner, 1170, 2080);
+  EXPECT_TRUE(banner.covers(105, 1930));
+  EXPECT_FALSE(banner.covers(104, 2000));   // left of it
+  EXPECT_FALSE(banner.covers(600, 1929));   // above it
+  EXPECT_FALSE(banner.covers(1065, 2000));  // right of it
+  banner.setDisplay(1560, 2773, 4);
+  const BannerRect r = banner.rect();
+  EXPECT_DOUBLE_EQ(r.x, 140);
+  EXPECT_DOUBLE_EQ(r.y, 2573);
+  EXPECT_DOUBLE_EQ(r.width, 1280);
+  EXPECT_DOUBLE_EQ(r.height, 200);
+}
+
 TEST(BannerStandIn, KeepsAGapAboveTheBottomInPoints) {
   BannerStandIn banner;
   banner.setDisplay(720, 1280, 2);

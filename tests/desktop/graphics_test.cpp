@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "platform/sdl/HouseBanner.hpp"
 #include "platform/sdl/Paths.hpp"
 #include "platform/sdl/SdlGraphics.hpp"
 
@@ -124,6 +125,50 @@ TEST_F(SdlGraphicsTest, TextsStandWhereTheyAreAlignedAndRenderOnce) {
   const SDL_Rect centred = darkBounds(0, 590, 720, 690);
   EXPECT_NEAR(centred.x + centred.w / 2.0, 360 * s, 3);  // centred on its x
   EXPECT_NEAR(centred.y + centred.h / 2.0, 640 * s, 4);
+}
+
+// The banner stand-in's house banner, drawn straight onto the display: it fills the banner's
+// rectangle exactly, framed by its ink outline, with the game's name on it, and is made once
+// per size.
+TEST_F(SdlGraphicsTest, HouseBannerFillsTheBannerExactlyAndIsMadeOncePerSize) {
+  HouseBanner banner(renderer_, ORVANELLE_GAME_IMAGES, fonts_);
+  const SDL_FRect panel{20, 580, 320, 50};  // display pixels
+  for (int frame = 0; frame < 3; ++frame) {
+    SDL_SetRenderDrawColor(renderer_, 255, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    banner.draw(panel, true);
+  }
+  EXPECT_EQ(banner.renders(), 1);
+  const Rgb ink{43, 35, 64};
+  const auto pixel = [&](int x, int y) { return at(x / box_.scale, y / box_.scale); };
+  EXPECT_TRUE(near(pixel(18, 605), red_));  // nothing left of it
+  EXPECT_TRUE(near(pixel(21, 605), ink, 40));
+  EXPECT_TRUE(near(pixel(338, 605), ink, 40));
+  EXPECT_TRUE(near(pixel(341, 605), red_));
+  EXPECT_TRUE(near(pixel(180, 578), red_));  // nothing above it
+  EXPECT_TRUE(near(pixel(180, 581), ink, 40));
+  if (!fonts_.bold.empty()) {
+    // "Orvanelle" from 104 of the picture's 640 units, its middle at 37 of 100.
+    const SDL_Rect name =
+        darkBounds(67 / box_.scale, 586 / box_.scale, 160 / box_.scale, 604 / box_.scale);
+    EXPECT_NEAR(name.x, 20 + 104 / 2.0, 3);
+    EXPECT_NEAR(name.y + name.h / 2.0, 580 + 37 / 2.0, 3);
+  }
+
+  banner.draw({20, 560, 400, 62.5}, false);  // a window being dragged: stretched
+  EXPECT_EQ(banner.renders(), 1);
+  banner.draw({20, 560, 400, 62.5}, true);  // the size has held
+  EXPECT_EQ(banner.renders(), 2);
+}
+
+TEST_F(SdlGraphicsTest, HouseBannerWithoutItsPictureIsAPlainPanel) {
+  HouseBanner banner(renderer_, ORVANELLE_DESKTOP_TEST_IMAGES, fonts_);  // no banner.svg there
+  SDL_SetRenderDrawColor(renderer_, 255, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  banner.draw({20, 580, 320, 50}, true);
+  const Rgb centre = at(330 / box_.scale, 605 / box_.scale);
+  EXPECT_FALSE(near(centre, red_));
+  EXPECT_GT(centre.r + centre.g + centre.b, 600);  // light, for the words
 }
 
 }  // namespace

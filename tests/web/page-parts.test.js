@@ -203,3 +203,49 @@ test('a frame whose pictures were still loading asks to be painted again until t
   assert.equal(gfx.wantsPaint(), false);
   assert.equal(gfx.paints, 2);
 });
+
+test('the house banner fills the banner exactly, its picture made once per size', () => {
+  const calls = [];
+  const ctx = {};
+  for (const name of ['setTransform', 'fillRect', 'strokeRect']) ctx[name] = () => {};
+  ctx.drawImage = (img, x, y) => calls.push(['image', img.tag, img.width, img.height, x, y]);
+  ctx.fillText = (text, x, y) => calls.push(['text', text, x, y, ctx.font]);
+  const canvas = { width: 1170, height: 2080, getContext: () => ctx };
+  const images = new Map();
+  let made = 0;
+  const bitmap = (w, h) => {
+    made += 1;
+    return { width: w, height: h, tag: 'art', getContext: () => ({ drawImage() {} }) };
+  };
+  const gfx = new CanvasGraphics(canvas, images, bitmap);
+  gfx.resize(1170, 2080, 3);
+  // As the game describes it (platform/common/HouseBannerArt.hpp).
+  gfx.defineBanner('banner', 640, 'rgb(43,35,64)', 'rgb(255,243,200)');
+  gfx.defineBannerText('Orvanelle', 104, 37, 36, true);
+  gfx.defineBannerText('톡톡 두드려 부자 되기!', 106, 71, 23, false);
+  const paint = (x, y, w, h) => {
+    calls.length = 0;
+    gfx.beginFrame();
+    gfx.banner(x, y, w, h);
+    gfx.endFrame();
+    return calls.slice();
+  };
+  const first = paint(105, 1930, 960, 150);
+  assert.equal(gfx.missing, 1, 'the picture is asked for');
+  assert.equal(gfx.wantsPaint(), true);
+  assert.equal(first.filter((c) => c[0] === 'image').length, 0);
+  images.set('banner', { width: 640, height: 100 });
+  const drawn = paint(105, 1930, 960, 150);
+  assert.deepEqual(drawn[0], ['image', 'art', 960, 150, 105, 1930], 'made at the banner\'s size');
+  const texts = drawn.filter((c) => c[0] === 'text');
+  assert.equal(texts.length, 2, 'the name and the line');
+  assert.equal(texts[0][1], 'Orvanelle');
+  for (const [, , x, y] of texts) {
+    assert.ok(x > 105 && x < 105 + 960 / 2 && y > 1930 && y < 2080, `words on the banner: ${x},${y}`);
+  }
+  paint(105, 1930, 960, 150);
+  assert.equal(made, 1, 'the same size: the same picture');
+  const denser = paint(140, 2573, 1280, 200);
+  assert.deepEqual(denser[0], ['image', 'art', 1280, 200, 140, 2573]);
+  assert.equal(made, 2);
+});

@@ -14,6 +14,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import banks  # noqa: E402
+import banner  # noqa: E402
 import icon  # noqa: E402
 import money  # noqa: E402
 import props  # noqa: E402
@@ -21,7 +22,7 @@ import scenes  # noqa: E402
 import thief  # noqa: E402
 import ui  # noqa: E402
 
-FAMILIES = [ui, money, banks, props, thief, scenes, icon]
+FAMILIES = [ui, money, banks, props, thief, scenes, icon, banner]
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 

@@ -1,4 +1,6 @@
 """Buttons, arrows, the fever gauge, lottery tickets and the result board."""
+import math
+
 from svg import *
 
 # Button faces: (top, bottom, lip) colours; the lip is the button's thick bottom edge.
@@ -97,6 +99,31 @@ def pill(face):
     w, h = 132, 76
     s = Svg(w, h)
     s.add(button_base(s, "f", w, h, 30, face, 9))
+    return s
+
+
+def power_mark(cx, cy, r):
+    """A red medallion with the white power sign: this button switches the game off."""
+    arc = r * 0.52
+    gap = math.radians(42)  # half the opening at the top of the ring
+    x0, y0 = cx - arc * math.sin(gap), cy - arc * math.cos(gap)
+    x1, y1 = cx + arc * math.sin(gap), y0
+    ring = "M%s %sA%s %s 0 1 0 %s %s" % (n(x0), n(y0), n(arc), n(arc), n(x1), n(y1))
+    sign = [path(ring, fill="none", stroke=WHITE, sw=r * 0.26, lc="round"),
+            line(cx, cy - arc * 1.12, cx, cy - arc * 0.2, stroke=WHITE, sw=r * 0.26)]
+    return [circle(cx, cy + 2, r, fill="#A8243F", stroke=INK, sw=3),
+            circle(cx, cy, r, fill="#E84A5F", stroke=INK, sw=3),
+            circle(cx - r * 0.3, cy - r * 0.35, r * 0.3, fill=WHITE, op=0.3)] + sign
+
+
+def quit_tile():
+    # Taller than the exit pill and crowned with the power sign, so the button that ends the
+    # game at once never passes for the one that asks first. The label sits under the sign
+    # (the origin in sprites.inc is the label's centre).
+    w, h = 120, 104
+    s = Svg(w, h)
+    s.add(button_base(s, "f", w, h, 30, CORAL, 9))
+    s.add(power_mark(w / 2, 26, 17))
     return s
 
 
@@ -200,7 +227,7 @@ def images():
         "spr_button20": nav_button(0), "spr_button21": nav_button(1), "spr_button22": nav_button(2),
         "spr_button30": action_button(False), "spr_button31": action_button(True),
         "spr_right0": arrow(False), "spr_right1": arrow(True),
-        "spr_exit": pill(SEA), "spr_quit": pill(CORAL),
+        "spr_exit": pill(SEA), "spr_quit": quit_tile(),
         "spr_fiver0": gauge_back(), "spr_fiver1": gauge_bar(),
         "spr_lotto0": ticket(False), "spr_lotto1": ticket(True), "spr_lottoBoard": board(),
     }

@@ -96,20 +96,41 @@ test('the web build on a phone', async (t) => {
       const buffer = await hook(page, () => [document.getElementById('play').width,
                                              document.getElementById('play').height]);
       assert.deepEqual(buffer, [1170, 2080], 'drawn at three pixels to one');
-      // The banner stand-in: 320 x 50 CSS pixels, so 960 x 150 canvas pixels, bottom centre.
+      // The house banner: 320 x 50 CSS pixels, so 960 x 150 canvas pixels, bottom centre,
+      // framed by its ink outline, with the game's name written on it.
       const banner = await hook(page, () => {
         const ctx = document.getElementById('play').getContext('2d');
-        const at = (x, y) => Array.from(ctx.getImageData(x, y, 1, 1).data.slice(0, 3)).join();
-        return [at(585, 2080 - 75), at(105 - 3, 2080 - 75), at(585, 2080 - 150 - 3)];
+        const ink = (x, y) => {
+          const [r, g, b] = ctx.getImageData(x, y, 1, 1).data;
+          return Math.abs(r - 43) + Math.abs(g - 35) + Math.abs(b - 64) < 40;
+        };
+        const name = ctx.getImageData(105 + 150, 1930 + 25, 250, 60).data;
+        let dark = 0;
+        for (let i = 0; i < name.length; i += 4) dark += name[i] + name[i + 1] + name[i + 2] < 300;
+        return { left: [ink(105 - 2, 2005), ink(105 + 3, 2005)],
+                 right: [ink(1065 - 4, 2005), ink(1065 + 1, 2005)],
+                 top: [ink(585, 1930 - 2), ink(585, 1930 + 3)], dark };
       });
-      assert.equal(banner[0], '242,242,242', 'the panel is there');
-      assert.notEqual(banner[1], '242,242,242', 'no wider than 960 pixels');
-      assert.notEqual(banner[2], '242,242,242', 'no taller than 150 pixels');
+      assert.deepEqual(banner.left, [false, true], 'its left edge at x 105');
+      assert.deepEqual(banner.right, [true, false], 'its right edge at x 1065');
+      assert.deepEqual(banner.top, [false, true], 'its top edge 150 pixels above the bottom');
+      assert.ok(banner.dark > 1000, `the game's name is written on it (${banner.dark} dark pixels)`);
       assert.equal(await hook(page, () => window.orvanelle.playing('sou_bgm1')), true,
                    'the main track counts as playing while it waits for a touch');
       await page.waitForTimeout(1000);  // the sound worker has started by now
       assert.deepEqual(site.missing, []);
       assert.deepEqual(problems, []);
+    });
+
+    await t.test('a press on the banner is the banner\'s, not a tap of the game', async () => {
+      const before = await hook(page, () => window.orvanelle.get('fiver'));
+      for (let i = 0; i < 6; ++i) {
+        await tapLayout(page, 200, 1240);
+        await page.waitForTimeout(40);
+      }
+      await waitSteps(page, 5);
+      // Every tap of the game charges the fever gauge by 2; untouched, it only drains.
+      assert.ok(await hook(page, () => window.orvanelle.get('fiver')) <= before);
     });
 
     await t.test('taps raise the purse, and the autosave keeps it in localStorage', async () => {

@@ -30,6 +30,9 @@
       this.density = 1;
       this.frameNo = 0;
       this.cachedPixels = 0;
+      // The house banner (defineBanner) and its picture at the banner's size.
+      this.bannerArt = null;
+      this.bannerBitmapMade = null;
       this.state = {};
       // Images asked for in this frame that have not loaded yet, and who hears of each.
       this.missing = 0;
@@ -198,18 +201,62 @@
       ctx.fillText(text, x * this.scale, y * this.scale);
     }
 
-    // The banner stand-in, in display (canvas) pixels: a plain panel where the advertisement
-    // would stand.
-    banner(x, y, width, height) {
+    // [SECTION] Banner
+
+    // The house banner as the game describes it: its picture's name and width in its own
+    // units, its ink and the panel's colour while the picture loads, and its words with
+    // where they stand in those units (left edge, vertical centre, font size).
+    defineBanner(image, units, ink, cream) {
+      this.bannerArt = { image, units, ink, cream, texts: [] };
+    }
+
+    defineBannerText(text, left, centreY, size, bold) {
+      this.bannerArt.texts.push({ text, left, centreY, size, bold });
+    }
+
+    // The banner stand-in, in display (canvas) pixels: the house banner's picture rasterized
+    // at exactly the banner's size, and its words written over it at that size. Until the
+    // picture has loaded a panel of its colour stands there.
+    banner(bx, by, bw, bh) {
       const ctx = this.ctx;
+      const art = this.bannerArt;
+      if (!art) return;
+      const x = Math.round(bx), y = Math.round(by);
+      const w = Math.round(bw), h = Math.round(bh);
       this.setAlpha(1);
-      ctx.fillStyle = '#f2f2f2';
-      ctx.fillRect(x, y, width, height);
-      ctx.strokeStyle = '#b8b8b8';
-      ctx.lineWidth = Math.max(1, Math.round(height / 50));
-      ctx.strokeRect(x + ctx.lineWidth / 2, y + ctx.lineWidth / 2, width - ctx.lineWidth,
-                     height - ctx.lineWidth);
+      const bitmap = this.bannerBitmap(w, h);
+      if (bitmap) {
+        ctx.drawImage(bitmap, x, y);
+      } else {
+        ctx.fillStyle = art.cream;
+        ctx.fillRect(x, y, w, h);
+      }
+      const unit = w / art.units;
+      ctx.fillStyle = art.ink;
+      if (this.state.textAlign !== 'left') ctx.textAlign = this.state.textAlign = 'left';
+      for (const t of art.texts) {
+        ctx.font = this.state.font = `${t.bold ? 'bold ' : ''}${Math.round(t.size * unit)}px ${FONT_STACK}`;
+        ctx.fillText(t.text, x + t.left * unit, y + t.centreY * unit);
+      }
       ctx.fillStyle = '#000';
+    }
+
+    bannerBitmap(w, h) {
+      const name = this.bannerArt.image;
+      const image = this.images.get(name);
+      if (!image) {
+        if (!this.images.has(name)) {
+          this.missing += 1;
+          if (this.onMissing) this.onMissing(name);
+        }
+        return null;
+      }
+      const made = this.bannerBitmapMade;
+      if (made && made.width === w && made.height === h) return made;
+      if (made) made.width = 0;
+      this.bannerBitmapMade = this.makeBitmap(w, h);
+      this.bannerBitmapMade.getContext('2d').drawImage(image, 0, 0, w, h);
+      return this.bannerBitmapMade;
     }
   }
 

@@ -1,0 +1,105 @@
+#include "platform/sdl/HouseBanner.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace orv::desktop {
+namespace {
+
+constexpr SDL_Color kInk{kHouseBannerInk.r, kHouseBannerInk.g, kHouseBannerInk.b, 255};
+constexpr SDL_Color kCream{kHouseBannerCream.r, kHouseBannerCream.g, kHouseBannerCream.b, 255};
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+HouseBanner::HouseBanner(SDL_Renderer* renderer, const std::string& imagesFolder, FontFiles fonts)
+    : renderer_(renderer),
+      fonts_(std::move(fonts)),
+      svg_(readAll(imagesFolder + "/" + std::string(kHouseBannerImage) + ".svg")) {}
+
+HouseBanner::~HouseBanner() {
+  drop();
+}
+
+void HouseBanner::drop() {
+  for (Words* w : {&name_, &line_}) {
+    if (w->texture != nullptr) SDL_DestroyTexture(w->texture);
+    if (w->font != nullptr) TTF_CloseFont(w->font);
+    *w = Words{};
+  }
+  if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+  picture_ = nullptr;
+}
+
+void HouseBanner::makeWords(Words& words, const HouseBannerText& t, double unit) {
+  const std::string& file = t.bold && !fonts_.bold.empty() ? fonts_.bold : fonts_.regular;
+  if (file.empty()) return;
+  words.font =
+      TTF_OpenFont(file.c_str(), std::max(1, static_cast<int>(std::lround(t.size * unit))));
+  if (words.font == nullptr) return;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(words.font, t.text, kInk);
+  if (s == nullptr) return;
+  words.texture = SDL_CreateTextureFromSurface(renderer_, s);
+  words.w = s->w;
+  words.h = s->h;
+  SDL_FreeSurface(s);
+}
+
+void HouseBanner::make(int width, int height) {
+  drop();
+  width_ = width;
+  height_ = height;
+  ++renders_;
+  if (!svg_.empty()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
+    SDL_Surface* s = rw != nullptr ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw != nullptr) SDL_RWclose(rw);
+    if (s != nullptr) {
+      picture_ = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
+    }
+    if (picture_ == nullptr) svg_.clear();  // drawn as the plain panel from now on
+  }
+  const double unit = width / kHouseBannerUnits;
+  makeWords(name_, kHouseBannerName, unit);
+  makeWords(line_, kHouseBannerLine, unit);
+}
+
+void HouseBanner::draw(const SDL_FRect& panel, bool steady) {
+  const int width = std::max(1, static_cast<int>(std::lround(panel.w)));
+  const int height = std::max(1, static_cast<int>(std::lround(panel.h)));
+  if (width_ == 0 || (steady && (width != width_ || height != height_))) make(width, height);
+
+  if (picture_ != nullptr) {
+    SDL_RenderCopyF(renderer_, picture_, nullptr, &panel);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, kCream.r, kCream.g, kCream.b, kCream.a);
+    SDL_RenderFillRectF(renderer_, &panel);
+  }
+  // Made for width_, shown at the panel's width.
+  const double unit = panel.w / kHouseBannerUnits;
+  const double stretch = static_cast<double>(panel.w) / width_;
+  const std::pair<const Words*, const HouseBannerText*> texts[] = {{&name_, &kHouseBannerName},
+                                                                   {&line_, &kHouseBannerLine}};
+  for (const auto& [words, t] : texts) {
+    if (words->texture == nullptr) continue;
+    const double w = words->w * stretch, h = words->h * stretch;
+    const SDL_FRect at{static_cast<float>(panel.x + t->left * unit),
+                       static_cast<float>(panel.y + t->centreY * unit - h / 2),
+                       static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, words->texture, nullptr, &at);
+  }
+}
+
+}  // namespace orv::desktop
