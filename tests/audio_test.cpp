@@ -153,7 +153,7 @@ TEST(Sounds, TheSizeOfTheNoteStoreChangesNoSample) {
 // few bytes for each note; none of it grows with the samples.
 TEST(Sounds, WorkingMemoryStaysTheSameHoweverLongTheTrack) {
   const auto working = [](int repeats) {
-    const std::string times = ")" + std::to_string(repeats);
+    const std::string times = std::string(")").append(std::to_string(repeats));
     const std::string pad = "(!p [C3 E3 G3]w [A2 C3 F3]w" + times;
     const std::string bass = "(C2h G2h F2h C2h" + times;
     const std::string hats = "(e x x x x x x x x x x x x x x x x" + times;

@@ -57,7 +57,10 @@ TEST(FormatBignum, WritesTheTwoHighestGroupsWithTheirUnitWords) {
   for (const Case& c : cases) EXPECT_EQ(text(c.amount), c.text) << c.amount;
 }
 
-TEST(FormatBignum, AmountsBelowTenThousandArePlainWithAtMostTwoDecimals) {
+// Below 10000 there is never a unit word, and the fraction is cut to two decimals, not
+// rounded, so the purse never shows more than it holds; only a floating-point residue far
+// below the last decimal is not taken for a shortfall.
+TEST(FormatBignum, AmountsBelowTenThousandArePlainWithTheFractionCutToTwoDecimals) {
   struct Case {
     double amount;
     const char* text;
@@ -69,7 +72,15 @@ TEST(FormatBignum, AmountsBelowTenThousandArePlainWithAtMostTwoDecimals) {
       {0.5, "0.5"},
       {9999.99, "9999.99"},
       {0.004, "0"},
-      {9999.999, "1만0"},  // rounds to 10000, which has its unit word
+      {0.009, "0"},
+      {1234.567, "1234.56"},
+      {9999.995, "9999.99"},
+      {9999.999, "9999.99"},
+      {9999.9999999, "9999.99"},
+      {std::nextafter(10000.0, 0.0), "9999.99"},
+      {0.3, "0.3"},                           // held as 0.29999999999999998
+      {2000 - 1610.51, "389.49"},             // held as 389.49000000000001
+      {2000 - 1610.5100000000009, "389.49"},  // 389.4899999999991: a residue, not a shortfall
   };
   for (const Case& c : cases) EXPECT_EQ(text(c.amount), c.text) << c.amount;
 }
@@ -82,7 +93,9 @@ TEST(FormatBignum, AmountsTheGameNeverHoldsStillGiveAText) {
   EXPECT_EQ(text(std::nan("")), "0");
   EXPECT_EQ(text(-0.0), "0");
   EXPECT_EQ(text(-0.001), "0");
+  EXPECT_EQ(text(-0.009), "0");
   EXPECT_EQ(text(-5), "-5");
+  EXPECT_EQ(text(-9999.999), "-9999.99");
   EXPECT_EQ(text(-12345), "-1만2345");
 }
 

@@ -243,6 +243,24 @@ TEST(World, DrawsByDepthLargerFirstTiesInCreationOrder) {
   EXPECT_EQ(draws, (std::vector<std::string>{"back.draw@1", "front.draw@1", "middle.draw@1"}));
 }
 
+// Whatever an entity's opacity has come to, a front end is handed one from 0 to 1.
+TEST(World, OpacityHandedToTheRendererStaysWithinZeroAndOne) {
+  struct Case {
+    double alpha, drawn;
+  };
+  const Case cases[] = {{0.25, 0.25}, {1, 1},        {0, 0},         {7.5, 1},
+                        {-0.5, 0},    {INFINITY, 1}, {-INFINITY, 0}, {NAN, 0}};
+  for (const Case& c : cases) {
+    Harness h;
+    auto& probe = h.world.spawn<Probe>(0, 0, h, "probe");
+    probe.sprite = SpriteId::spr_right0;
+    probe.alpha = c.alpha;
+    h.step();
+    ASSERT_EQ(h.draws.end() - h.draws.begin(), 1) << c.alpha;
+    EXPECT_EQ(h.draws.begin()->alpha, c.drawn) << c.alpha;
+  }
+}
+
 TEST(Random, DrawsWholeNumbersInRangeAndHonoursRiggedValues) {
   Random r(42);
   std::vector<int> seen(301, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "market/Inflation.hpp"
 #include "market/MarketLayout.hpp"
@@ -170,6 +171,41 @@ TEST_F(Market, ArrowImagesShowWhetherTheyCanMove) {
     if (d.x == kLeftArrowX && d.y == kArrowY) leftMirrored = d.mirrored;
   }
   EXPECT_TRUE(leftMirrored);
+}
+
+// The arrows and the buy button draw the state of the step they are drawn in: a browse, a
+// trade or a change of purse shows in that very step, not one step late.
+TEST_F(Market, ArrowAndButtonImagesShowTheStateOfTheirOwnStep) {
+  const auto images = [&] {
+    return std::tuple{test::drawnImageAt(t, kLeftArrowX, kArrowY),
+                      test::drawnImageAt(t, kRightArrowX, kArrowY),
+                      test::drawnImageAt(t, kBuyX, kBuyY)};
+  };
+  using S = SpriteId;
+  gs().gold = 0;
+  t.step();
+  EXPECT_EQ(images(), std::tuple(S::spr_right0, S::spr_right1, S::spr_button30));
+  tapRight();  // to 2: the left arrow can move now
+  EXPECT_EQ(images(), std::tuple(S::spr_right1, S::spr_right1, S::spr_button30));
+  gs().production = 9;
+  tapRight();  // to 10, the end
+  EXPECT_EQ(images(), std::tuple(S::spr_right1, S::spr_right0, S::spr_button30));
+  gs().production = 2;
+  tapLeft();  // to 1, the other end
+  EXPECT_EQ(images(), std::tuple(S::spr_right0, S::spr_right1, S::spr_button30));
+
+  gs().gold = 1000;  // the purse now covers property 1
+  t.step();
+  EXPECT_EQ(test::drawnImageAt(t, kBuyX, kBuyY), S::spr_button31);
+  tapBuy();  // bought: the purse is empty, yet there is something to sell
+  EXPECT_EQ(gs().gold, 0);
+  EXPECT_EQ(test::drawnImageAt(t, kBuyX, kBuyY), S::spr_button31);
+  tapBuy();  // sold for 1000, which falls short of the new price, 1100
+  EXPECT_EQ(gs().gold, 1000);
+  EXPECT_EQ(test::drawnImageAt(t, kBuyX, kBuyY), S::spr_button30);
+  gs().gold = 1100;
+  t.step();
+  EXPECT_EQ(test::drawnImageAt(t, kBuyX, kBuyY), S::spr_button31);
 }
 
 // Lit when the purse covers the cached price, or when the shown property is owned: then

@@ -236,6 +236,29 @@ TEST(Badges, RiseAndGoOnTheirOwnSchedules) {
   }
 }
 
+// An edited file can hold a fever length of 0 or below, so that a fade would take nothing
+// or add opacity: the badge then goes at its first fade instead of staying for ever.
+TEST(Badges, AFeverBadgeWhoseFallIsNotPositiveGoesAtItsFirstFade) {
+  for (double fiverTime : {0.0, -0.0, -0.2, -5.0, -1e300}) {
+    TestGame t;
+    t.start();
+    t.step();
+    t.gs().fiverTime = fiverTime;
+    t.world().spawn<FiverBadge>(160, 480, t.gs());
+    for (int age = 1; age <= Effect::kFirstFade; ++age) {
+      t.step();
+      const Draw* image = test::findImage(t, SpriteId::spr_fiverBadge);
+      if (age < Effect::kFirstFade) {
+        ASSERT_NE(image, nullptr) << fiverTime << " age " << age;
+        EXPECT_EQ(image->alpha, 1) << fiverTime;
+      } else {
+        EXPECT_EQ(image, nullptr) << fiverTime;
+      }
+    }
+    EXPECT_EQ(t.count(FiverBadge::kKind), 0) << fiverTime;
+  }
+}
+
 // A jackpot scatters its coins over the badge's place: the badge stays in front of them.
 TEST(Badges, StandInFrontOfTheCoins) {
   TestGame t;

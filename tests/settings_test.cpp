@@ -151,8 +151,9 @@ TEST(Credits, OneColumnOfGroupsWithTheTrackTitlesAboveTheBanner) {
   for (int track = 0; track < 3; ++track) {
     const std::size_t at = 3 + 4 * track;
     const TrackCredit& c = kTrackCredits[track];
-    EXPECT_EQ(lines[at]->text, "'" + std::string(c.title) + "' " + std::string(c.composer) + " (" +
-                                   std::string(c.site) + ")");
+    std::string line = "'";
+    line.append(c.title).append("' ").append(c.composer).append(" (").append(c.site).append(")");
+    EXPECT_EQ(lines[at]->text, line);
     EXPECT_EQ(lines[at + 1]->text, "Licensed under Creative Commons:");
     EXPECT_EQ(lines[at + 2]->text, "By Attribution 3.0 License");
     EXPECT_EQ(lines[at + 3]->text, kLicenceAddress);

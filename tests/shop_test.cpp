@@ -170,6 +170,45 @@ TEST_F(Shop, TheImageFollowsThePurseOnEveryStep) {
   }
 }
 
+// A level is written as a whole number in plain digits, never with an exponent, however
+// large an edited file makes it.
+TEST_F(Shop, LevelLabelsArePlainDigitsAtAnySize) {
+  struct Case {
+    double level;
+    std::string digits;
+  };
+  const Case cases[] = {
+      {1, "1"},
+      {99.6, "100"},  // the nearest whole number
+      {1e15, "1000000000000000"},
+      {1e16, "10000000000000000"},
+      {1180591620717411303424.0, "1180591620717411303424"},  // 2^70
+      {1e300, ""},                                           // 301 digits, checked below
+  };
+  for (const Case& c : cases) {
+    t.gs().autoLv = c.level;
+    t.step();
+    std::string label;
+    for (const auto& d : t.draws) {
+      if (d.kind == DrawRecorder::Draw::Kind::text && d.x == kButtonX &&
+          d.y == buttonY(1) + shoplayout::kLabelOffsetY) {
+        label = d.text;
+      }
+    }
+    if (!c.digits.empty()) {
+      EXPECT_EQ(label, "자동수금(Lv" + c.digits + ")") << c.level;
+      continue;
+    }
+    const std::string_view head = "자동수금(Lv";
+    ASSERT_TRUE(label.starts_with(head) && label.ends_with(")")) << label;
+    const std::string digits = label.substr(head.size(), label.size() - head.size() - 1);
+    EXPECT_EQ(digits.size(), 301u) << label;
+    EXPECT_TRUE(digits.starts_with("1000000000000000") &&
+                digits.find_first_not_of("0123456789") == std::string::npos)
+        << label;
+  }
+}
+
 TEST_F(Shop, WithEffectsOffAPurchaseIsSilent) {
   t.gs().sound = 0;
   t.gs().gold = 1000;

@@ -12,6 +12,8 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
     LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=None -DORVANELLE_TESTS=OFF >/dev/null
 fi
+# Warnings are errors when ./test asks for it (ORVANELLE_WERROR=ON), not in a packager's build.
+cmake -S . -B "$dir" -DORVANELLE_WERROR="${ORVANELLE_WERROR:-OFF}" >/dev/null
 cmake --build "$dir" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" >/dev/null
 rm -f "$dir"/orvanelle_*.deb
 if ! (cd "$dir" && cpack -G DEB) >"$dir/cpack.log" 2>&1; then

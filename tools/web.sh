@@ -6,7 +6,8 @@
 # tools/web.sh size          build, then print the first load's size, gzip-compressed
 # tools/web.sh bench         build, then time the game's frames in Chromium on a slowed CPU
 #
-# ORVANELLE_WEB_CMAKE_ARGS adds CMake settings (say -DORVANELLE_BANNER_UNIT=...).
+# ORVANELLE_WEB_CMAKE_ARGS adds CMake settings (say -DORVANELLE_BANNER_UNIT=...);
+# ORVANELLE_WERROR=ON (./test sets it) makes warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -23,6 +24,7 @@ build() {
   emcmake cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DORVANELLE_TESTS=OFF -DORVANELLE_DESKTOP=OFF -DORVANELLE_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="-fno-exceptions -fno-rtti -flto" -DCMAKE_EXE_LINKER_FLAGS="-flto" \
+    -DORVANELLE_WERROR="${ORVANELLE_WERROR:-OFF}" \
     ${ORVANELLE_WEB_CMAKE_ARGS:-} >"$build_dir/configure.log" 2>&1 ||
     { cat "$build_dir/configure.log" >&2; exit 1; }
   cmake --build "$build_dir" -j 4 --target orvanelle orvanelle-sound

@@ -38,12 +38,15 @@ class FixedText {
     return *this;
   }
   // Appends any amount as whole digits, its fraction dropped ("6500000000", never "6.5e+09");
-  // amounts too large for whole-number arithmetic keep their leading digits exactly.
+  // amounts too large for whole-number arithmetic keep their leading digits exactly, as
+  // many as the text has room for.
   FixedText& appendDigits(double value) {
     if (value != value) return append("0");  // NaN
     if (value > -9e18 && value < 9e18) return appendWhole(static_cast<long long>(value));
-    char buf[kNumberTextMax];
-    return append(std::string_view(buf, static_cast<std::size_t>(writePlainWhole(value, buf))));
+    constexpr int kRoom = Capacity < kNumberTextMax ? kNumberTextMax : static_cast<int>(Capacity);
+    char buf[kRoom];
+    const int n = writePlainWhole(value, buf, kRoom);
+    return append(std::string_view(buf, static_cast<std::size_t>(n)));
   }
   // Appends a number in its shortest exact form (see writeShortest).
   FixedText& appendShortest(double value) {

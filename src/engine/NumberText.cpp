@@ -110,11 +110,11 @@ int writePlain(double value, char* out) {
 #endif
 }
 
-int writePlainWhole(double value, char* out) {
+int writePlainWhole(double value, char* out, int room) {
   if (!std::isfinite(value)) return writeShortest(value, out);
-  char buf[400];  // the largest double has 309 digits
+  char buf[kWholeDigitsMax + 8];  // a sign, and a margin
   const int n = std::snprintf(buf, sizeof buf, "%.0f", std::trunc(value));
-  const int kept = n < kNumberTextMax ? n : kNumberTextMax;
+  const int kept = n < room ? n : room;
   std::memcpy(out, buf, static_cast<std::size_t>(kept));
   return kept;
 }

@@ -20,9 +20,12 @@ int writeShortest(double value, char* out);
 // the save file.
 int writePlain(double value, char* out);
 
-// A whole amount of any size as digits without an exponent, cut to the room there is
-// (kNumberTextMax characters): "1000000000000000000000" for 1e21.
-int writePlainWhole(double value, char* out);
+// The digits of the largest double, 1.8 x 10^308, written whole.
+inline constexpr int kWholeDigitsMax = 309;
+
+// A whole amount of any size as digits without an exponent, cut to `room` characters (at
+// least kNumberTextMax): "1000000000000000000000" for 1e21.
+int writePlainWhole(double value, char* out, int room = kNumberTextMax);
 
 // Reads decimal text: an optional '-', digits with an optional fraction, an optional
 // exponent. Nothing else is accepted (no spaces, no '+', no hex, no inf or nan), and the

@@ -48,8 +48,9 @@ inline constexpr int kFontSlotCount = sizeof(kFontSlots) / sizeof(kFontSlots[0])
 class Graphics {
  public:
   virtual ~Graphics() = default;
-  // Frame `frame` (0-based) of `sprite`, its origin at (x, y), opacity `alpha` from 0 to 1,
-  // `mirrored` flipping it horizontally about its origin.
+  // Frame `frame` (0-based) of `sprite`, its origin at (x, y), opacity `alpha` from 0 to 1
+  // (the core clamps it before calling), `mirrored` flipping it horizontally about its
+  // origin.
   virtual void drawImage(SpriteId sprite, int frame, double x, double y, double alpha,
                          bool mirrored) = 0;
   // The leftmost `width` layout pixels of the frame, full height, fully opaque, its origin

@@ -28,7 +28,10 @@ int Entity::frameIndex() const {
 
 void Entity::drawSelf(Graphics& g) const {
   if (!visible || sprite == SpriteId::none) return;
-  g.drawImage(sprite, frameIndex(), x, y, alpha, mirrored);
+  // Every front end is handed an opacity from 0 to 1, whatever the entity's has come to
+  // (NaN draws nothing).
+  const double opacity = alpha > 0 ? (alpha < 1 ? alpha : 1) : 0;
+  g.drawImage(sprite, frameIndex(), x, y, opacity, mirrored);
 }
 
 void Entity::setTimer(int timer, double steps) {

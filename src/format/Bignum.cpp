@@ -24,6 +24,22 @@ double toTwoDecimals(double value, char (&buf)[48]) {
   return std::strtod(buf, nullptr);
 }
 
+// An amount from 0 up to, not including, 10000 as plain decimal text: the fraction cut (not
+// rounded) to two decimals, so the text never shows more than the amount, and trailing
+// zeros dropped. Digits from the seventh decimal on are floating-point residue (a purse of
+// 2000 less a price of 1610.5100000000009 holds 389.4899999999991, meant as 389.49) and are
+// rounded away before the cut; an amount that then reaches 10000 lies just below it, and
+// its cut is 9999.99.
+std::string_view belowTenThousand(double amount, char (&buf)[48]) {
+  std::snprintf(buf, sizeof buf, "%.6f", amount);
+  std::string_view text(buf);
+  if (text.starts_with("10000")) return "9999.99";
+  text = text.substr(0, text.find('.') + 3);
+  while (text.ends_with('0')) text.remove_suffix(1);
+  if (text.ends_with('.')) text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace
 
 void fillBignum(GameState& gs) {
@@ -34,25 +50,18 @@ AmountText formatBignum(const GameState& gs, double amount) {
   AmountText out;
   if (std::isnan(amount) || amount == 0) return out.append("0"), out;  // -0 too
   char buf[48];
-  if (amount < 0) {
-    // Not an amount the game makes; shown with a sign rather than hidden. A value that
-    // rounds to zero is plain 0.
-    if (toTwoDecimals(amount, buf) == 0) return out.append("0"), out;
-    out.append("-");
-    amount = -amount;
-  }
+  // A negative amount is not one the game makes; it is shown with a sign rather than
+  // hidden, and one whose text is 0 is plain 0.
+  const char* sign = amount < 0 ? "-" : "";
+  amount = std::fabs(amount);
   if (amount < 10000) {
     // Whole amounts as bare digits; a fraction (market prices after a rise, the purse after
-    // trading them) to two decimals, trailing zeros dropped. 9999.999 rounds up to 10000,
-    // which is written with its unit word below.
-    if (toTwoDecimals(amount, buf) < 10000) {
-      std::string_view text(buf);
-      while (text.ends_with('0')) text.remove_suffix(1);
-      if (text.ends_with('.')) text.remove_suffix(1);
-      return out.append(text), out;
-    }
-    amount = 10000;
+    // trading them) cut to two decimals. Never a unit word: 9999.999 is 9999.99.
+    const std::string_view text = belowTenThousand(amount, buf);
+    if (text == "0") return out.append(text), out;
+    return out.append(sign).append(text), out;
   }
+  out.append(sign);
   if (amount > kLargestShown) amount = kLargestShown;
 
   int g = 1;

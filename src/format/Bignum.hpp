@@ -13,7 +13,8 @@ using AmountText = FixedText<64>;
 void fillBignum(GameState& gs);
 
 // `amount` with its two highest groups and the unit words of gs.Bignum. Below 10000 the
-// plain number (whole amounts as bare digits, fractions to at most two decimals).
+// plain number, never a unit word (whole amounts as bare digits, fractions cut to at most
+// two decimals).
 AmountText formatBignum(const GameState& gs, double amount);
 
 }  // namespace orv

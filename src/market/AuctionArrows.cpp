@@ -27,8 +27,8 @@ void AuctionLeft::onTap(int point) {
 }
 
 void AuctionLeft::onDraw(Graphics& g) {
+  chooseImage();  // the state of this step: a browse shows at once
   drawSelf(g);
-  chooseImage();
 }
 
 // [SECTION] auctionRight ---------------------------------------------------------------------
@@ -47,8 +47,8 @@ void AuctionRight::onTap(int point) {
 }
 
 void AuctionRight::onDraw(Graphics& g) {
+  chooseImage();  // the state of this step: a browse shows at once
   drawSelf(g);
-  chooseImage();
 }
 
 }  // namespace orv

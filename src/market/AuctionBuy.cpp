@@ -43,11 +43,11 @@ void AuctionBuy::onTap(int point) {
 }
 
 void AuctionBuy::onDraw(Graphics& g) {
+  chooseImage();  // the state of this step: a trade or a change of purse shows at once
   drawSelf(g);
   FixedText<80> text;
   text << formatBignum(gs, gs.productionPrice).view() << "원";
   g.drawText(1, TextAlign::center, x, y, text);
-  chooseImage();
 }
 
 }  // namespace orv

@@ -1,8 +1,8 @@
 #pragma once
 // A short-lived effect: it rises straight up, fades in steps on its own countdown and
 // removes itself at the first fade after which its falls add up to 1 (a floating-point
-// remainder such as 1 - 5 x 0.2 counts as zero). The first fade comes 5 steps after
-// creation, the next ones every `period` steps.
+// remainder such as 1 - 5 x 0.2 counts as zero), or at the first fade that takes nothing.
+// The first fade comes 5 steps after creation, the next ones every `period` steps.
 
 #include "state/GameEntity.hpp"
 
@@ -26,8 +26,11 @@ class Effect : public GameEntity {
   }
   void onTimer(int timer) override {
     if (timer != kFade) return;
-    alpha -= fall();
-    if (alpha <= kFadedOut) {
+    const double taken = fall();
+    alpha -= taken;
+    // A fall that is not positive (a fever badge's, from a fever length of 0 or below in an
+    // edited file) would never fade the effect out: it goes at this first fade instead.
+    if (!(taken > 0) || alpha <= kFadedOut) {
       destroy();
       return;
     }

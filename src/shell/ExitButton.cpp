@@ -1,6 +1,7 @@
 #include "shell/ExitButton.hpp"
 
 #include "shell/LeaveScreen.hpp"
+#include "shell/MainController.hpp"
 
 namespace orv {
 
@@ -11,17 +12,17 @@ std::string_view exitLabel(const World& world) {
 void ExitButton::onTap(int point) {
   (void)point;
   if (onScreen(room_play)) {
-    if (platform().question.ask("떠나시겠습니까?")) setTimer(kEnd, kEndSteps);
+    if (platform().question.ask("떠나시겠습니까?")) {
+      // The controller lives on every screen from start-up on, so the end comes 30 steps
+      // after the yes even when the player moves off the play screen meanwhile.
+      if (MainController* controller = world().first<MainController>()) controller->armExitEnd();
+    }
   } else {
     world().goTo(room_play);  // takes effect after this handler: the screen is still the old one
   }
   restoreMainMusicOnLeave(world(), gs);
   playEffect(SoundId::sou_menu);  // after the stop, so it is heard
   saveGame();                     // before the play screen's entry reads the file back
-}
-
-void ExitButton::onTimer(int timer) {
-  if (timer == kEnd) world().endProgram();  // no save of its own: the tap saved
 }
 
 void ExitButton::onDraw(Graphics& g) {

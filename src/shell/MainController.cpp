@@ -40,7 +40,8 @@ void MainController::onTimer(int timer) {
       setTimer(kInflation, kInflationSteps);
       break;
     case kEnd:
-      world().endProgram();  // no save of its own: the key press saved
+    case kExitEnd:
+      world().endProgram();  // no save of its own: the key press or the tap saved
       break;
     default:
       break;

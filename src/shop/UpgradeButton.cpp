@@ -34,12 +34,15 @@ void UpgradeButton::onDraw(Graphics& g) {
   drawSelf(g);
 
   const double level = gs.*row_.level;
-  FixedText<64> label;
+  // The level as a whole number in plain digits, whatever its size: the nearest whole
+  // number of an ordinary level, and every digit of a huge one from an edited file (a
+  // double that large is whole already).
+  FixedText<32 + kWholeDigitsMax> label;
   label << row_.label;
-  if (std::abs(level) < 1e15) {
+  if (std::abs(level) < 9e18) {
     label.appendWhole(std::llround(level));
   } else {
-    label.appendShortest(level);  // only a doctored save file holds such a level
+    label.appendDigits(level);
   }
   label << ")";
   g.drawText(1, TextAlign::center, x, y + shoplayout::kLabelOffsetY, label);

@@ -48,7 +48,7 @@ std::vector<SvgFile> allFiles() {
   for (const SpriteInfo& s : kSprites) {
     for (int f = 0; f < s.frames; ++f) {
       std::string name(s.name);
-      if (s.frames > 1) name += "_" + std::to_string(f);
+      if (s.frames > 1) name.append("_").append(std::to_string(f));
       name += ".svg";
       out.push_back({name, kAssets / "images" / name, s.width, s.height, s.originX, s.originY});
     }

@@ -28,7 +28,7 @@ TEST(LruCache, DropsTheLeastRecentlyUsedAndReleasesIt) {
   // Keys are the cache's own copies: the caller's text may go away.
   std::string temporary = "e";
   cache.insert(temporary, std::make_shared<int>(5));
-  temporary = "x";
+  temporary[0] = 'x';
   EXPECT_NE(cache.find("e"), nullptr);
   cache.clear();
   EXPECT_EQ(cache.size(), 0u);

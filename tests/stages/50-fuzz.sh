@@ -6,12 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 dir=build-fuzz
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-  CXX=clang++-14 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANELLE_DESKTOP=OFF \
-    -DORVANELLE_TESTS=OFF -DORVANELLE_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
-    >/dev/null
-fi
+# Configured every time (it is quick), so the settings hold in a folder configured before.
+CXX=clang++-14 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANELLE_DESKTOP=OFF \
+  -DORVANELLE_TESTS=OFF -DORVANELLE_FUZZ=ON -DORVANELLE_WERROR=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
+  >/dev/null
 cmake --build "$dir" -j "$(nproc 2>/dev/null || echo 2)" --target save_fuzz
 mkdir -p "$dir/corpus"
 cd "$dir"
