@@ -19,7 +19,9 @@
 //   frames, the SVGs in assets/images) and every sound (kSounds); the font slots
 //   (kFontSlots) texts are drawn in.
 // - For tools: the state's fields by name (gameStateFields, fieldByName) and the number
-//   texts the headless runner reads and writes (engine/NumberText.hpp); kSaveFileName.
+//   texts the headless runner reads and writes (engine/NumberText.hpp).
+// - The save file's name and its reader (state/SaveFile.hpp: kSaveFileName, readSaveText),
+//   for a front end that checks a file the player hands it.
 
 #include "audio/Sounds.hpp"
 #include "engine/Assets.hpp"
@@ -29,3 +31,4 @@
 #include "engine/Steps.hpp"
 #include "shell/Game.hpp"
 #include "state/GameState.hpp"
+#include "state/SaveFile.hpp"

@@ -11,7 +11,7 @@ test_pkgs=(xvfb xauth clang-14 libclang-rt-14-dev valgrind python3 imagemagick l
 # file for CPack, lintian, appstreamcli, desktop-file-validate, xprop for the window's icon
 # (rsvg-convert, which renders the icons, is a desktop build tool).
 package_pkgs=(dpkg-dev file lintian appstream desktop-file-utils x11-utils)
-web_pkgs=(emscripten chromium fonts-nanum python3 librsvg2-bin)
+web_pkgs=(emscripten chromium fonts-nanum python3 librsvg2-bin nginx libnginx-mod-http-brotli-static brotli)
 
 want=()
 for group in "$@"; do

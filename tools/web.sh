@@ -2,8 +2,9 @@
 # tools/web.sh build         build the browser version into build-web/ and the site into
 #                            build-web/site/
 # tools/web.sh serve [PORT]  build, then serve the site on http://127.0.0.1:PORT (8080),
-#                            on the loopback interface only
-# tools/web.sh size          build, then print the first load's size, gzip-compressed
+#                            on the loopback interface only, with nginx as it is deployed
+#                            (platform/web/nginx: precompressed files, cache headers)
+# tools/web.sh size          build, then print the first load's size as that server sends it
 # tools/web.sh bench         build, then time the game's frames in Chromium on a slowed CPU
 #
 # ORVANELLE_WEB_CMAKE_ARGS adds CMake settings (say -DORVANELLE_BANNER_UNIT=...);
@@ -31,6 +32,26 @@ build() {
   python3 platform/web/make_site.py "$repo" "$build_dir" "$site_dir"
 }
 
+# A private nginx serving the site on 127.0.0.1:$1 (0: a free port), in a temporary folder
+# of its own, stopped when this script ends. Sets nginx_url.
+start_nginx() {
+  nginx_dir=$(mktemp -d)
+  local port
+  port=$(platform/web/nginx/local.sh "$nginx_dir" "$site_dir" "$1")
+  nginx -p "$nginx_dir" -c "$nginx_dir/nginx.conf" &
+  nginx_pid=$!
+  trap 'kill "$nginx_pid" 2>/dev/null; wait "$nginx_pid" 2>/dev/null; rm -rf "$nginx_dir"' EXIT
+  trap 'exit 130' INT TERM
+  nginx_url="http://127.0.0.1:$port/"
+  for _ in $(seq 100); do
+    python3 -c "import urllib.request; urllib.request.urlopen('$nginx_url')" 2>/dev/null && return
+    kill -0 "$nginx_pid" 2>/dev/null || { cat "$nginx_dir/error.log" >&2; exit 1; }
+    sleep 0.05
+  done
+  echo "nginx did not start" >&2
+  exit 1
+}
+
 case "${1:-}" in
   build)
     build
@@ -38,13 +59,14 @@ case "${1:-}" in
   serve)
     port="${2:-8080}"
     build
-    echo "Orvanelle: http://127.0.0.1:$port/"
-    cd "$site_dir"
-    exec python3 -m http.server "$port" --bind 127.0.0.1
+    start_nginx "$port"
+    echo "Orvanelle: $nginx_url (Ctrl-C stops it)"
+    wait "$nginx_pid"
     ;;
   size)
     build >/dev/null
-    python3 platform/web/first_load_size.py "$site_dir"
+    start_nginx 0
+    python3 platform/web/first_load_size.py "$site_dir" --served "$nginx_url"
     ;;
   bench)
     build >/dev/null

@@ -16,13 +16,21 @@ Letterbox Letterbox::fit(int outputWidth, int outputHeight) {
   return box;
 }
 
-CanvasSize Letterbox::canvasFor(double viewWidth, double viewHeight, double density) {
-  const double cssWidth = std::min(viewWidth, viewHeight * kLayoutWidth / kLayoutHeight);
-  CanvasSize size;
-  size.width = std::max(1, static_cast<int>(std::floor(cssWidth * density)));
-  size.height = std::max(1, static_cast<int>(std::lround(static_cast<double>(size.width) *
-                                                         kLayoutHeight / kLayoutWidth)));
-  return size;
+CanvasSize Letterbox::canvasFor(double viewWidth, double viewHeight, double density,
+                                double bannerHeight, double bannerStrip) {
+  double scale = std::min(viewWidth / kLayoutWidth, viewHeight / kLayoutHeight);
+  if (bannerStrip * scale < bannerHeight) {
+    scale = std::min(scale, (viewHeight - bannerHeight) / (kLayoutHeight - bannerStrip));
+  }
+  // In display pixels, from the width as it is rounded.
+  const auto heightFor = [&](int w) {
+    return static_cast<int>(std::lround(static_cast<double>(w) * kLayoutHeight / kLayoutWidth)) +
+           std::max(0, static_cast<int>(
+                           std::ceil(bannerHeight * density - bannerStrip * w / kLayoutWidth)));
+  };
+  int width = std::max(1, static_cast<int>(std::floor(kLayoutWidth * scale * density)));
+  while (width > 1 && heightFor(width) > viewHeight * density) --width;
+  return {width, std::max(1, heightFor(width))};
 }
 
 }  // namespace orv

@@ -27,11 +27,14 @@ struct Letterbox {
   // Fits the layout into an output of that many display pixels. The offsets are whole
   // pixels so that images at whole layout positions stay on the pixel grid.
   static Letterbox fit(int outputWidth, int outputHeight);
-  // A canvas that shows exactly the layout, as large as fits a view of `viewWidth` x
-  // `viewHeight` CSS pixels at `density` display pixels per CSS pixel (the web page's
-  // canvas, which the page centres in the view): the width in whole display pixels, the
-  // height following it.
-  static CanvasSize canvasFor(double viewWidth, double viewHeight, double density);
+  // The web page's canvas for a view of `viewWidth` x `viewHeight` CSS pixels at `density`
+  // display pixels per CSS pixel: the layout as large as the view allows, its width in whole
+  // display pixels and its height following. On a short view (a split screen) a banner of
+  // `bannerHeight` CSS pixels is taller than the layout's strip for it (`bannerStrip` layout
+  // pixels under the buttons), so the canvas grows by the difference under the layout and
+  // the banner, at the canvas's bottom, never covers the buttons. The page centres it.
+  static CanvasSize canvasFor(double viewWidth, double viewHeight, double density,
+                              double bannerHeight, double bannerStrip);
 
   Point toDisplay(double layoutX, double layoutY) const {
     return {offsetX + layoutX * scale, offsetY + layoutY * scale};
@@ -39,11 +42,12 @@ struct Letterbox {
   Point toLayout(double displayX, double displayY) const {
     return {(displayX - offsetX) / scale, (displayY - offsetY) / scale};
   }
-  // A point on a view that shows exactly the layout, stretched to the view's size (the web
-  // page's canvas, sized to the layout's shape): in layout pixels.
-  static Point fromStretchedView(double x, double y, double viewWidth, double viewHeight) {
-    if (viewWidth <= 0 || viewHeight <= 0) return {};
-    return {x * kLayoutWidth / viewWidth, y * kLayoutHeight / viewHeight};
+  // A point on a canvas `canvasWidth` wide that the layout fills from its top, across its
+  // whole width (the web page's, see canvasFor): in layout pixels.
+  static Point fromCanvas(double x, double y, double canvasWidth) {
+    if (canvasWidth <= 0) return {};
+    const double perPixel = kLayoutWidth / canvasWidth;
+    return {x * perPixel, y * perPixel};
   }
   // Whether a layout point lies on the game's own area rather than on a bar.
   static bool insideLayout(Point p) {

@@ -8,12 +8,18 @@
 #include "platform/common/StepClock.hpp"
 
 namespace orv::desktop {
+namespace {
+
+constexpr std::string_view kSaveFailedNotice = "진행 상황이 저장되지 않고 있습니다";
+
+}  // namespace
 
 SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
                const std::string& saveFolder)
     : window_(window),
       graphics_(window.renderer(), imagesFolder, fonts),
-      storage_(saveFolder),
+      file_(saveFolder),
+      storage_(file_, file_.path(), std::cerr),
       question_(window.window()) {}
 
 // [SECTION] Events -------------------------------------------------------------------------
@@ -112,13 +118,15 @@ void SdlApp::step(Game& game, const InputFrame& input, bool render) {
     game.step(input);
     const BannerRect rect = banner_.rect();
     const BannerRect* banner = banner_.placed() ? &rect : nullptr;
-    render = render && (graphics_.settling() || shown_.differs(liveFrame_, box, banner));
+    render = render && (graphics_.settling() || shown_.differs(liveFrame_, box, banner) ||
+                        storage_.failing() != noticeShown_);
     if (render) {
       graphics_.beginFrame(box);
       liveFrame_.replay(graphics_);
       drawOverlay();
       graphics_.present();
       shown_.keep(liveFrame_, box, banner);
+      noticeShown_ = storage_.failing();
     }
   } else {
     if (render) {
@@ -143,6 +151,7 @@ void SdlApp::step(Game& game, const InputFrame& input, bool render) {
 
 void SdlApp::drawOverlay() {
   if (banner_.placed()) graphics_.drawBanner(banner_.rect());
+  if (storage_.failing()) graphics_.drawNotice(kSaveFailedNotice);
 }
 
 int SdlApp::runLive() {

@@ -13,6 +13,7 @@
 #include "platform/common/TouchInput.hpp"
 #include "platform/native/FileStorage.hpp"
 #include "platform/sdl/FrameLog.hpp"
+#include "platform/sdl/SaveWatch.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlGraphics.hpp"
 #include "platform/sdl/SdlServices.hpp"
@@ -62,7 +63,8 @@ class SdlApp {
   SdlWindow& window_;
   SdlGraphics graphics_;
   SdlAudio audio_;
-  FileStorage storage_;
+  FileStorage file_;
+  SaveWatch storage_;  // the game saves through this, so the window knows when saves fail
   SdlQuestion question_;
   BannerStandIn banner_;
   SdlSystem system_;
@@ -71,6 +73,7 @@ class SdlApp {
   bool live_ = false;
   RecordingGraphics liveFrame_;
   FrameMemory shown_;
+  bool noticeShown_ = false;  // the frame on screen shows the save-failed notice
 
   double quitAfterSeconds_ = 0;
   bool firstFrameLine_ = false;

@@ -27,7 +27,9 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontF
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SdlGraphics::~SdlGraphics() = default;
+SdlGraphics::~SdlGraphics() {
+  if (notice_ != nullptr) SDL_DestroyTexture(notice_);
+}
 
 void SdlGraphics::settleScale(double scale) {
   if (rasterScale_ == 0) {
@@ -119,6 +121,38 @@ void SdlGraphics::drawBanner(const BannerRect& rect) {
   const SDL_FRect panel{static_cast<float>(rect.x), static_cast<float>(rect.y),
                         static_cast<float>(rect.width), static_cast<float>(rect.height)};
   banner_.draw(panel, !settling());
+}
+
+void SdlGraphics::drawNotice(std::string_view text) {
+  if (!drawing_) return;
+  // 26 layout pixels high, its middle at y 360: clear of the purse, the gauge and the bank.
+  const int pixels = std::max(8, static_cast<int>(std::lround(26 * box_.scale)));
+  if (pixels != noticePixels_ || text != noticeText_) {
+    if (notice_ != nullptr) SDL_DestroyTexture(notice_);
+    notice_ = nullptr;
+    noticePixels_ = pixels;
+    noticeText_ = std::string(text);
+    if (TTF_Font* font = text_.openRegular(pixels)) {
+      TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+      SDL_Surface* s = TTF_RenderUTF8_Blended(font, noticeText_.c_str(), kNoticeInk);
+      if (s != nullptr) {
+        notice_ = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+      }
+      TTF_CloseFont(font);
+    }
+  }
+  if (notice_ == nullptr) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(notice_, nullptr, nullptr, &w, &h);
+  const Point middle = box_.toDisplay(kLayoutWidth / 2.0, 360);
+  const float pad = static_cast<float>(pixels) * 0.5f;
+  const SDL_FRect panel{static_cast<float>(middle.x) - w / 2.0f - pad,
+                        static_cast<float>(middle.y) - h / 2.0f - pad / 2, w + 2 * pad, h + pad};
+  fill(renderer_, kNoticePanel, &panel);
+  const SDL_FRect line{panel.x + pad, panel.y + pad / 2, static_cast<float>(w),
+                       static_cast<float>(h)};
+  SDL_RenderCopyF(renderer_, notice_, nullptr, &line);
 }
 
 void SdlGraphics::present() {

@@ -25,6 +25,9 @@ namespace orv::desktop {
 inline constexpr SDL_Color kBarColour{14, 52, 38, 255};
 // The layout's own ground, under the backgrounds (seen only where art is missing).
 inline constexpr SDL_Color kGroundColour{250, 247, 238, 255};
+// A notice: amber on a dark, slightly see-through panel, as on the web page.
+inline constexpr SDL_Color kNoticeInk{255, 213, 74, 255};
+inline constexpr SDL_Color kNoticePanel{16, 16, 20, 210};
 
 class SdlGraphics : public Graphics {
  public:
@@ -41,6 +44,9 @@ class SdlGraphics : public Graphics {
   void skipFrame() { drawing_ = false; }
   // The banner stand-in's house banner, over everything the game drew.
   void drawBanner(const BannerRect& rect);
+  // A one-line notice over the game that takes no touch (see the front end's overlay), in
+  // the empty sky under the play screen's top row.
+  void drawNotice(std::string_view text);
   // Shows the frame.
   void present();
   // Writes what the frame holds so far as a PNG; false when that failed.
@@ -71,6 +77,11 @@ class SdlGraphics : public Graphics {
   int pendingFrames_ = 0;
 
   HouseBanner banner_;
+
+  // The notice's line, rendered again only when its text or size changes.
+  SDL_Texture* notice_ = nullptr;
+  std::string noticeText_;
+  int noticePixels_ = 0;
 };
 
 }  // namespace orv::desktop

@@ -81,14 +81,15 @@ void WebApp::fitCanvas() {
   double view[3] = {kLayoutWidth, kLayoutHeight, 1};
   orv_page_view(view);
   const double density = std::min(view[2] > 0 ? view[2] : 1, kMostDensity);
-  const CanvasSize size = Letterbox::canvasFor(view[0], view[1], density);
+  // A banner point is a CSS pixel.
+  const CanvasSize size =
+      Letterbox::canvasFor(view[0], view[1], density, BannerStandIn::kHeightPoints, kBannerStrip);
   if (size.width == display_.width() && size.height == display_.height() &&
       density == display_.density()) {
     return;
   }
   display_.set(size, density);
   orv_gfx_resize(size.width, size.height, density);
-  // A banner point is a CSS pixel.
   banner_.setDisplay(size.width, size.height, density);
 }
 
@@ -96,7 +97,7 @@ void WebApp::pointerDown(TouchInput::PointerId id, double x, double y, double wi
                          double height) {
   if (width <= 0 || height <= 0) return;
   if (banner_.covers(x * display_.width() / width, y * display_.height() / height)) return;
-  const Point p = Letterbox::fromStretchedView(x, y, width, height);
+  const Point p = Letterbox::fromCanvas(x, y, width);
   input_.pointerDown(id, p.x, p.y);
 }
 

@@ -27,6 +27,8 @@ class WebApp {
   static constexpr std::uint64_t kEarlyMicros = 2000;
   // Denser screens get no sharper picture worth the memory of ever larger bitmaps.
   static constexpr double kMostDensity = 3;
+  // The strip the layout keeps free for the banner under the navigation buttons, layout pixels.
+  static constexpr double kBannerStrip = 120;
 
   explicit WebApp(std::uint64_t seed);
 
@@ -48,6 +50,9 @@ class WebApp {
   // A pointer went down at (x, y) CSS pixels on the canvas shown `width` x `height` CSS
   // pixels; a press on the banner is the banner's.
   void pointerDown(TouchInput::PointerId id, double x, double y, double width, double height);
+
+  // The page may be closed or frozen next: saves as the exit button does (see Game).
+  void suspend() { game_.suspend(); }
 
   // Renders the sound's samples and hands them to the page. (The page renders music in a
   // worker of its own; this is for the effects and for browsers without workers.)

@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
-"""first_load_size.py SITE_DIR [BUDGET_KB]
+"""first_load_size.py SITE_DIR [BUDGET_KB] [--served URL]
 
-What a phone downloads on its first visit, gzip-compressed as a web server would send it:
-every file the page fetches (the page, its scripts, the game's code, every image, the
-manifest and icons) and the service worker, which then keeps them all (files.js names
-them). Prints one line per kind of file and the largest files, and the total against the
-budget (400 KB unless given); exits 1 when the total is over it.
+What a phone downloads on its first visit: every file the page fetches (the page, its
+scripts, the game's code, every image, the manifest and icons) and the service worker,
+which then keeps them all (files.js names them). Counted gzip-compressed, or with --served
+as the server at URL sends each file to a browser that takes brotli and gzip (the bytes of
+the body on the wire). Prints one line per kind of file and the largest files, and the
+total against the budget (300 KB unless given); exits 1 when the total is over it.
 """
 
 import gzip
 import json
 import re
 import sys
+import urllib.request
 from pathlib import Path
 
 
@@ -46,10 +48,28 @@ def first_load(site: Path) -> dict:
     return sizes
 
 
+def served(site: Path, url: str) -> dict:
+    """Every file of the first visit: name -> (raw bytes, bytes the server at url sends)."""
+    sizes = {}
+    for name, (raw, _) in first_load(site).items():
+        request = urllib.request.Request(url.rstrip('/') + '/' + name,
+                                         headers={'Accept-Encoding': 'br, gzip'})
+        with urllib.request.urlopen(request) as response:
+            sizes[name] = (raw, len(response.read()))
+    return sizes
+
+
 def main() -> int:
-    site = Path(sys.argv[1])
-    budget_kb = float(sys.argv[2]) if len(sys.argv) > 2 else 400
-    sizes = first_load(site)
+    args = sys.argv[1:]
+    url = None
+    if '--served' in args:
+        at = args.index('--served')
+        url = args[at + 1]
+        del args[at:at + 2]
+    site = Path(args[0])
+    budget_kb = float(args[1]) if len(args) > 1 else 300
+    sizes = served(site, url) if url else first_load(site)
+    sent = 'sent KB' if url else 'gzip KB'
 
     kinds = {}
     for name, (raw, packed) in sizes.items():
@@ -58,15 +78,16 @@ def main() -> int:
     total_raw = sum(r for r, _ in sizes.values())
     total = sum(p for _, p in sizes.values())
 
-    print(f'{"first load":24} {"files":>5} {"raw KB":>9} {"gzip KB":>9} {"share":>6}')
+    print(f'{"first load":24} {"files":>5} {"raw KB":>9} {sent:>9} {"share":>6}')
     for k, (raw, packed, n) in sorted(kinds.items(), key=lambda kv: -kv[1][1]):
         print(f'{k:24} {n:5} {raw / 1024:9.1f} {packed / 1024:9.1f} {100 * packed / total:5.1f}%')
     print(f'{"total":24} {len(sizes):5} {total_raw / 1024:9.1f} {total / 1024:9.1f}')
-    print('largest files (gzip KB):')
+    print(f'largest files ({sent}):')
     for name, (_, packed) in sorted(sizes.items(), key=lambda kv: -kv[1][1])[:8]:
         print(f'  {packed / 1024:8.1f}  {name}')
     verdict = 'within' if total / 1024 <= budget_kb else 'OVER'
-    print(f'first load: {total / 1024:.1f} KB gzip, {verdict} the budget of {budget_kb:g} KB')
+    how = f'as {url} sends it' if url else 'gzip'
+    print(f'first load: {total / 1024:.1f} KB {how}, {verdict} the budget of {budget_kb:g} KB')
     return 0 if verdict == 'within' else 1
 
 

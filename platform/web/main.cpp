@@ -59,7 +59,8 @@ EMSCRIPTEN_KEEPALIVE void orv_web_pointer_down(void* app, int id, int isMouse, d
 
 EMSCRIPTEN_KEEPALIVE void orv_web_pointer_move(void* app, int id, int isMouse, double x, double y,
                                                double width, double height) {
-  const orv::Point p = orv::Letterbox::fromStretchedView(x, y, width, height);
+  (void)height;  // the layout fills the canvas's width
+  const orv::Point p = orv::Letterbox::fromCanvas(x, y, width);
   appOf(app).input().pointerMove(pointerOf(id, isMouse), p.x, p.y);
 }
 
@@ -75,6 +76,20 @@ EMSCRIPTEN_KEEPALIVE void orv_web_release_all(void* app) {
 
 EMSCRIPTEN_KEEPALIVE void orv_web_back(void* app) {
   appOf(app).input().backKey();
+}
+
+// The page may go away now (hidden, closed, swiped away): the exit button's save, at once.
+// Nothing once the game has ended.
+EMSCRIPTEN_KEEPALIVE void orv_web_suspend(void* app) {
+  appOf(app).suspend();
+}
+
+// How many of the save's keys a file's text holds readably, through the reader a load uses
+// (0: nothing of a save file). The page asks before it takes an imported file.
+EMSCRIPTEN_KEEPALIVE int orv_web_save_keys(const char* text, int length) {
+  orv::GameState scratch;
+  return orv::readSaveText(std::string_view(text, static_cast<std::size_t>(length)), scratch)
+      .keysRead;
 }
 
 EMSCRIPTEN_KEEPALIVE void orv_web_render_sound(void* app, int sound) {

@@ -3,10 +3,16 @@
 
 Copies the page (platform/web/site), the built orvanelle.js/.wasm and every image of
 assets/images into SITE_DIR, rasterizes the home-screen icons, and writes files.js: the
-images the page loads, every file the service worker keeps for offline play, and a version
-made from their contents.
+images the page loads, every file the service worker keeps for offline play, the hashed
+name of each code file, and a version made from their contents.
+
+The code files (js/*.js, orvanelle*.js/.wasm) are named by their content's hash
+(name.0123456789.js), so a server may let browsers keep them for good and a new version
+never meets an old copy; the page, files.js and sw.js keep their names. Every text file
+gets a .gz and a .br beside it, for a server to send as they are (platform/web/nginx).
 """
 
+import gzip
 import hashlib
 import json
 import shutil
@@ -20,6 +26,11 @@ ICON_SIZES = (192, 512)
 SVG_NS = 'http://www.w3.org/2000/svg'
 # The service worker script is fetched by the browser itself, never from the cache.
 NOT_CACHED = {'sw.js'}
+# Named by content: everything the page and the worker load by name through files.js.
+HASHED_SUFFIXES = ('.js', '.wasm')
+KEEP_NAMES = {'sw.js', 'files.js'}
+# Sent compressed; images of other kinds (png) are compressed already.
+COMPRESSED_SUFFIXES = ('.html', '.js', '.wasm', '.svg', '.webmanifest')
 
 
 def icon_source(repo: Path) -> Path:
@@ -69,6 +80,30 @@ FIRST_SCREEN_IMAGES = ['spr_bgPlay', 'spr_bank1', 'spr_fiver0', 'spr_fiver1', 's
                        'spr_button21', 'spr_button22', 'spr_exit', 'spr_quit', 'banner']
 
 
+def content_name(site: Path, name: str) -> str:
+    """Renames site/name to carry its content's hash; the new name."""
+    path = site / name
+    digest = hashlib.sha256(path.read_bytes()).hexdigest()[:10]
+    hashed = path.with_name(f'{path.stem}.{digest}{path.suffix}')
+    path.rename(hashed)
+    return hashed.relative_to(site).as_posix()
+
+
+def precompress(site: Path) -> None:
+    """name.gz and name.br beside each text file, where they are smaller."""
+    for path in sorted(site.rglob('*')):
+        if not path.is_file() or path.suffix not in COMPRESSED_SUFFIXES:
+            continue
+        raw = path.read_bytes()
+        packed = gzip.compress(raw, compresslevel=9, mtime=0)
+        if len(packed) < len(raw):
+            path.with_name(path.name + '.gz').write_bytes(packed)
+        br = path.with_name(path.name + '.br')
+        subprocess.run(['brotli', '--best', '--force', f'--output={br}', str(path)], check=True)
+        if br.stat().st_size >= len(raw):
+            br.unlink()
+
+
 def main() -> int:
     repo, build, site = (Path(a).resolve() for a in sys.argv[1:4])
     if site.exists():
@@ -83,6 +118,11 @@ def main() -> int:
         shutil.copy2(svg, site / 'images' / svg.name)
         images.append(svg.stem)
     source = make_icons(repo, site)
+    # The page's own pictures: the icon a home screen cuts to its shape, the turn-upright one.
+    subprocess.run(['rsvg-convert', '-w', '192', '-h', '192',
+                    str(repo / 'assets' / 'icon-maskable.svg'),
+                    '-o', str(site / 'icon-maskable-192.png')], check=True)
+    shutil.copy2(repo / 'assets' / 'rotate.svg', site / 'rotate.svg')
     first = [name for name in FIRST_SCREEN_IMAGES if name in images]
     index = site / 'index.html'
     index.write_text(index.read_text(encoding='utf-8').replace(
@@ -90,16 +130,28 @@ def main() -> int:
         ''.join(f'<link rel="preload" href="images/{n}.svg" as="image">\n' for n in first)),
         encoding='utf-8')
 
+    names = {}
+    for path in sorted(site.rglob('*')):
+        name = path.relative_to(site).as_posix()
+        if path.suffix in HASHED_SUFFIXES and path.name not in KEEP_NAMES:
+            names[name] = content_name(site, name)
+    html = index.read_text(encoding='utf-8')
+    for plain, hashed in names.items():
+        html = html.replace(f'"{plain}"', f'"{hashed}"')
+    index.write_text(html, encoding='utf-8')
+
     files = sorted(p.relative_to(site).as_posix() for p in site.rglob('*') if p.is_file())
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + b'\0' + (site / name).read_bytes())
     cache = ['./'] + [f for f in files if f not in NOT_CACHED] + ['files.js']
     listing = {'version': digest.hexdigest()[:16], 'images': images, 'firstScreen': first,
-               'cache': cache}
+               'cache': cache, 'names': names}
     (site / 'files.js').write_text(
-        '// Made with the site: the images to load, the files to keep offline.\n'
+        '// Made with the site: the images to load, the files to keep offline, the code files\'\n'
+        '// names.\n'
         f'self.OrvFiles = {json.dumps(listing, indent=1)};\n', encoding='utf-8')
+    precompress(site)
     print(f'site: {site} ({len(cache)} files, {len(images)} images, icon from '
           f'{source.relative_to(repo)})')
     return 0

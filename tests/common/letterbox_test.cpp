@@ -35,7 +35,8 @@ TEST(Letterbox, FitsTheLayoutUniformlyWithCentredBars) {
 }
 
 // The web page's canvas: as wide as the view allows in whole display pixels, the height
-// following the width, and a point on it back in layout pixels whatever its CSS size.
+// following the width; on a short view it grows under the layout so that the 50-pixel
+// banner fits below the buttons. A point on it goes back into layout pixels by its width.
 TEST(Letterbox, FitsAWebCanvasToTheViewAndMapsItsPointsBack) {
   struct Case {
     double viewW, viewH, density;
@@ -45,17 +46,19 @@ TEST(Letterbox, FitsAWebCanvasToTheViewAndMapsItsPointsBack) {
       {390, 844, 3, 1170, 2080},   // a phone: the width decides
       {1280, 720, 1, 405, 720},    // a landscape window: the height decides
       {411, 731, 1.5, 616, 1095},  // a fraction of a pixel is cut, the height rounded
-      {0, 0, 2, 1, 2},             // nothing to show: still a canvas
+      {400, 300, 1, 154, 299},     // a split screen: room for the banner under the layout
+      {800, 360, 2, 384, 719},     // the same on a denser screen, within the view
+      {0, 0, 2, 1, 102},           // nothing to show: still a canvas
   };
   for (const Case& c : cases) {
-    const CanvasSize size = Letterbox::canvasFor(c.viewW, c.viewH, c.density);
+    const CanvasSize size = Letterbox::canvasFor(c.viewW, c.viewH, c.density, 50, 120);
     EXPECT_EQ(size.width, c.width) << c.viewW << "x" << c.viewH;
     EXPECT_EQ(size.height, c.height) << c.viewW << "x" << c.viewH;
   }
-  const Point p = Letterbox::fromStretchedView(195, 422, 390, 693.3);
+  const Point p = Letterbox::fromCanvas(195, 422, 390);
   EXPECT_DOUBLE_EQ(p.x, 360);
-  EXPECT_NEAR(p.y, 779.1, 0.1);
-  const Point none = Letterbox::fromStretchedView(10, 10, 0, 0);  // a canvas not laid out
+  EXPECT_DOUBLE_EQ(p.y, 779.0769230769231);
+  const Point none = Letterbox::fromCanvas(10, 10, 0);  // a canvas not laid out
   EXPECT_EQ(none.x, 0);
   EXPECT_EQ(none.y, 0);
 }

@@ -3,7 +3,9 @@
 #  1. a scripted tap raises the purse, and the screenshot of the last frame is the game
 #     (portrait 720:1280, many colours, dark text where the purse line stands);
 #  2. closing the window (SIGTERM, which SDL turns into a close) saves what changed since
-#     the last save.
+#     the last save;
+#  3. a save folder that cannot be written: the game plays on, the window shows the notice
+#     and standard error has one line about it, however many saves fail.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ -x build/orvanelle ] || tools/build.sh build orvanelle
@@ -62,3 +64,19 @@ wait "$game_pid" || code=$?
 saved=$(sed -n 's/^gold=//p' "$work/close/orvanelle.ini")
 awk -v g="$saved" 'BEGIN { exit !(g > 0) }' || fail "closing the window did not save (gold=$saved)"
 echo "desktop: closing the window saved gold=$saved"
+
+# --- 3. A save folder that cannot be written -----------------------------------------------
+# /proc is a folder in which no one, root included, can make a file.
+printf 'step 125\ntap 360 700\nstep 2\nget gold\n' |
+  build/orvanelle --save-dir /proc --script - --screenshot "$work/refused.png" \
+  >"$work/refused.out" 2>"$work/refused.err" || { cat "$work/refused.err"; fail "the run failed"; }
+grep -q '^gold=[1-9]' "$work/refused.out" || fail "the game did not play on: $(cat "$work/refused.out")"
+lines=$(grep -c 'cannot write the save file' "$work/refused.err" || true)
+[ "$lines" -eq 1 ] || fail "expected one line about the save on stderr, got $lines: $(cat "$work/refused.err")"
+# The notice's amber text on its dark panel, centred at layout (360, 360).
+read -r width _ < <(identify -format '%w %h\n' "$work/refused.png")
+crop=$(awk -v w="$width" 'BEGIN { s = w / 720; printf "%dx%d+%d+%d", 400*s, 30*s, 160*s, 345*s }')
+amber=$(convert "$work/refused.png" -crop "$crop" +repage -fuzz 12% -fill black +opaque '#ffd54a' \
+  -fill white -opaque '#ffd54a' -format '%[fx:mean]' info:)
+awk -v a="$amber" 'BEGIN { exit !(a > 0.05) }' || fail "no save notice in the window ($amber amber)"
+echo "desktop: a folder that cannot be written shows the notice ($amber amber) and one line: $(cat "$work/refused.err")"

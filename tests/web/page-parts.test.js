@@ -167,8 +167,33 @@ test('a damaged save is kept under a name with the local date and time', () => {
   const backend = new FakeLocalStorage();
   new SaveStore(backend).keepDamagedCopy('gold=oops', new Date(2024, 2, 5, 7, 8, 9));
   assert.equal(backend.getItem('orvanelle.ini.damaged-20240305-070809'), 'gold=oops');
-  const full = new FakeLocalStorage(0);
-  assert.doesNotThrow(() => new SaveStore(full).keepDamagedCopy('x', new Date()));
+});
+
+test('a damaged save is never replaced before its copy is kept', () => {
+  const damaged = '[save]\ngold=12\nmoneyLv=lots\n';
+  const backend = new FakeLocalStorage(damaged.length + 10);
+  backend.setItem('orvanelle.ini', damaged);
+  const store = new SaveStore(backend);
+  const failing = [];
+  store.onFailing = (f) => failing.push(f);
+  assert.doesNotThrow(() => store.keepDamagedCopy(damaged, new Date(2024, 2, 5, 7, 8, 9)));
+  assert.equal(store.write('[save]\ngold=12\n'), false, 'no room for the copy: no write');
+  assert.equal(backend.getItem('orvanelle.ini'), damaged, 'the damaged text stays');
+  assert.equal(store.read(), '[save]\ngold=12\n', 'the game goes on with what it saved');
+  backend.quota = Infinity;
+  assert.equal(store.write('[save]\ngold=13\n'), true);
+  assert.equal(backend.getItem('orvanelle.ini.damaged-20240305-070809'), damaged);
+  assert.equal(backend.getItem('orvanelle.ini'), '[save]\ngold=13\n');
+  assert.deepEqual(failing, [true, false], 'the page is told when saving fails and works again');
+});
+
+test('a store that does not hold the game never writes', () => {
+  const backend = new FakeLocalStorage();
+  const store = new SaveStore(backend);
+  store.holding = false;
+  assert.equal(store.write('[save]\ngold=1\n'), false);
+  assert.equal(backend.getItem('orvanelle.ini'), null);
+  assert.equal(store.failing, false, 'not holding is no failure to show');
 });
 
 // [SECTION] Painting again

@@ -26,9 +26,13 @@ FAMILIES = [ui, money, banks, props, thief, scenes, icon, banner]
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 
+# The web page's own pictures stand beside the game's images, not among them.
+PAGE_PICTURES = {"icon", "icon-maskable", "rotate"}
+
+
 def where(name):
-    if name == "icon":
-        return os.path.join(ROOT, "assets", "icon.svg")
+    if name in PAGE_PICTURES:
+        return os.path.join(ROOT, "assets", name + ".svg")
     return os.path.join(ROOT, "assets", "images", name + ".svg")
 
 

@@ -1,6 +1,8 @@
 // Keeps every file of the game in a cache of this build's version, so it plays offline once
 // loaded. files.js (made with the site) names the files and the version; a new build has a
-// new files.js, so the browser installs this worker afresh and the old cache goes.
+// new files.js, so the browser installs this worker afresh. The new worker waits while a
+// page of the old version plays, and takes over when the page asks at its next launch (see
+// js/updates.js); then the old cache goes.
 importScripts('files.js');
 
 const CACHE = `orvanelle-${self.OrvFiles.version}`;
@@ -9,8 +11,11 @@ const CACHE = `orvanelle-${self.OrvFiles.version}`;
 // back as a short "not modified" instead of a second download, and never as a stale copy.
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(self.OrvFiles.cache.map((f) => new Request(f, { cache: 'no-cache' }))))
-    .then(() => self.skipWaiting()));
+    .then((cache) => cache.addAll(self.OrvFiles.cache.map((f) => new Request(f, { cache: 'no-cache' })))));
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data && event.data.type === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {

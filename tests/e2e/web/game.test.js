@@ -16,33 +16,8 @@ const SHOTS = process.env.ORV_SHOTS || path.join(REPO, 'build-web/e2e');
 
 // [SECTION] Helpers
 
-const hook = (page, expr) => page.evaluate(expr);
-const steps = (page) => hook(page, () => window.orvanelle.steps());
-const gold = (page) => hook(page, () => window.orvanelle.get('gold'));
-const room = (page) => hook(page, () => window.orvanelle.room());
-
-async function waitForGame(page) {
-  await page.waitForFunction(() => window.orvanelle && window.orvanelle.steps() > 3, null,
-                             { timeout: 20000 });
-}
-
-async function waitSteps(page, count) {
-  const until = (await steps(page)) + count;
-  await page.waitForFunction((n) => window.orvanelle.steps() >= n, until, { timeout: 20000 });
-}
-
-// A tap at layout pixels (720 x 1280), wherever the canvas stands on the page.
-async function tapLayout(page, x, y) {
-  const box = await page.locator('#play').boundingBox();
-  await page.touchscreen.tap(box.x + (x * box.width) / 720, box.y + (y * box.height) / 1280);
-}
-
-function savedGold(text) {
-  const m = /^gold=(.*)$/m.exec(text || '');
-  return m ? Number(m[1]) : NaN;
-}
-
-const saveText = (page) => hook(page, () => localStorage.getItem('orvanelle.ini'));
+const { hook, steps, gold, room, waitForGame, waitSteps, tapLayout, savedGold, saveText } =
+  require('./game-page.js');
 
 // How much of the canvas is not one colour (0 to 1): a blank or failed page is near 0.
 function variedShare(page) {
@@ -261,7 +236,7 @@ test('the web build on a phone', async (t) => {
       const last = await steps(page);
       assert.deepEqual(questions.map((q) => q.text), ['지금당장 떠나시겠습니까?']);
       assert.ok(await page.locator('#ended').isVisible());
-      assert.equal(await page.locator('#ended').textContent(), '게임이 종료되었습니다');
+      assert.equal(await page.locator('#ended p').textContent(), '게임이 종료되었습니다');
       assert.equal(await page.locator('#play').isVisible(), false);
       await page.waitForTimeout(300);
       assert.equal(await steps(page), last, 'no step runs after the end');

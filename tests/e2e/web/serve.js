@@ -1,57 +1,56 @@
-// A static file server for the built site, on a free loopback port, for the browser tests.
+// The built site served as it is deployed: a private nginx (platform/web/nginx) on a free
+// loopback port, for the browser tests.
 'use strict';
 
 const fs = require('node:fs');
-const http = require('node:http');
+const os = require('node:os');
 const path = require('node:path');
+const { execFileSync, spawn } = require('node:child_process');
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.svg': 'image/svg+xml',
-  '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json',
-};
+const NGINX_DIR = path.resolve(__dirname, '../../../platform/web/nginx');
+
+async function untilServing(url, child) {
+  for (let i = 0; i < 100; ++i) {
+    if (child.exitCode !== null) break;
+    try {
+      await fetch(url, { method: 'HEAD' });
+      return;
+    } catch (e) {
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+  throw new Error(`nginx did not start at ${url}`);
+}
 
 // Resolves to { url, close, requests, missing }: `requests` lists every path asked for, in
-// order; `missing` those that were not there.
-function serveSite(root) {
-  const base = path.resolve(root);
-  const requests = [];
-  const missing = [];
-  const server = http.createServer((req, res) => {
-    const urlPath = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    requests.push(urlPath);
-    let file = path.resolve(base, `.${urlPath}`);
-    if (file !== base && !file.startsWith(base + path.sep)) {
-      res.writeHead(403).end();
-      return;
-    }
-    if (urlPath.endsWith('/')) file = path.join(file, 'index.html');
-    fs.readFile(file, (err, body) => {
-      if (err) {
-        missing.push(urlPath);
-        res.writeHead(404).end();
-        return;
-      }
-      res.writeHead(200, {
-        'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache',
-      });
-      res.end(body);
+// order; `missing` those that were not there (both read from the server's access log).
+async function serveSite(root) {
+  const prefix = fs.mkdtempSync(path.join(os.tmpdir(), 'orvanelle-nginx-'));
+  const port = execFileSync(path.join(NGINX_DIR, 'local.sh'), [prefix, root, '0'],
+                            { encoding: 'utf8' }).trim();
+  const child = spawn('nginx', ['-p', prefix, '-c', path.join(prefix, 'nginx.conf')],
+                      { stdio: ['ignore', 'ignore', 'inherit'] });
+  const url = `http://127.0.0.1:${port}/`;
+  await untilServing(url, child);
+  fs.writeFileSync(path.join(prefix, 'access.log'), '');  // the check above is no request
+  const log = () => fs.readFileSync(path.join(prefix, 'access.log'), 'utf8').split('\n')
+    .filter(Boolean).map((line) => {
+      const [status, uri] = line.split(' ');
+      return { status: Number(status), path: decodeURIComponent(uri.split('?')[0]) };
     });
-  });
-  return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => {
-      resolve({
-        url: `http://127.0.0.1:${server.address().port}/`,
-        requests,
-        missing,
-        close: () => new Promise((done) => server.close(done)),
+  return {
+    url,
+    prefix,
+    get requests() { return log().map((r) => r.path); },
+    get missing() { return log().filter((r) => r.status === 404).map((r) => r.path); },
+    close: () => new Promise((done) => {
+      child.once('exit', () => {
+        fs.rmSync(prefix, { recursive: true, force: true });
+        done();
       });
-    });
-  });
+      child.kill('SIGTERM');
+    }),
+  };
 }
 
 module.exports = { serveSite };

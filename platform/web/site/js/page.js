@@ -1,8 +1,10 @@
 // The page around the game: one portrait canvas, letterboxed and sharp at the device's
 // pixel density; touches, keys and the phone's back gesture handed to the game; the
-// animation-frame loop; the service worker that keeps the game playable offline. The step
-// clock, the touch points and the choice of frames to paint are the game's own (WebApp). The
-// game (orvanelle.js/.wasm) calls in through the global OrvPage (see library.js).
+// animation-frame loop; one playing tab (tabs.js), the save when the page goes away and the
+// end screen (lifecycle.js); the service worker that keeps the game playable offline. The
+// step clock, the touch points, the canvas's size and the choice of frames to paint are the
+// game's own (WebApp). The game (orvanelle.js/.wasm) calls in through the global OrvPage
+// (see library.js).
 //
 // [SECTION] Layout  [SECTION] Input  [SECTION] Loop  [SECTION] Start
 (function () {
@@ -10,10 +12,14 @@
 
   const Orv = window.Orv;
   const HISTORY_GUARD = { orvanelle: 'back' };
+  // A code file's name in this build (files.js: named by content), or its plain name.
+  const named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
 
   const canvas = document.getElementById('play');
   const images = new Map();
   const storage = new Orv.SaveStore(Orv.openLocalStorage());
+  storage.holding = false;  // until this tab holds the game
+  const oneGame = Orv.openOneGame();
   const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)());
   const gfx = new Orv.CanvasGraphics(canvas, images, (w, h) => {
     const bitmap = document.createElement('canvas');
@@ -50,12 +56,13 @@
   // [SECTION] Input -------------------------------------------------------------------------
 
   // Pointer events go to the game's touch points (orv_web_pointer_*), as CSS pixels on the
-  // canvas and the canvas's size; the game maps them into its layout.
+  // canvas and the canvas's size; the game maps them into its layout, which fills the
+  // canvas's width from its top.
   function pointer(e, exported) {
     if (!game) return;
     const rect = canvas.getBoundingClientRect();
-    game.module[exported](game.app, e.pointerId, e.pointerType === 'mouse' ? 1 : 0, e.clientX - rect.left,
-         e.clientY - rect.top, rect.width, rect.height);
+    game.module[exported](game.app, e.pointerId, e.pointerType === 'mouse' ? 1 : 0,
+                          e.clientX - rect.left, e.clientY - rect.top, rect.width, rect.height);
   }
 
   function releaseAll() {
@@ -143,11 +150,26 @@
 
   // [SECTION] Loop --------------------------------------------------------------------------
 
-  function fail(err) {
+  // The loop stops for good and `screen` takes the page.
+  function stop(screen) {
     ended = true;
     audio.close();
+    showOnly(screen);
+  }
+
+  function fail(err) {
+    stop('failed');
     console.error(err);
-    showOnly('failed');
+  }
+
+  // The page may be frozen or closed next: the exit button's save, at once.
+  function suspend() {
+    if (!game || ended) return;
+    try {
+      game.module._orv_web_suspend(game.app);
+    } catch (err) {
+      fail(err);
+    }
   }
 
   function frame(now) {
@@ -179,7 +201,7 @@
     }, 0);
     let worker = null;
     try {
-      worker = new Worker('js/sound-worker.js');
+      worker = new Worker(named('js/sound-worker.js'));
     } catch (err) {
       return onThisThread;
     }
@@ -209,9 +231,34 @@
   }
 
   function quit() {
-    ended = true;
-    audio.close();
-    showOnly('ended');
+    stop('ended');
+    Orv.afterEnd(document, window);
+  }
+
+  // Another tab takes the game: this one saves (unless the game was taken without asking,
+  // and the other tab has loaded already), then never writes again.
+  oneGame.onTakenAway = (save) => {
+    if (save) suspend();
+    storage.holding = false;
+    if (!ended) stop('elsewhere');
+  };
+
+  // Resolves once this tab holds the game; meanwhile the notice offers to play here.
+  function holdTheGame() {
+    const held = Orv.askedToPlayHere(window) ? oneGame.takeOver() : oneGame.tryHold();
+    return held.then((holding) => {
+      if (holding) return undefined;
+      showOnly('elsewhere');
+      return new Promise((resolve) => {
+        // The game has not started here yet: it starts once the other tab lets it go.
+        document.getElementById('play-here').onclick = () => {
+          showOnly('loading');
+          oneGame.takeOver().then(resolve);
+        };
+      });
+    }).then(() => Orv.takeWaitingVersion(serviceWorker, window)).then(() => {
+      storage.holding = true;
+    });
   }
 
   function ask(text) {
@@ -263,10 +310,38 @@
     setTimeout(() => (window.OrvFiles || { images: [] }).images.forEach(loadImage), 0);
   }
 
+  // The export and import of the save, on the settings screen.
+  function offerTransfer(hook) {
+    const transfer = new Orv.SaveTransfer(document, storage, {
+      suspend,
+      saveKeys: (text) => {
+        const m = game.module;
+        const size = m.lengthBytesUTF8(text) + 1;
+        const ptr = m._malloc(size);
+        m.stringToUTF8(text, ptr, size);
+        try {
+          return m._orv_web_save_keys(ptr, size - 1);
+        } finally {
+          m._free(ptr);
+        }
+      },
+      // The game stops here without another save, and starts again from the new file.
+      replace: (text) => {
+        if (!storage.replaceWith(text)) return false;
+        storage.holding = false;
+        stop('loading');
+        Orv.playHereAfterReload(window);
+        return true;
+      },
+    });
+    setInterval(() => transfer.place(canvas, ended ? '' : hook.room()), 250);
+  }
+
   function start(module, app, sampleRate) {
     game = { module, app };
     renderSound = soundRenderer(sampleRate);
     window.orvanelle = debugHook();
+    offerTransfer(window.orvanelle);
     requestAnimationFrame(frame);
   }
 
@@ -287,9 +362,13 @@
   }
   gfx.onMissing = loadImage;
 
+  const serviceWorker = 'serviceWorker' in navigator && window.isSecureContext
+    ? navigator.serviceWorker : null;
+
   function registerServiceWorker() {
-    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (!serviceWorker) return;
+    Orv.registerServiceWorker(serviceWorker).catch(() => {});
+    Orv.checkOnReturn(serviceWorker, document);
   }
 
   // The game starts as soon as its code is compiled, and asks for the images of its first
@@ -299,17 +378,23 @@
     listen();
     // Decoded while the code compiles (their bytes are already on the way, see index.html).
     (window.OrvFiles || { firstScreen: [] }).firstScreen.forEach((name) => loadImage(name));
-    const code = fetch('orvanelle.wasm');
+    document.getElementById('play-again').onclick = () => window.location.reload();
+    // A tab whose game went to another starts afresh to take it back.
+    document.getElementById('play-here').onclick = () => Orv.playHereAfterReload(window);
+    const held = holdTheGame();
+    const code = fetch(named('orvanelle.wasm'));
     window.Module = {
       instantiateWasm(imports, done) {
         // Compiled while it downloads; a server that does not call it application/wasm
         // gets it compiled from the whole download instead.
-        const whole = () => fetch('orvanelle.wasm').then((r) => r.arrayBuffer())
+        const whole = () => fetch(named('orvanelle.wasm')).then((r) => r.arrayBuffer())
           .then((bytes) => WebAssembly.instantiate(bytes, imports));
         const compiled = WebAssembly.instantiateStreaming
           ? WebAssembly.instantiateStreaming(code, imports).catch(whole)
           : whole();
-        compiled.then((result) => done(result.instance, result.module)).catch(fail);
+        // The game starts (and first saves) only in the tab that holds it.
+        Promise.all([compiled, held])
+          .then(([result]) => done(result.instance, result.module)).catch(fail);
         return {};
       },
       print: () => {},
@@ -317,10 +402,12 @@
       onAbort: fail,
     };
     const script = document.createElement('script');
-    script.src = 'orvanelle.js';
+    script.src = named('orvanelle.js');
     script.onerror = () => fail(new Error('orvanelle.js did not load'));
     document.body.appendChild(script);
     window.addEventListener('load', registerServiceWorker);
+    Orv.saveWhenHidden(document, window, suspend);
+    Orv.watchSaving(storage, document);
   }
 
   window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, quit, start };

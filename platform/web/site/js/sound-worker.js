@@ -28,8 +28,9 @@ self.Module = {
     ready = true;
     pending.splice(0).forEach(render);
   },
-  // The renderer's files stand beside the page, one folder up from this script.
-  locateFile: (name) => `../${name}`,
+  // The renderer's files stand beside the page, one folder up from this script, under the
+  // names of this build.
+  locateFile: (name) => `../${named(name)}`,
   print: () => {},
   printErr: () => {},
 };
@@ -39,4 +40,8 @@ self.onmessage = (e) => {
   else pending.push(e.data);
 };
 
-importScripts('../orvanelle-sound.js');
+importScripts('../files.js');
+function named(file) {
+  return ((self.OrvFiles || {}).names || {})[file] || file;
+}
+importScripts(`../${named('orvanelle-sound.js')}`);

@@ -1,7 +1,7 @@
 // The save file's text in localStorage. A write that the browser refuses (storage full,
 // private mode) leaves the old text in place, and the game goes on: until a write works
 // again, reads give the refused text, so reloading after a save never takes the player
-// back to an older purse.
+// back to an older purse. The page tells the player while writes are refused.
 (function (root) {
   'use strict';
 
@@ -22,6 +22,11 @@
     constructor(backend) {
       this.backend = backend;
       this.unwritten = null;  // the text of a refused write
+      this.pendingCopy = null;  // { key, text }: a damaged save not yet kept
+      // Only the tab that holds the game writes (see tabs.js); false until it does.
+      this.holding = true;
+      this.failing = false;  // the last write was refused
+      this.onFailing = null;  // (failing) => void, when that changes
     }
 
     read() {
@@ -33,25 +38,67 @@
       }
     }
 
+    // A damaged save is never replaced before its copy is kept: while the copy finds no
+    // room, the damaged text stays where it is and the write counts as refused.
     write(text) {
+      if (!this.holding) return false;
       try {
         if (!this.backend) throw new Error('no storage');
+        if (this.pendingCopy) {
+          this.backend.setItem(this.pendingCopy.key, this.pendingCopy.text);
+          this.pendingCopy = null;
+        }
         this.backend.setItem(SAVE_KEY, text);
         this.unwritten = null;
+        this.setFailing(false);
         return true;
       } catch (e) {
         this.unwritten = String(text);
+        this.setFailing(true);
         return false;
       }
     }
 
     keepDamagedCopy(text, date) {
       if (!this.backend) return;
+      this.pendingCopy = { key: `${SAVE_KEY}.damaged-${stamp(date)}`, text: String(text) };
       try {
-        this.backend.setItem(`${SAVE_KEY}.damaged-${stamp(date)}`, text);
+        this.backend.setItem(this.pendingCopy.key, this.pendingCopy.text);
+        this.pendingCopy = null;
       } catch (e) {
-        // No room for the copy: the damaged text is simply not kept.
+        // No room for the copy yet: the next write tries again first (see write).
       }
+    }
+
+    // A copy of a save under its own key (say, the save an import replaces); false when
+    // there is no room for it.
+    keepAside(key, text) {
+      try {
+        if (!this.backend) return false;
+        this.backend.setItem(key, text);
+        return true;
+      } catch (e) {
+        return false;
+      }
+    }
+
+    // Puts a whole file's text (an imported save) in the save's place, as it is, for the next
+    // start to load; false when it was refused, and nothing changed.
+    replaceWith(text) {
+      if (!this.holding || !this.backend) return false;
+      try {
+        this.backend.setItem(SAVE_KEY, text);
+        this.unwritten = null;
+        return true;
+      } catch (e) {
+        return false;
+      }
+    }
+
+    setFailing(failing) {
+      if (failing === this.failing) return;
+      this.failing = failing;
+      if (this.onFailing) this.onFailing(failing);
     }
   }
 

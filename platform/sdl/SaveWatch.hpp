@@ -1,0 +1,33 @@
+#pragma once
+// The save file as the window sees it: every call goes to the file, and the window learns
+// whether the last write was refused (a folder that cannot be written, a full disk), so it
+// can tell the player that progress is not being saved. The game itself goes on as before.
+
+#include <ostream>
+#include <string>
+
+#include "Orvanelle.hpp"
+
+namespace orv::desktop {
+
+class SaveWatch : public Storage {
+ public:
+  // `where` names the file in the one line written to `log` when writes start failing.
+  SaveWatch(Storage& file, std::string where, std::ostream& log)
+      : file_(file), where_(std::move(where)), log_(log) {}
+
+  std::optional<std::string> read() override { return file_.read(); }
+  bool write(std::string_view text) override;
+  void keepDamagedCopy(std::string_view text) override { file_.keepDamagedCopy(text); }
+
+  // The last write was refused; false again once one works.
+  bool failing() const { return failing_; }
+
+ private:
+  Storage& file_;
+  std::string where_;
+  std::ostream& log_;
+  bool failing_ = false;
+};
+
+}  // namespace orv::desktop

@@ -1,0 +1,47 @@
+// Reading and driving the game in a page: the read-only hook (window.orvanelle), taps at
+// layout pixels, and the save in localStorage.
+'use strict';
+
+const hook = (page, expr, arg) => page.evaluate(expr, arg);
+const steps = (page) => hook(page, () => window.orvanelle.steps());
+const gold = (page) => hook(page, () => window.orvanelle.get('gold'));
+const room = (page) => hook(page, () => window.orvanelle.room());
+
+async function waitForGame(page) {
+  await page.waitForFunction(() => window.orvanelle && window.orvanelle.steps() > 3, null,
+                             { timeout: 20000 });
+}
+
+async function waitSteps(page, count) {
+  const until = (await steps(page)) + count;
+  await page.waitForFunction((n) => window.orvanelle.steps() >= n, until, { timeout: 20000 });
+}
+
+// A tap at layout pixels (720 x 1280), wherever the canvas stands on the page. The layout
+// fills the canvas's width from its top.
+async function tapLayout(page, x, y) {
+  const box = await page.locator('#play').boundingBox();
+  await page.touchscreen.tap(box.x + (x * box.width) / 720, box.y + (y * box.width) / 720);
+}
+
+// `count` taps on the middle of the play screen, and the purse once they have all counted.
+async function tapPurse(page, count) {
+  const before = await gold(page);
+  for (let i = 0; i < count; ++i) {
+    await tapLayout(page, 360, 700);
+    await page.waitForTimeout(40);
+  }
+  await page.waitForFunction((g) => window.orvanelle.get('gold') >= g, before + count,
+                             { timeout: 5000 });
+  return gold(page);
+}
+
+function savedGold(text) {
+  const m = /^gold=(.*)$/m.exec(text || '');
+  return m ? Number(m[1]) : NaN;
+}
+
+const saveText = (page) => hook(page, () => localStorage.getItem('orvanelle.ini'));
+
+module.exports = { hook, steps, gold, room, waitForGame, waitSteps, tapLayout, tapPurse,
+                   savedGold, saveText };
