@@ -33,6 +33,7 @@
       // The house banner (defineBanner) and its picture at the banner's size.
       this.bannerArt = null;
       this.bannerBitmapMade = null;
+      this.lastBanner = null;  // where the last frame painted it
       this.state = {};
       // Images asked for in this frame that have not loaded yet, and who hears of each.
       this.missing = 0;
@@ -220,6 +221,7 @@
     banner(bx, by, bw, bh) {
       const ctx = this.ctx;
       const art = this.bannerArt;
+      this.lastBanner = { x: bx, y: by, width: bw, height: bh };  // for tests
       if (!art) return;
       const x = Math.round(bx), y = Math.round(by);
       const w = Math.round(bw), h = Math.round(bh);
