@@ -8,6 +8,7 @@
 
 #include "market/Inflation.hpp"
 #include "market/MarketLayout.hpp"
+#include "state/SaveFile.hpp"
 #include "support/Navigate.hpp"
 
 namespace orv {
@@ -77,6 +78,32 @@ TEST_F(Market, SellingPaysTheCachedPriceAndRaisesThePriceByARoundedTenth) {
     EXPECT_EQ(gs().productionPrice1, c.raised) << c.price;
     EXPECT_EQ(gs().productionPrice, c.raised) << c.price;  // refreshed after the tap
     EXPECT_EQ(test::savedState(t).productionPrice1, c.raised) << c.price;
+  }
+}
+
+// Only a hand-edited file holds a negative price. Its sale would cost money: made while the
+// purse stays at zero or above, never when it would go below.
+TEST(MarketOddPrices, ASaleNeverTakesThePurseBelowZero) {
+  struct Case {
+    double gold, price;
+    bool sold;
+  };
+  const Case cases[] = {{1000, -5000, false}, {5000, -5000, true}, {0, -1e-300, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.price);
+    TestGame g;
+    GameState file;
+    file.gold = c.gold;
+    file.production1 = 1;
+    file.productionPrice1 = c.price;
+    g.storage.text = writeSaveText(file, "");
+    g.start();
+    test::openScreen(g, room_auction);
+    g.gs().gold = c.gold;  // as in the file, whatever the way here collected
+    g.tap(kBuyX, kBuyY);
+    EXPECT_EQ(g.gs().production1, c.sold ? 0 : 1);
+    EXPECT_EQ(g.gs().gold, c.sold ? c.gold + c.price : c.gold);
+    EXPECT_GE(test::savedState(g).gold, 0);
   }
 }
 

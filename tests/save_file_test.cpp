@@ -206,6 +206,62 @@ std::string manyMegabytes(std::string_view line, std::size_t size) {
   return out;
 }
 
+// `units` (UTF-16 code units, the mark among them) as bytes in either order.
+std::string utf16(std::initializer_list<char16_t> units, bool little) {
+  std::string out;
+  for (const char16_t u : units) {
+    const char lo = static_cast<char>(u & 0xFF);
+    const char hi = static_cast<char>(u >> 8);
+    out += little ? std::string{lo, hi} : std::string{hi, lo};
+  }
+  return out;
+}
+std::string utf16(std::u16string_view text, bool little) {
+  std::string out;
+  for (const char16_t u : text) out += utf16({u}, little);
+  return out;
+}
+
+// As a Windows editor writes it: the mark, CRLF, a Korean note with a character outside
+// the basic plane (a surrogate pair).
+constexpr std::u16string_view kUtf16Save =
+    u"\uFEFF; 메모 \U0001F4B0\r\n[save]\r\ngold=5\r\nmoneyLv=3\r\n";
+
+TEST(SaveFile, AUtf16FileReadsAndIsKeptAsItsUtf8Text) {
+  for (const bool little : {true, false}) {
+    SCOPED_TRACE(little ? "little-endian" : "big-endian");
+    MemoryStorage storage;
+    storage.text = utf16(kUtf16Save, little);
+    GameState gs;
+    const LoadReport report = load(gs, storage);
+    EXPECT_EQ(gs.gold, 5);
+    EXPECT_EQ(gs.moneyLv, 3);
+    EXPECT_FALSE(report.damaged);
+    ASSERT_TRUE(save(gs, storage));
+    EXPECT_TRUE(storage.text->starts_with("; \xEB\xA9\x94\xEB\xAA\xA8 \xF0\x9F\x92\xB0\n[save]\n"));
+  }
+  // Broken UTF-16: half a surrogate pair is a replacement character (still text), and a
+  // last odd byte (a file cut short) goes.
+  GameState gs;
+  const std::string broken = utf16({0xFEFF, u'[', u's', u'a', u'v', u'e', u']', u'\n', u';', 0xD800,
+                                    u'\n', u'g', u'o', u'l', u'd', u'=', u'7', u'\n'},
+                                   true) +
+                             "g";
+  EXPECT_FALSE(readSaveText(broken, gs).damaged);
+  EXPECT_EQ(gs.gold, 7);
+  EXPECT_NE(writeSaveText(gs, broken).find(";\xEF\xBF\xBD\n"), std::string::npos);
+
+  // A kept line (not the file's start) that opens with the bytes of a UTF-16 mark is no mark,
+  // and a save must not turn it into one.
+  const std::string notAMark = "\x01\n\xFF\xFEnote\n[save]\ngold=9\n";
+  const std::string saved = writeSaveText(gs, notAMark);
+  GameState back;
+  const LoadReport report = readSaveText(saved, back);
+  EXPECT_FALSE(report.damaged);
+  EXPECT_EQ(report.keysRead, 30);
+  EXPECT_EQ(writeSaveText(back, saved), saved);  // and from then on nothing changes
+}
+
 TEST(SaveFile, EveryKindOfBadFileStartsAGameWithWhatStillReads) {
   const double nan = std::nan("");
   const BadFile cases[] = {

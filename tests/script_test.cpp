@@ -60,6 +60,48 @@ TEST(ScriptRunner, BadLinesStopWithTheirNumberAndExitCodeTwo) {
   }
 }
 
+TEST(ScriptRunner, ALineOverTheCapStopsTheRunWithoutBeingReadWholeOrEchoed) {
+  const std::string longest(ScriptRunner::kMaxLineBytes - 9, ' ');
+  EXPECT_EQ(runScript("get gold" + longest + "\n").code, 0);  // exactly the cap
+  // A "line" that never ends (as from a device): stopped at the cap, the rest left unread.
+  const std::string endless = "step\nget gold" + longest + "xx" + std::string(1 << 20, 'y');
+  test::TestGame t;
+  t.start();
+  ScriptRunner runner(t.game, t.host);
+  std::istringstream in(endless);
+  std::ostringstream out, err;
+  EXPECT_EQ(runner.run(in, out, err), 2);
+  EXPECT_EQ(err.str(), "line 2: longer than 4096 bytes\n");
+  EXPECT_EQ(out.str(), "");
+  EXPECT_GT(in.rdbuf()->in_avail(), 1 << 19);  // not read on to its end
+}
+
+TEST(ScriptRunner, AStopEndsTheRunBetweenStepsAndALongStepEndsWithTheGame) {
+  test::TestGame t;
+  t.start();
+  int steps = 0;
+  int stopAfter = 50;
+  ScriptRunner runner(t.game, t.host, [&](const InputFrame& in) {
+    ++steps;
+    t.stepWith(in);
+  });
+  runner.stopWhen([&] { return steps >= stopAfter ? 143 : 0; });
+  std::istringstream in("step 1000\nget gold\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(runner.run(in, out, err), 143);
+  EXPECT_EQ(steps, 50);
+  EXPECT_EQ(out.str(), "");
+
+  // Quit with a yes: the game ends 30 steps later, and a step count far past that runs
+  // no more of them (it would spin for hours before).
+  stopAfter = 1 << 30;
+  steps = 0;
+  std::istringstream quit("answer yes\nback\nstep 9000000000000000000\nended\n");
+  EXPECT_EQ(runner.run(quit, out, err), 0);
+  EXPECT_EQ(out.str(), "ended=1\n");
+  EXPECT_LE(steps, 40);
+}
+
 TEST(ScriptRunner, PrintsFieldsRoomAndNumbersInTheirShortestExactForm) {
   const ScriptResult r = runScript(
       "set gold 13750.000000000002\nget gold\nset gold 1e16\nget gold\nroom\nended\nstep 0\n");

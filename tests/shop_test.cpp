@@ -81,6 +81,25 @@ TEST_F(Shop, APurseEqualToThePriceBuysOneLevel) {
   }
 }
 
+// A hand-edited file may hold a level the tables do not price: it stays as it was read, and
+// its button sells nothing at the price left over from another level.
+TEST(ShopOddLevels, ALevelTheTablesDoNotPriceIsNotSold) {
+  for (const char* level : {"-5", "0", "2.5"}) {
+    SCOPED_TRACE(level);
+    TestGame g;
+    g.storage.text =
+        std::string("[save]\ngold=1e12\nmoneyLv=") + level + "\nautoLv=" + level + "\n";
+    g.start();
+    test::openScreen(g, room_upgrade);
+    const double gold = g.gs().gold;
+    g.tap(kButtonX, buttonY(0));
+    g.tap(kButtonX, buttonY(1));
+    EXPECT_EQ(g.gs().gold, gold);
+    EXPECT_EQ(g.gs().moneyLv, std::stod(level));
+    EXPECT_EQ(g.gs().autoLv, std::stod(level));
+  }
+}
+
 TEST_F(Shop, APurseShortByTheSmallestAmountBuysNothing) {
   for (int i = 0; i < 5; ++i) {
     const UpgradeRow& row = kUpgrades[i];

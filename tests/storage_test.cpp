@@ -1,5 +1,5 @@
-// The save file on disk: whole writes, failures that keep the old file, files that cannot
-// be read, damaged copies, leftovers of a game that stopped mid-write.
+// The save file on disk: whole writes, failures that keep the old file, files the game may
+// not read, oversized files, damaged copies, leftovers of a game that stopped mid-write.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -121,66 +121,108 @@ TEST(FileStorage, AFolderThatIsAFileFailsQuietly) {
 TEST(FileStorage, RemovesOnlyStaleTemporaryFiles) {
   TempFolder folder;
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
-  for (const char* name : {"orvanelle.ini.tmp-a1b2c3", "orvanelle.ini.tmp", "other.tmp-x"}) {
+  // Only names the game itself makes go; a player's own files that look alike stay.
+  const std::set<std::string> players = {"orvanelle.ini.tmp", "orvanelle.ini.tmp-my-backup",
+                                         "orvanelle.ini.tmp-a1b2c3d", "orvanelle.ini.tmp-a1b2.3",
+                                         "other.tmp-x"};
+  for (const std::string& name : players) TempFolder::write(folder.file(name), "mine");
+  for (const std::string& name : players) fs::last_write_time(folder.file(name), old);
+  for (const char* name : {"orvanelle.ini.tmp-a1b2c3", "orvanelle.ini.tmp-ZZ09zz"}) {
     TempFolder::write(folder.file(name), "partial");
     fs::last_write_time(folder.file(name), old);
   }
   TempFolder::write(folder.file("orvanelle.ini.tmp-young1"), "being written");
   TempFolder::write(folder.file(kIni), "[save]\ngold=3\n");
   FileStorage storage(folder.path());
-  EXPECT_EQ(folder.names(),
-            (std::set<std::string>{kIni, "orvanelle.ini.tmp-young1", "other.tmp-x"}));
+  std::set<std::string> left = players;
+  left.insert({kIni, "orvanelle.ini.tmp-young1"});
+  EXPECT_EQ(folder.names(), left);
   EXPECT_EQ(storage.read(), "[save]\ngold=3\n");
 }
 
-TEST(FileStorage, AFileThatCannotBeReadIsMovedAsideBeforeANewOneTakesItsPlace) {
-  struct Unreadable {
+TEST(FileStorage, WhatTheGameMayNotReadIsNeverWrittenOver) {
+  struct Untouchable {
     const char* what;
     std::function<void(const std::string& path)> make;
-    std::function<bool(const std::string& aside)> intact;
+    FileStorage::Access access;
   };
-  const Unreadable cases[] = {
+  const Untouchable cases[] = {
+      {"no permission to read (another user's file)",
+       [](const std::string& p) {
+         TempFolder::write(p, "[save]\ngold=9\n");
+         ::chmod(p.c_str(), 0);
+       },
+       FileStorage::Access::denied},
+      {"a named pipe, which no game ever writes into",
+       [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, FileStorage::Access::notAFile},
       {"a folder in its place",
        [](const std::string& p) {
          fs::create_directory(p);
          TempFolder::write(p + "/inside", "kept");
        },
-       [](const std::string& aside) { return TempFolder::read(aside + "/inside") == "kept"; }},
-      {"larger than the game reads",
-       [](const std::string& p) {
-         TempFolder::write(p, "[save]\ngold=9\n");
-         fs::resize_file(p, FileStorage::kMaxReadBytes + 1);
-       },
-       [](const std::string& aside) {
-         return fs::file_size(aside) == FileStorage::kMaxReadBytes + 1 &&
-                TempFolder::read(aside).starts_with("[save]\ngold=9\n");
-       }},
-      {"no permission to read",
-       [](const std::string& p) {
-         TempFolder::write(p, "[save]\ngold=9\n");
-         ::chmod(p.c_str(), 0);
-       },
-       [](const std::string& aside) {
-         ::chmod(aside.c_str(), 0644);
-         return TempFolder::read(aside) == "[save]\ngold=9\n";
-       }},
+       FileStorage::Access::notAFile},
   };
-  for (const Unreadable& c : cases) {
+  for (const Untouchable& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
     c.make(folder.file(kIni));
+    const auto before = fs::symlink_status(folder.file(kIni)).type();
+    // As an ordinary user: root may read any file. A pipe with no writer would hold a
+    // blocking open for good, so the child gets a time limit.
     const int code = inChild(folder.path(), [&] {
+      ::alarm(10);
+      if (FileStorage::access(folder.path()) != c.access) return 1;
       FileStorage storage(folder.path());
-      if (storage.read().has_value()) return 1;
-      if (!storage.write("[save]\ngold=0\n")) return 2;
-      if (storage.read() != "[save]\ngold=0\n") return 3;
+      if (storage.read().has_value()) return 2;
+      if (storage.write("[save]\ngold=0\n")) return 3;
+      // The game goes on with what it would have saved, and still never writes.
+      if (storage.read() != "[save]\ngold=0\n") return 4;
+      if (storage.write("[save]\ngold=1\n")) return 5;
       return 0;
     });
     ASSERT_EQ(code, 0);
-    const std::vector<std::string> aside = damagedCopies(folder);
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_TRUE(c.intact(folder.file(aside[0])));
+    EXPECT_EQ(folder.names(), std::set<std::string>{kIni});
+    EXPECT_EQ(fs::symlink_status(folder.file(kIni)).type(), before);
   }
+}
+
+TEST(FileStorage, AnOversizedFileReadsItsFirstLinesAndIsKeptAsideWhole) {
+  TempFolder folder;
+  // The last line within the cap is cut off in the middle of its number.
+  const std::string head = "[save]\ngold=9\nmoneyLv=40\n";
+  std::string text = head + std::string(FileStorage::kMaxReadBytes - head.size() - 8, '#');
+  text += "\nautoLv=12345678\n";
+  ASSERT_GT(text.size(), FileStorage::kMaxReadBytes);
+  TempFolder::write(folder.file(kIni), text);
+  GameState gs;
+  {
+    FileStorage storage(folder.path());
+    const LoadReport report = load(gs, storage);
+    EXPECT_TRUE(report.damaged);
+    EXPECT_EQ(gs.gold, 9);
+    EXPECT_EQ(gs.moneyLv, 40);
+    EXPECT_EQ(gs.autoLv, 1);  // past the cap, and not as the "autoLv=12" of a cut line
+    EXPECT_TRUE(damagedCopies(folder).empty());  // not a copy of the part that was read
+    ASSERT_TRUE(save(gs, storage));
+  }
+  const std::vector<std::string> aside = damagedCopies(folder);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(TempFolder::read(folder.file(aside[0])), text);
+  GameState back;
+  EXPECT_FALSE(readSaveText(TempFolder::read(folder.file(kIni)), back).damaged);
+  EXPECT_EQ(back.moneyLv, 40);
+}
+
+TEST(FileStorage, ASaveFileThatFailsToOpenIsKeptAsideBeforeANewOneTakesItsPlace) {
+  TempFolder folder;
+  fs::create_symlink(kIni, folder.file(kIni));  // a link to itself: ELOOP on every open
+  FileStorage storage(folder.path());
+  EXPECT_FALSE(storage.read().has_value());
+  ASSERT_TRUE(storage.write("[save]\ngold=0\n"));
+  EXPECT_EQ(TempFolder::read(folder.file(kIni)), "[save]\ngold=0\n");
+  const std::vector<std::string> aside = damagedCopies(folder);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(fs::read_symlink(folder.file(aside[0])), kIni);
 }
 
 TEST(FileStorage, KeepsOneWholeDamagedCopyPerRunNamedForWhenItWasMade) {

@@ -61,12 +61,39 @@ ScriptRunner::ScriptRunner(Game& game, RecordingPlatform& host,
                            std::function<void(const InputFrame&)> stepOnce)
     : game_(game), host_(host), stepOnce_(std::move(stepOnce)) {}
 
+// The next line of `script` without its line end, as std::getline gives it; false at the end.
+// A line over `most` bytes stops being read there and is marked `tooLong`.
+static bool nextLine(std::istream& script, std::string& line, std::size_t most, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf& in = *script.rdbuf();
+  for (;;) {
+    const auto c = in.sbumpc();
+    if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())) {
+      return !line.empty();
+    }
+    if (c == '\n') return true;
+    if (line.size() == most) {
+      tooLong = true;
+      return true;
+    }
+    line.push_back(std::streambuf::traits_type::to_char_type(c));
+  }
+}
+
 int ScriptRunner::run(std::istream& script, std::ostream& out, std::ostream& err) {
   std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
+  bool tooLong = false;
+  for (;;) {
+    if (const int stop = stopCode_ ? stopCode_() : 0; stop != 0) {
+      out.flush();
+      return stop;
+    }
+    if (!nextLine(script, line, kMaxLineBytes, tooLong)) break;
     ++number;
-    const std::string problem = runLine(line, out);
+    const std::string problem =
+        tooLong ? "longer than " + std::to_string(kMaxLineBytes) + " bytes" : runLine(line, out);
     if (!problem.empty()) {
       out.flush();
       err << "line " << number << ": " << problem << "\n";
@@ -107,7 +134,11 @@ std::string ScriptRunner::runLine(const std::string& line, std::ostream& out) {
       if (!count || *count < 0) return "step count '" + w[1] + "' is not a whole number >= 0";
       n = *count;
     }
-    for (long long i = 0; i < n; ++i) stepGame();
+    // Once the game has ended a step does nothing more; a stop comes between steps too.
+    for (long long i = 0; i < n && !game_.ended(); ++i) {
+      if (stopCode_ && stopCode_() != 0) break;
+      stepGame();
+    }
     return {};
   }
   if (cmd == "tap" || cmd == "press") {

@@ -22,7 +22,9 @@
 //   questions           question yes|no TEXT, since the last call
 //   ended               ended=1 once the program has ended, else ended=0
 //
-// A line that cannot be read stops the run: "line N: WHAT" on the error stream, exit 2.
+// A line that cannot be read stops the run: "line N: WHAT" on the error stream, exit 2. So
+// does a line longer than kMaxLineBytes, which is not read further (a file with no line ends,
+// such as a device that never ends, is no script).
 
 #include <functional>
 #include <istream>
@@ -43,7 +45,15 @@ class ScriptRunner {
   ScriptRunner(Game& game, RecordingPlatform& host,
                std::function<void(const InputFrame&)> stepOnce);
 
-  // Runs every line of `script`; 0 when all of it ran, 2 at the first bad line.
+  // The longest line a script may hold, in bytes.
+  static constexpr std::size_t kMaxLineBytes = 4096;
+
+  // Asked before every line and every step: nonzero stops the run at once with that exit
+  // code (the host was told to stop; it saves and goes).
+  void stopWhen(std::function<int()> stopCode) { stopCode_ = std::move(stopCode); }
+
+  // Runs every line of `script`; 0 when all of it ran, 2 at the first bad line, or the
+  // stop code.
   int run(std::istream& script, std::ostream& out, std::ostream& err);
   // Runs one line; an empty string when it ran, else what was wrong with it.
   std::string runLine(const std::string& line, std::ostream& out);
@@ -54,6 +64,7 @@ class ScriptRunner {
   Game& game_;
   RecordingPlatform& host_;
   std::function<void(const InputFrame&)> stepOnce_;
+  std::function<int()> stopCode_;
 
   // Input waiting for the next step.
   InputFrame next_{};

@@ -1,9 +1,9 @@
 // orvanelle-headless [--save-dir DIR] [--seed N] [SCRIPT]
 // The game on the recording platform, driven by a script (or standard input).
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
@@ -13,6 +13,9 @@
 #include "platform/common/RecordingPlatform.hpp"
 #include "platform/common/ScriptRunner.hpp"
 #include "platform/native/FileStorage.hpp"
+#include "platform/native/SaveGuard.hpp"
+#include "platform/native/ScriptInput.hpp"
+#include "platform/native/StopSignals.hpp"
 
 namespace {
 
@@ -33,10 +36,13 @@ int main(int argc, char** argv) {
     if (arg == "--save-dir" && i + 1 < argc) {
       saveDir = argv[++i];
     } else if (arg == "--seed" && i + 1 < argc) {
-      char* end = nullptr;
-      const std::string text = argv[++i];
-      const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-      if (text.empty() || *end != '\0') return usage("--seed needs a whole number");
+      // Digits only: no sign, no spaces, nothing past 2^64 - 1.
+      const std::string_view text = argv[++i];
+      std::uint64_t value = 0;
+      const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+        return usage("--seed needs a whole number from 0 to 18446744073709551615");
+      }
       seed = value;
     } else if (arg.starts_with("--")) {
       return usage(("unknown option " + arg).c_str());
@@ -46,6 +52,12 @@ int main(int argc, char** argv) {
       return usage("only one script");
     }
   }
+
+  orv::catchStopSignals();
+  std::string error;
+  const std::unique_ptr<orv::ScriptInput> scriptInput = orv::ScriptInput::open(scriptPath, error);
+  if (!scriptInput) return usage(error.c_str());
+  std::istream script(scriptInput.get());
 
   // Without --save-dir, a fresh folder of its own that goes when the run ends.
   bool ownFolder = false;
@@ -59,12 +71,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(saveDir, ec);
   }
 
-  std::ifstream file;
-  if (!scriptPath.empty()) {
-    file.open(scriptPath);
-    if (!file) return usage(("cannot read " + scriptPath).c_str());
-  }
-  std::istream& script = scriptPath.empty() ? std::cin : file;
+  const orv::SaveGuard guard(saveDir);
+  if (!guard.message().empty()) std::cerr << "orvanelle-headless: " << guard.message() << "\n";
+  if (!guard.mayPlay()) return 1;
 
   orv::FileStorage storage(saveDir);
   orv::RecordingPlatform host(storage, seed);
@@ -73,7 +82,12 @@ int main(int argc, char** argv) {
   game.start();
 
   orv::ScriptRunner runner(game, host);
-  const int code = runner.run(script, std::cout, std::cerr);
+  runner.stopWhen([] { return orv::stopSignal() != 0 ? orv::stoppedExitCode() : 0; });
+  int code = runner.run(script, std::cout, std::cerr);
+  if (orv::stopSignal() != 0) {
+    game.suspend();
+    code = orv::stoppedExitCode();
+  }
 
   if (ownFolder) {
     std::error_code ec;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -37,24 +38,45 @@ void syncFolder(const std::string& folder) {
   ::close(dir);
 }
 
+constexpr std::string_view kTempSuffix = ".tmp-XXXXXX";
+
 // A new temporary file next to `path`, open for writing; -1 when none can be made.
 int openTemp(const std::string& path, std::string& temp) {
-  temp = path + ".tmp-XXXXXX";
+  temp = path + std::string(kTempSuffix);
   return ::mkostemp(temp.data(), O_CLOEXEC);
+}
+
+// A name the game's own temporary files have: the save file's name, ".tmp-" and the six
+// letters or digits that mkostemp fills in.
+bool isOwnTempName(std::string_view name) {
+  const std::string_view stem = ".tmp-";
+  if (name.size() != kSaveFileName.size() + kTempSuffix.size() || !name.starts_with(kSaveFileName))
+    return false;
+  name.remove_prefix(kSaveFileName.size());
+  if (!name.starts_with(stem)) return false;
+  name.remove_prefix(stem.size());
+  for (const char c : name) {
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+// The save file opened to read without waiting on it (a named pipe would wait for a writer
+// for good); -1 with errno set when it cannot be.
+int openToRead(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
 }
 
 }  // namespace
 
-FileStorage::FileStorage(std::string folder)
-    : folder_(std::move(folder)), path_(folder_ + "/" + std::string(kSaveFileName)) {
+FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)), path_(pathIn(folder_)) {
   // A game killed mid-write leaves its temporary file behind. A young one may belong to
   // another game writing right now, so only old ones go.
-  const std::string prefix = std::string(kSaveFileName) + ".tmp";
   const auto cutoff = fs::file_time_type::clock::now() - std::chrono::seconds(kStaleTempSeconds);
   std::error_code ec;
   for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& p = it->path();
-    if (!p.filename().string().starts_with(prefix)) continue;
+    if (!isOwnTempName(p.filename().string())) continue;
     std::error_code statError;
     if (!it->is_regular_file(statError)) continue;
     const auto written = fs::last_write_time(p, statError);
@@ -62,29 +84,69 @@ FileStorage::FileStorage(std::string folder)
   }
 }
 
+std::string FileStorage::pathIn(const std::string& folder) {
+  return folder + "/" + std::string(kSaveFileName);
+}
+
+FileStorage::Access FileStorage::access(const std::string& folder) {
+  const std::string path = pathIn(folder);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno == EACCES ? Access::denied : Access::readable;
+  if (!S_ISREG(info.st_mode)) return Access::notAFile;
+  const int fd = openToRead(path);
+  if (fd < 0) return errno == EACCES || errno == EPERM ? Access::denied : Access::readable;
+  ::close(fd);
+  return Access::readable;
+}
+
 std::optional<std::string> FileStorage::read() {
   if (unwritten_) return unwritten_;
-  unreadable_ = false;
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  keepAside_ = false;
+  const int fd = openToRead(path_);
   if (fd < 0) {
-    // Not there (or its folder is not): a new game. Anything else keeps what is there.
-    unreadable_ = errno != ENOENT && errno != ENOTDIR;
+    // Not there (or its folder is not): a new game. No permission: not to be written over.
+    // Anything else keeps what is there, aside.
+    if (errno == EACCES || errno == EPERM) {
+      untouchable_ = true;
+    } else {
+      keepAside_ = errno != ENOENT && errno != ENOTDIR;
+    }
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    untouchable_ = true;
+    ::close(fd);
     return std::nullopt;
   }
   std::string text;
-  struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && static_cast<std::size_t>(info.st_size) <= kMaxReadBytes;
   char buf[65536];
-  while (ok) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+  bool ok = true;
+  while (text.size() < kMaxReadBytes) {
+    const std::size_t want = std::min(sizeof buf, kMaxReadBytes - text.size());
+    const ssize_t n = ::read(fd, buf, want);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 || text.size() + static_cast<std::size_t>(n) > kMaxReadBytes) ok = false;
-    if (n <= 0 || !ok) break;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
     text.append(buf, static_cast<std::size_t>(n));
+  }
+  if (ok && text.size() == kMaxReadBytes) {
+    // More than the game reads: its whole lines within the cap, the last one perhaps cut off
+    // (a cut number would read as another number) left out.
+    char next = 0;
+    ssize_t more = 0;
+    do {
+      more = ::read(fd, &next, 1);
+    } while (more < 0 && errno == EINTR);
+    if (more != 0) {
+      keepAside_ = true;
+      const std::size_t end = text.find_last_of("\n\r");
+      text.resize(end == std::string::npos ? 0 : end + 1);
+    }
   }
   ::close(fd);
   if (!ok) {
-    unreadable_ = true;
+    keepAside_ = true;
     return std::nullopt;
   }
   return text;
@@ -101,11 +163,17 @@ bool FileStorage::write(std::string_view text) {
     pendingCopy_.reset();
     keptDamagedCopy_ = true;
   }
-  if (unreadable_) {
-    if (::rename(path_.c_str(), freeDamagedName().c_str()) != 0 && errno != ENOENT) {
+  if (untouchable_) return failed();
+  if (keepAside_) {
+    // The whole original goes aside: a second name for it first, so that there is a save
+    // file at every moment; a move where the file system has no second names.
+    const std::string aside = freeDamagedName();
+    if (::link(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT &&
+        ::rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
       return failed();
     }
-    unreadable_ = false;
+    keepAside_ = false;
+    keptDamagedCopy_ = true;
   }
   if (!replace(path_, text)) return failed();
   unwritten_.reset();
@@ -113,7 +181,8 @@ bool FileStorage::write(std::string_view text) {
 }
 
 void FileStorage::keepDamagedCopy(std::string_view text) {
-  if (keptDamagedCopy_) return;
+  // An oversized file is kept whole by the next write, not as the part that was read.
+  if (keptDamagedCopy_ || keepAside_) return;
   if (!pendingCopy_) pendingCopy_ = std::string(text);
   if (replace(freeDamagedName(), *pendingCopy_)) {
     pendingCopy_.reset();

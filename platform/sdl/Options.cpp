@@ -44,8 +44,9 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
   if (!quitAfter.empty()) {
     char* end = nullptr;
     const double seconds = std::strtod(quitAfter.c_str(), &end);
-    if (end == quitAfter.c_str() || *end != '\0' || !std::isfinite(seconds) || seconds <= 0) {
-      error = "--quit-after takes a number of seconds above 0, not " + quitAfter;
+    if (end == quitAfter.c_str() || *end != '\0' || !std::isfinite(seconds) || seconds <= 0 ||
+        seconds > Options::kMostQuitAfterSeconds) {
+      error = "--quit-after takes a number of seconds above 0 and at most 1e9, not " + quitAfter;
       return false;
     }
     options.quitAfterSeconds = seconds;

@@ -16,6 +16,9 @@ struct Options {
   std::string screenshot;  // a PNG of the last frame, written when the script has run
   // A live game closes itself after this many seconds, as closing the window does (0: never).
   double quitAfterSeconds = 0;
+  // The most it may be: about 31 years, whose ticks of the performance counter (a
+  // nanosecond each where it is finest) still fit its 64 bits.
+  static constexpr double kMostQuitAfterSeconds = 1e9;
   // Print "first-frame WIDTHxHEIGHT" (the window's size) once the game's first frame is shown.
   bool firstFrameLine = false;
   std::string frameLog;  // every step's time, written here when the game ends

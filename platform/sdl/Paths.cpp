@@ -1,6 +1,7 @@
 #include "platform/sdl/Paths.hpp"
 
 #include <SDL.h>
+#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -66,7 +67,7 @@ FontFiles findFonts() {
   // Debian's fonts-nanum first, then the folders fontconfig searches by default.
   std::vector<fs::path> folders = {"/usr/share/fonts/truetype/nanum", "/usr/share/fonts",
                                    "/usr/local/share/fonts"};
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0') {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
     folders.push_back(fs::path(data) / "fonts");
   }
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
@@ -91,6 +92,11 @@ std::optional<std::string> saveFolder(const std::string& saveDirOption, std::str
       return std::nullopt;
     }
     return saveDirOption;
+  }
+  // The base-directory rules: an empty or relative XDG_DATA_HOME counts as unset (else the
+  // save would land in /Vantorek at the root, or beside wherever the game was started).
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] != '/') {
+    ::unsetenv("XDG_DATA_HOME");
   }
   char* pref = SDL_GetPrefPath("Vantorek", "Orvanelle");
   if (pref == nullptr) {

@@ -18,7 +18,9 @@ std::optional<std::string> imagesFolder(const std::string& assetsOption);
 FontFiles findFonts();
 
 // The save file's folder: `saveDirOption` when given (made when missing), else the
-// user's data folder for the game. Nothing when there is none (the reason in `error`).
+// user's data folder for the game ($XDG_DATA_HOME/Vantorek/Orvanelle, or under
+// ~/.local/share when XDG_DATA_HOME is unset, empty or not an absolute path). Nothing when
+// there is none (the reason in `error`).
 std::optional<std::string> saveFolder(const std::string& saveDirOption, std::string& error);
 
 }  // namespace orv::desktop

@@ -1,11 +1,13 @@
 #include "platform/sdl/SdlApp.hpp"
 
+#include <cstdint>
 #include <iostream>
 #include <random>
 
 #include "platform/common/RecordingPlatform.hpp"
 #include "platform/common/ScriptRunner.hpp"
 #include "platform/common/StepClock.hpp"
+#include "platform/native/StopSignals.hpp"
 
 namespace orv::desktop {
 namespace {
@@ -164,16 +166,19 @@ int SdlApp::runLive() {
 
   StepClock clock(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMostCatchUpSteps);
   const std::uint64_t started = SDL_GetPerformanceCounter();
-  const std::uint64_t quitAt =
-      quitAfterSeconds_ > 0
-          ? started + static_cast<std::uint64_t>(quitAfterSeconds_ *
-                                                 static_cast<double>(SDL_GetPerformanceFrequency()))
-          : 0;
+  // Ticks past the counter's range (a coarse counter, a huge --quit-after) never come.
+  const double quitTicks = quitAfterSeconds_ * static_cast<double>(SDL_GetPerformanceFrequency());
+  const double ticksLeft = static_cast<double>(UINT64_MAX - started);
+  const std::uint64_t quitAt = quitAfterSeconds_ <= 0 || quitTicks >= ticksLeft
+                                   ? 0
+                                   : started + static_cast<std::uint64_t>(quitTicks);
   clock.start(started);
   for (;;) {
-    if (!pumpEvents(true) || (quitAt != 0 && SDL_GetPerformanceCounter() >= quitAt)) {
+    if (!pumpEvents(true) || stopSignal() != 0 ||
+        (quitAt != 0 && SDL_GetPerformanceCounter() >= quitAt)) {
       // Closing the window is the system's own way out, which the game never sees: save
-      // once so that it loses nothing. A measured run's end is a close.
+      // once so that it loses nothing. So is a signal (the session ends, kill, Ctrl-C). A
+      // measured run's end is a close.
       game.suspend();
       return 0;
     }
@@ -204,7 +209,12 @@ int SdlApp::runScript(std::istream& script, const std::string& screenshot) {
     host.beginStep();
     step(game, input, window_.showing());
   });
+  runner.stopWhen([] { return stopSignal() != 0 ? stoppedExitCode() : 0; });
   const int code = runner.run(script, std::cout, std::cerr);
+  if (stopSignal() != 0) {
+    game.suspend();
+    return stoppedExitCode();
+  }
   if (code != 0 || screenshot.empty()) return code;
 
   // The last step's frame again, drawn from its record, and read back before it is shown.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace orv::desktop {
 namespace {
@@ -167,7 +168,19 @@ bool SdlGraphics::writeScreenshot(const std::string& path) {
   if (shot == nullptr) return false;
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                  shot->pitch) == 0;
-  ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+  // Through a stream of our own: a write error that only shows when the data is flushed
+  // (a full disk) must fail the screenshot too.
+  std::FILE* file = ok ? std::fopen(path.c_str(), "wb") : nullptr;
+  if (file == nullptr) {
+    if (ok) SDL_SetError("Couldn't open %s", path.c_str());
+    SDL_FreeSurface(shot);
+    return false;
+  }
+  SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+  ok = out != nullptr && IMG_SavePNG_RW(shot, out, 1) == 0;
+  ok = std::fflush(file) == 0 && std::ferror(file) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok) SDL_SetError("Couldn't write %s", path.c_str());
   SDL_FreeSurface(shot);
   return ok;
 }

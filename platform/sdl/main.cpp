@@ -7,10 +7,12 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "platform/native/SaveGuard.hpp"
+#include "platform/native/ScriptInput.hpp"
+#include "platform/native/StopSignals.hpp"
 #include "platform/sdl/FrameLog.hpp"
 #include "platform/sdl/Options.hpp"
 #include "platform/sdl/Paths.hpp"
@@ -51,23 +53,33 @@ int main(int argc, char** argv) {
   const FontFiles fonts = findFonts();
   if (fonts.regular.empty()) std::cerr << "orvanelle: NanumGothic not found; texts are not drawn\n";
 
-  std::ifstream scriptFile;
-  if (!options.script.empty() && options.script != "-") {
-    scriptFile.open(options.script);
-    if (!scriptFile) return fail("cannot read " + options.script, 2);
+  std::unique_ptr<orv::ScriptInput> scriptInput;
+  if (!options.script.empty()) {
+    scriptInput = orv::ScriptInput::open(options.script, error);
+    if (!scriptInput) return fail(error, 2);
   }
 
+  // Every signal that would end the game is caught here, SDL's own handlers too, so that
+  // each of them saves (see StopSignals.hpp).
+  orv::catchStopSignals();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_APP_NAME, "Orvanelle");
+  // The save folder is looked at before any window opens: a game turned away shows none.
+  const auto saves = saveFolder(options.saveDir, error);
+  if (!saves) return fail(error, 2);
+  const orv::SaveGuard guard(*saves);
+  if (!guard.message().empty()) std::cerr << "orvanelle: " << guard.message() << "\n";
+  if (!guard.mayPlay()) {
+    // Without a display there is no box: the line above says it.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orvanelle", guard.message().c_str(), nullptr);
+    return 1;
+  }
+
   // An idle game is often left open: the desktop's screen saver still comes.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // The audio subsystem opens on its own later: the game runs without sound too.
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return fail(std::string("cannot start SDL: ") + SDL_GetError(), 1);
-  }
-  const auto saves = saveFolder(options.saveDir, error);
-  if (!saves) {
-    SDL_Quit();
-    return fail(error, 2);
   }
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) std::cerr << "orvanelle: no texts: " << TTF_GetError() << "\n";
@@ -86,7 +98,7 @@ int main(int argc, char** argv) {
     if (options.script.empty()) {
       code = app.runLive();
     } else {
-      std::istream& script = options.script == "-" ? std::cin : scriptFile;
+      std::istream script(scriptInput.get());
       code = app.runScript(script, options.screenshot);
     }
     if (!options.frameLog.empty() && !log.write(options.frameLog)) {

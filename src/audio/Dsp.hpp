@@ -80,8 +80,10 @@ inline double exp(double x) {
   return exp2(x * 1.44269504088896340736);
 }
 
-// The per-sample factor of an exponential decay with time constant tauSeconds.
+// The per-sample factor of an exponential decay with time constant tauSeconds; 0 (a sound
+// gone at the next sample) for a time constant of 0, without dividing by it.
 inline float decayFactor(double tauSeconds, int sampleRate) {
+  if (tauSeconds <= 0) return 0;
   return static_cast<float>(exp(-1.0 / (tauSeconds * sampleRate)));
 }
 
@@ -142,9 +144,10 @@ struct Phase {
     value += step;
     return v;
   }
-  // A fraction of a cycle, below one half, as a phase step.
+  // A fraction of a cycle, below one half, as a phase step. A partial above that (one that
+  // its voice silences) wraps round whole cycles instead of overflowing the conversion.
   [[gnu::always_inline]] static std::uint32_t cycles(double fraction) {
-    return static_cast<std::uint32_t>(fraction * 4294967296.0);
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(fraction * 4294967296.0));
   }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/FixedText.hpp"
 #include "format/Bignum.hpp"
 #include "market/Market.hpp"
+#include "state/Amounts.hpp"
 
 namespace orv {
 
@@ -23,14 +24,15 @@ void AuctionBuy::onTap(int point) {
   double& owned = productionOwned(gs, k);
   double& price = productionPriceOf(gs, k);
   if (!isOwned(gs, k)) {
-    if (gs.productionPrice <= gs.gold) {
+    if (gs.productionPrice <= gs.gold && keepsAmountSound(gs.gold, gs.gold - gs.productionPrice)) {
       owned = 1;
       gs.gold -= gs.productionPrice;
       playEffect(SoundId::sou_buy);
     }
-  } else {
+  } else if (keepsAmountSound(gs.gold, gs.gold + gs.productionPrice)) {
     // The sale pays the cached price, which may be from before the latest rise, and the
-    // price rises from the property's own current price.
+    // price rises from the property's own current price. (Only a hand-edited file holds a
+    // negative price, whose sale would cost more than the purse holds: none is made.)
     owned = 0;
     gs.gold += gs.productionPrice;
     price = raisedOnSale(price);

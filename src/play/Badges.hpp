@@ -50,14 +50,17 @@ class BigHitBadge : public Badge {
 };
 
 // The start of a fever: it fades out over the fever's length, from the current fiverTime
-// at each fade.
+// at each fade. A length of 0 or below (only an edited file holds one) takes nothing, so
+// the badge goes at its first fade, as it would with the infinite fall of a division by 0.
 class FiverBadge : public Badge {
  public:
   static constexpr std::string_view kKind = "fiverBadge";
   explicit FiverBadge(GameState& gs) : Badge(kKind, gs, 0.4, 5, SpriteId::spr_fiverBadge) {}
 
  protected:
-  double fall() const override { return 5 / (gs.fiverTime * kStepsPerSecond); }
+  double fall() const override {
+    return gs.fiverTime > 0 ? 5 / (gs.fiverTime * kStepsPerSecond) : 0;
+  }
 };
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include "engine/FixedText.hpp"
 #include "format/Bignum.hpp"
 #include "shop/ShopLayout.hpp"
+#include "state/Amounts.hpp"
 
 namespace orv {
 
@@ -14,9 +15,13 @@ void UpgradeButton::chooseImage() {
 
 void UpgradeButton::onTap(int point) {
   (void)point;
-  if (!(gs.*row_.level < row_.cap)) return;
+  const double level = gs.*row_.level;
+  if (!(level < row_.cap)) return;
+  // A level below the first or between two (only a hand-edited file holds one) has no price
+  // of its own: the one shown is left over from another level, and is not sold.
+  if (!(level >= 1) || level != std::floor(level)) return;
   const double price = gs.*row_.price;
-  if (gs.gold < price) return;
+  if (!(gs.gold >= price) || !keepsAmountSound(gs.gold, gs.gold - price)) return;
 
   gs.gold -= price;
   for (const FieldStep& step : row_.changes) {

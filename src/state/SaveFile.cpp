@@ -8,6 +8,7 @@
 #include "engine/NumberText.hpp"
 #include "state/CollectionTable.hpp"
 #include "state/UpgradePrices.hpp"
+#include "state/Utf16Text.hpp"
 
 namespace orv {
 namespace {
@@ -110,6 +111,9 @@ struct ParsedSave {
 };
 
 ParsedSave parse(std::string_view text) {
+  // A UTF-16 file is read, and from its next save kept, as its text in UTF-8.
+  const std::optional<std::string> decoded = utf16ToUtf8(text);
+  if (decoded) text = *decoded;
   ParsedSave p;
   std::array<bool, kKeyCount> seen{};
   enum { before, inSave, inOther } where = before;
@@ -198,7 +202,10 @@ std::string writeSaveText(const GameState& gs, std::string_view previous) {
   // load would take it for the file's own mark and read that line differently.
   std::string_view preamble = p.preamble;
   while (preamble.starts_with(kBom)) preamble.remove_prefix(kBom.size());
-  std::string out(preamble);
+  // Nor may one that starts with the bytes of a UTF-16 mark, or the next load would read the
+  // whole file as UTF-16: a blank line goes before it (and stays, so this happens once).
+  std::string out = startsWithUtf16Mark(preamble) ? "\n" : "";
+  out += preamble;
   out.append("[").append(kSaveSection).append("]\n");
   char number[kNumberTextMax];
   for (std::size_t i = 0; i < kKeyCount; ++i) {

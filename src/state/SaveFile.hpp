@@ -13,6 +13,8 @@
 // holds text with no known key that reads, or holds lines that a save would drop: lines
 // that are not text (control characters, binary data), text that is neither a section, a
 // key, a comment nor blank (a cut-off line), or more unknown text than the file keeps.
+// A file in UTF-16 with its byte order mark reads as its UTF-8 text, and is written in
+// UTF-8 by the next save.
 
 #include <span>
 #include <string>

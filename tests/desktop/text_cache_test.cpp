@@ -55,6 +55,8 @@ TEST(Options, ReadsTheOptionsAndRejectsWhatItCannotUse) {
       {{"orvanelle", "--quit-after", "-1"}, false},
       {{"orvanelle", "--quit-after", "3s"}, false},  // not a number
       {{"orvanelle", "--quit-after", "inf"}, false},
+      {{"orvanelle", "--quit-after", "1e9"}, true},
+      {{"orvanelle", "--quit-after", "1e11"}, false},  // past what the step clock counts
       {{"orvanelle", "--frame-log"}, false},
   };
   for (const Case& c : cases) {

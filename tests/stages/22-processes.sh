@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# The desktop and headless programs as real processes on a save folder:
+#  1. a second game on a folder where one plays is turned away and touches nothing;
+#  2. every signal that would end the game saves first: the live window, a script run
+#     (whose exit code says it was stopped) and the headless runner, which also removes
+#     its own temporary folder;
+#  3. a named pipe as the save file hangs nothing and is left as it is;
+#  4. a save file the player may not read stops the game with a message naming it, and is
+#     neither moved nor replaced;
+#  5. a folder or an endless device as the script is an error (exit 2), at once; so is a
+#     seed that is not a whole number in range, and a screenshot that cannot be written
+#     fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+[ -x build/orvanelle ] && [ -x build/orvanelle-headless ] || tools/build.sh build orvanelle orvanelle-headless
+
+work=$(mktemp -d)
+. tools/xvfb.sh
+feeder=
+cleanup() {
+  if [ -n "$feeder" ]; then kill "$feeder" 2>/dev/null || true; fi
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb 1280x1024x24
+
+fail() {
+  echo "processes: $*"
+  exit 1
+}
+
+# The programs start with every signal at its default, whatever this shell ignores.
+# (Arrays, not functions: a background function is a shell of its own, which a signal
+# would end in the game's place.)
+game=(env --default-signal build/orvanelle)
+headless=(env --default-signal build/orvanelle-headless)
+
+# Automatic income every 6 steps, so that a second or two of play raises the purse.
+earning_save() {
+  mkdir -p "$1"
+  printf '[save]\ngold=0\nauto=0.2\nautoLv=100\n' >"$1/orvanelle.ini"
+}
+wait_for_startup_save() {
+  for _ in $(seq 200); do grep -q '^productionPrice10=' "$1/orvanelle.ini" && return 0; sleep 0.05; done
+  fail "the game on $1 did not start"
+}
+gold_of() { sed -n 's/^gold=//p' "$1/orvanelle.ini"; }
+
+# A script that waits on a pipe: its lines come from a writer kept open in the background.
+open_feed() {
+  rm -f "$work/feed"
+  mkfifo "$work/feed"
+  { printf '%s\n' "$@"; sleep 60; } >"$work/feed" &
+  feeder=$!
+}
+close_feed() {
+  kill "$feeder" 2>/dev/null || true
+  wait "$feeder" 2>/dev/null || true
+  feeder=
+}
+
+# --- 1. One game per save folder -----------------------------------------------------------
+earning_save "$work/one"
+"${game[@]}" --save-dir "$work/one" 2>"$work/one.err" &
+first=$!
+wait_for_startup_save "$work/one"
+sleep 0.5
+# The first game may autosave meanwhile: compare the second's effect by what it would leave.
+before=$(ls -A "$work/one")
+for second in "env -u DISPLAY build/orvanelle" "build/orvanelle-headless"; do
+  code=0
+  timeout 10 $second --save-dir "$work/one" </dev/null >/dev/null 2>"$work/second.err" || code=$?
+  [ "$code" -ne 0 ] && [ "$code" -ne 124 ] || fail "$second on a folder in use exited with $code"
+  grep -q "already running" "$work/second.err" || fail "$second did not say why: $(cat "$work/second.err")"
+  [ "$(ls -A "$work/one")" = "$before" ] || fail "$second left files: $(ls -A "$work/one")"
+done
+kill -TERM "$first"
+code=0
+wait "$first" || code=$?
+[ "$code" -eq 0 ] || { cat "$work/one.err"; fail "the first game exited with $code"; }
+awk -v g="$(gold_of "$work/one")" 'BEGIN { exit !(g > 0) }' || fail "the first game's progress was lost"
+# Once it has gone, the folder is free again.
+echo ended | "${headless[@]}" --save-dir "$work/one" >/dev/null || fail "the folder stayed locked"
+echo "processes: a second game (window and headless) was turned away: $(head -c 60 "$work/second.err")..."
+
+# --- 2. Every way out saves -------------------------------------------------------------------
+signals="HUP INT QUIT TERM USR1 USR2 PIPE ALRM VTALRM XCPU XFSZ PWR IO"
+kept=()
+for sig in $signals; do
+  dir="$work/live-$sig"
+  earning_save "$dir"
+  "${game[@]}" --save-dir "$dir" 2>"$dir.err" &
+  pid=$!
+  wait_for_startup_save "$dir"
+  sleep 1.5  # automatic income, and no autosave yet
+  kill -s "$sig" "$pid"
+  code=0
+  wait "$pid" || code=$?
+  [ "$code" -eq 0 ] || { cat "$dir.err"; fail "SIG$sig ended the window with $code"; }
+  saved=$(gold_of "$dir")
+  awk -v g="$saved" 'BEGIN { exit !(g > 0) }' || fail "SIG$sig lost the progress (gold=$saved)"
+  kept+=("$sig:$saved")
+done
+echo "processes: the window saved on every signal: ${kept[*]}"
+
+# A script run saves what it did, and says it was stopped: 128 + the signal's number.
+for sig in TERM INT HUP; do
+  number=$(kill -l "$sig")
+  dir="$work/script-$sig"
+  open_feed "set gold 777" "step 3"
+  "${game[@]}" --save-dir "$dir" --script - <"$work/feed" >/dev/null 2>"$dir.err" &
+  pid=$!
+  for _ in $(seq 200); do grep -q '^productionPrice10=' "$dir/orvanelle.ini" 2>/dev/null && break; sleep 0.05; done
+  sleep 0.5
+  kill -s "$sig" "$pid"
+  code=0
+  wait "$pid" || code=$?
+  close_feed
+  [ "$code" -eq $((128 + number)) ] || { cat "$dir.err"; fail "a script stopped by SIG$sig exited with $code"; }
+  [ "$(gold_of "$dir")" = 777 ] || fail "a script stopped by SIG$sig did not save (gold=$(gold_of "$dir"))"
+
+  # The headless runner: into a folder given, and into its own, which goes.
+  open_feed "set gold 555" "step 3"
+  "${headless[@]}" --save-dir "$dir-headless" <"$work/feed" >/dev/null &
+  pid=$!
+  sleep 0.5
+  kill -s "$sig" "$pid"
+  code=0
+  wait "$pid" || code=$?
+  close_feed
+  [ "$code" -eq $((128 + number)) ] || fail "the runner stopped by SIG$sig exited with $code"
+  [ "$(gold_of "$dir-headless")" = 555 ] || fail "the runner stopped by SIG$sig did not save"
+
+  mkdir -p "$work/tmp-$sig"
+  open_feed "step 3"
+  TMPDIR="$work/tmp-$sig" "${headless[@]}" <"$work/feed" >/dev/null &
+  pid=$!
+  sleep 0.5
+  [ -n "$(ls -A "$work/tmp-$sig")" ] || fail "the runner made no folder of its own"
+  kill -s "$sig" "$pid"
+  wait "$pid" || true
+  close_feed
+  [ -z "$(ls -A "$work/tmp-$sig")" ] || fail "SIG$sig left the runner's folder: $(ls -A "$work/tmp-$sig")"
+done
+echo "processes: script runs (window and headless) stopped by TERM, INT, HUP saved, exit 128+N"
+
+# --- 3. A named pipe as the save file ----------------------------------------------------------
+mkdir -p "$work/pipe"
+mkfifo "$work/pipe/orvanelle.ini"
+code=0
+timeout 20 env --default-signal build/orvanelle --save-dir "$work/pipe" --quit-after 1 \
+  2>"$work/pipe.err" || code=$?
+[ "$code" -eq 0 ] || fail "the window on a pipe exited with $code: $(cat "$work/pipe.err")"
+code=0
+echo "step 200" | timeout 20 env --default-signal build/orvanelle-headless --save-dir "$work/pipe" \
+  2>>"$work/pipe.err" || code=$?
+[ "$code" -eq 0 ] || fail "the runner on a pipe exited with $code"
+[ -p "$work/pipe/orvanelle.ini" ] || fail "the pipe was replaced"
+[ "$(ls -A "$work/pipe")" = "$(printf 'orvanelle.ini\norvanelle.ini.lock')" ] ||
+  fail "the pipe's folder holds $(ls -A "$work/pipe")"
+grep -q "not a plain file" "$work/pipe.err" || fail "nothing said about the pipe"
+echo "processes: a pipe as the save file: both programs played and left it alone"
+
+# --- 4. A save the player may not read ---------------------------------------------------------
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  as_player() { setpriv --reuid=65534 --regid=65534 --clear-groups env --default-signal "$@"; }
+  mkdir -p "$work/denied"
+  printf '[save]\ngold=123456\nmoneyLv=40\n' >"$work/denied/orvanelle.ini"
+  chmod 600 "$work/denied/orvanelle.ini"  # root's, as after a run under sudo
+  chown 65534:65534 "$work/denied"
+  chmod 755 "$work"
+  for program in build/orvanelle build/orvanelle-headless; do
+    code=0
+    as_player env -u DISPLAY "$program" --save-dir "$work/denied" </dev/null >/dev/null \
+      2>"$work/denied.err" || code=$?
+    [ "$code" -eq 1 ] || fail "$program on a save it may not read exited with $code"
+    grep -q "no permission to read the save file $work/denied/orvanelle.ini" "$work/denied.err" ||
+      fail "$program did not name the file: $(cat "$work/denied.err")"
+    [ "$(cat "$work/denied/orvanelle.ini")" = "$(printf '[save]\ngold=123456\nmoneyLv=40')" ] ||
+      fail "$program changed the save"
+    ls -A "$work/denied" | grep -vqx 'orvanelle.ini\|orvanelle.ini.lock' &&
+      fail "$program left $(ls -A "$work/denied")"
+  done
+  echo "processes: a save another user owns (0600) stopped both programs, file kept: $(head -c 70 "$work/denied.err")..."
+else
+  echo "processes: SKIPPED the permission case: it needs root and setpriv to run as another user"
+fi
+
+# --- 5. Scripts that are no scripts ---------------------------------------------------------
+for script in "$work" /dev/zero; do
+  for program in "build/orvanelle --save-dir $work/scripts --script" "build/orvanelle-headless"; do
+    code=0
+    timeout 20 $program "$script" >/dev/null 2>"$work/script.err" || code=$?
+    [ "$code" -eq 2 ] || fail "$program $script exited with $code"
+    [ "$(wc -c <"$work/script.err")" -lt 1000 ] || fail "$program echoed $(wc -c <"$work/script.err") bytes"
+  done
+done
+echo "processes: a folder and an endless device as the script: exit 2, a short message"
+
+for seed in -1 +5 " 5" 1.5 18446744073709551616; do
+  code=0
+  echo ended | build/orvanelle-headless --seed "$seed" >/dev/null 2>&1 || code=$?
+  [ "$code" -eq 2 ] || fail "--seed '$seed' exited with $code"
+done
+[ "$(echo ended | build/orvanelle-headless --seed 18446744073709551615)" = "ended=0" ] ||
+  fail "the largest seed was refused"
+code=0
+echo step | "${game[@]}" --save-dir "$work/shot" --script - --screenshot /dev/full 2>/dev/null || code=$?
+[ "$code" -eq 1 ] || fail "a screenshot onto a full disk exited with $code"
+echo "processes: bad seeds refused (exit 2), a screenshot onto a full disk fails (exit 1)"
