@@ -38,14 +38,14 @@ async function firstFrame(browser, url, mark) {
 
 // Counts every call into the game (its steps, how long it took) and every animation frame.
 function instrument() {
-  const run = window.Module._orv_web_run;
+  const run = window.Module._orv_web_frame;
   const log = { calls: [], frames: [] };
   window.benchLog = log;
-  window.Module._orv_web_run = (app, steps) => {
+  window.Module._orv_web_frame = (app, now) => {
     const start = performance.now();
-    const going = run(app, steps);
-    log.calls.push({ at: start, steps, ms: performance.now() - start });
-    return going;
+    const steps = run(app, now);
+    log.calls.push({ at: start, steps: Math.max(steps, 0), ms: performance.now() - start });
+    return steps;
   };
   const tick = (now) => {
     log.frames.push(now);

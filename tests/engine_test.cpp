@@ -9,23 +9,18 @@
 #include <vector>
 
 #include "engine/World.hpp"
-#include "platform/headless/Recorders.hpp"
+#include "platform/common/RecordingPlatform.hpp"
 #include "support/MemoryStorage.hpp"
 
 namespace orv {
 namespace {
 
 struct Harness {
-  DrawRecorder draws;
-  SoundRecorder sounds;
   test::MemoryStorage storage;
-  ScriptedQuestion question;
-  FixedDisplay display;
-  StandInBanner banner;
-  HeadlessSystem system{std::uint64_t{1}};
-  Platform platform{draws, sounds, storage, question, display, banner, system};
+  RecordingPlatform host{storage, std::uint64_t{1}};
+  RecordingGraphics& draws = host.graphics;
   Random random{1};
-  World world{platform, random};
+  World world{host.platform, random};
   std::vector<std::string> log;
 
   void step(const InputFrame& in = {}) {

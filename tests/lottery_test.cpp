@@ -35,14 +35,14 @@ struct Lotto : test::TestGame {
   void tapTicket(int k) { tap(ticketX(k), ticketY(k)); }
   void tapTierButton() { tap(lottolayout::kTierButtonX, lottolayout::kTierButtonY); }
   bool drawn(SpriteId sprite, double x, double y, double alpha = 1) const {
-    return std::any_of(draws.begin(), draws.end(), [&](const DrawRecorder::Draw& d) {
-      return d.kind == DrawRecorder::Draw::Kind::image && d.sprite == sprite && d.x == x &&
+    return std::any_of(draws.begin(), draws.end(), [&](const RecordingGraphics::Draw& d) {
+      return d.kind == RecordingGraphics::Draw::Kind::image && d.sprite == sprite && d.x == x &&
              d.y == y && d.alpha == alpha;
     });
   }
   bool anyDrawn(SpriteId sprite) const {
-    return std::any_of(draws.begin(), draws.end(), [&](const DrawRecorder::Draw& d) {
-      return d.kind == DrawRecorder::Draw::Kind::image && d.sprite == sprite;
+    return std::any_of(draws.begin(), draws.end(), [&](const RecordingGraphics::Draw& d) {
+      return d.kind == RecordingGraphics::Draw::Kind::image && d.sprite == sprite;
     });
   }
   bool textDrawn(std::string_view text) const {
@@ -310,7 +310,8 @@ TEST(LottoBoard, LinesStandAboveAndBelowOrMidwayOnTheBoard) {
   EXPECT_EQ(t.gs().goldLast, 0);
   const auto lineAt = [&](std::string_view text) {
     for (const auto& d : t.draws) {
-      if (d.kind == DrawRecorder::Draw::Kind::text && d.text == text && d.slot == 0) return d.y;
+      if (d.kind == RecordingGraphics::Draw::Kind::text && d.text == text && d.slot == 0)
+        return d.y;
     }
     return -1.0;
   };
@@ -336,9 +337,9 @@ TEST(LottoBgm, PausesTheMainTrackAndKeepsItsOwnOnlyWhileMusicIsOn) {
     t.step(3);
     std::vector<std::string> ops;
     for (const auto& op : t.sounds.takeOps()) {
-      ops.push_back((op.kind == SoundRecorder::Op::play    ? "play "
-                     : op.kind == SoundRecorder::Op::pause ? "pause "
-                                                           : "other ") +
+      ops.push_back((op.kind == RecordingAudio::Op::play    ? "play "
+                     : op.kind == RecordingAudio::Op::pause ? "pause "
+                                                            : "other ") +
                     std::string(soundName(op.sound)));
     }
     if (bgm == 1) {

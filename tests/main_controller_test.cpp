@@ -29,19 +29,19 @@ double savedGold(const TestGame& t) {
 // `only`, just those on that sound.
 std::vector<std::string> soundOps(TestGame& t, std::optional<SoundId> only = std::nullopt) {
   std::vector<std::string> out;
-  for (const SoundRecorder::Op& op : t.sounds.takeOps()) {
-    if (only && (op.kind == SoundRecorder::Op::stopAll || op.sound != *only)) continue;
+  for (const RecordingAudio::Op& op : t.sounds.takeOps()) {
+    if (only && (op.kind == RecordingAudio::Op::stopAll || op.sound != *only)) continue;
     switch (op.kind) {
-      case SoundRecorder::Op::play:
+      case RecordingAudio::Op::play:
         out.push_back("play " + std::string(soundName(op.sound)));
         break;
-      case SoundRecorder::Op::pause:
+      case RecordingAudio::Op::pause:
         out.push_back("pause " + std::string(soundName(op.sound)));
         break;
-      case SoundRecorder::Op::resume:
+      case RecordingAudio::Op::resume:
         out.push_back("resume " + std::string(soundName(op.sound)));
         break;
-      case SoundRecorder::Op::stopAll:
+      case RecordingAudio::Op::stopAll:
         out.push_back("stopall");
         break;
     }
@@ -187,7 +187,7 @@ TEST(MainController, TheBackKeyOnThePlayScreenAsksAndEndsThirtyStepsAfterAYes) {
   // No: saved, and play goes on.
   t.gs().gold = 10;
   t.back();
-  std::vector<ScriptedQuestion::Asked> asked = t.question.takeAsked();
+  std::vector<RecordingQuestion::Asked> asked = t.question.takeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text, "지금당장 떠나시겠습니까?");
   EXPECT_FALSE(asked[0].answer);

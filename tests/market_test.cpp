@@ -304,7 +304,7 @@ TEST(MarketMusic, PausesTheMainTrackAndKeepsItsOwn) {
     test::openScreen(t, room_auction);
     bool pausedMain = false;
     for (const auto& op : t.sounds.takeOps()) {
-      if (op.kind == SoundRecorder::Op::pause && op.sound == SoundId::sou_bgm1) pausedMain = true;
+      if (op.kind == RecordingAudio::Op::pause && op.sound == SoundId::sou_bgm1) pausedMain = true;
     }
     EXPECT_TRUE(pausedMain) << bgm;
     t.step();

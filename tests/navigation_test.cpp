@@ -164,7 +164,7 @@ TEST(NavigationButtons, LabelsOnEveryButton) {
 // resume the main track when music is on; the others touch no music. The menu sound comes
 // after the stop, and the file is written before the play screen reads it back.
 TEST(ExitButton, LeavesEveryScreenWithItsMusicHandling) {
-  using Op = SoundRecorder::Op;
+  using Op = RecordingAudio::Op;
   struct Case {
     Room from;
     double bgm;
@@ -269,7 +269,7 @@ TEST(Layout, ImagesStayOnScreenAndApart) {
     t.step();
     std::vector<Box> boxes;
     for (const auto& d : t.draws) {
-      if (d.kind != DrawRecorder::Draw::Kind::image || d.alpha == 0) continue;
+      if (d.kind != RecordingGraphics::Draw::Kind::image || d.alpha == 0) continue;
       const SpriteInfo& info = spriteInfo(d.sprite);
       if (info.width == kLayoutWidth && info.height == kLayoutHeight) continue;
       const double left = d.mirrored ? d.x - (info.width - info.originX) : d.x - info.originX;

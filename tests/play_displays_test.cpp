@@ -13,7 +13,7 @@ namespace orv {
 namespace {
 
 using test::TestGame;
-using Draw = DrawRecorder::Draw;
+using Draw = RecordingGraphics::Draw;
 
 const Draw* findImagePart(const TestGame& t, SpriteId sprite) {
   for (const auto& d : t.draws) {

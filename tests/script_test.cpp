@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "platform/headless/ScriptRunner.hpp"
+#include "platform/common/ScriptRunner.hpp"
 #include "support/TestGame.hpp"
 
 namespace orv {
@@ -19,8 +19,7 @@ struct ScriptResult {
 ScriptResult runScript(const std::string& script) {
   test::TestGame t;
   t.start();
-  ScriptRunner runner(t.game, t.draws, t.sounds, t.question,
-                      [&](const InputFrame& in) { t.stepWith(in); });
+  ScriptRunner runner(t.game, t.host);
   std::istringstream in(script);
   std::ostringstream out, err;
   const int code = runner.run(in, out, err);
@@ -68,8 +67,7 @@ TEST(ScriptRunner, ALineOverTheCapStopsTheRunWithoutBeingReadWholeOrEchoed) {
   const std::string endless = "step\nget gold" + longest + "xx" + std::string(1 << 20, 'y');
   test::TestGame t;
   t.start();
-  ScriptRunner runner(t.game, t.draws, t.sounds, t.question,
-                      [&](const InputFrame& in) { t.stepWith(in); });
+  ScriptRunner runner(t.game, t.host);
   std::istringstream in(endless);
   std::ostringstream out, err;
   EXPECT_EQ(runner.run(in, out, err), 2);
@@ -83,7 +81,7 @@ TEST(ScriptRunner, AStopEndsTheRunBetweenStepsAndALongStepEndsWithTheGame) {
   t.start();
   int steps = 0;
   int stopAfter = 50;
-  ScriptRunner runner(t.game, t.draws, t.sounds, t.question, [&](const InputFrame& in) {
+  ScriptRunner runner(t.game, t.host, [&](const InputFrame& in) {
     ++steps;
     t.stepWith(in);
   });

@@ -25,18 +25,18 @@ struct Settings : test::TestGame {
   void tapBgmToggle() { tap(otherlayout::kBgmToggleX, otherlayout::kToggleY); }
   void tapCounter() { tap(otherlayout::kCheatX, otherlayout::kCheatY); }
   bool drawn(SpriteId sprite, double x) const {
-    return std::any_of(draws.begin(), draws.end(), [&](const DrawRecorder::Draw& d) {
-      return d.kind == DrawRecorder::Draw::Kind::image && d.sprite == sprite && d.x == x;
+    return std::any_of(draws.begin(), draws.end(), [&](const RecordingGraphics::Draw& d) {
+      return d.kind == RecordingGraphics::Draw::Kind::image && d.sprite == sprite && d.x == x;
     });
   }
   // Sound operations since the last call, as "play NAME", "pause NAME", ...
   std::vector<std::string> ops() {
     std::vector<std::string> out;
     for (const auto& op : sounds.takeOps()) {
-      const char* kind = op.kind == SoundRecorder::Op::play     ? "play "
-                         : op.kind == SoundRecorder::Op::pause  ? "pause "
-                         : op.kind == SoundRecorder::Op::resume ? "resume "
-                                                                : "stopall ";
+      const char* kind = op.kind == RecordingAudio::Op::play     ? "play "
+                         : op.kind == RecordingAudio::Op::pause  ? "pause "
+                         : op.kind == RecordingAudio::Op::resume ? "resume "
+                                                                 : "stopall ";
       out.push_back(kind + std::string(soundName(op.sound)));
     }
     return out;
@@ -140,9 +140,9 @@ TEST(SettingsToggle, BothSettingsAreOnAgainAtTheNextStart) {
 TEST(Credits, OneColumnOfGroupsWithTheTrackTitlesAboveTheBanner) {
   Settings t;
   t.enter(room_other);
-  std::vector<const DrawRecorder::Draw*> lines;
+  std::vector<const RecordingGraphics::Draw*> lines;
   for (const auto& d : t.draws) {
-    if (d.kind == DrawRecorder::Draw::Kind::text && d.slot == 3) lines.push_back(&d);
+    if (d.kind == RecordingGraphics::Draw::Kind::text && d.slot == 3) lines.push_back(&d);
   }
   ASSERT_EQ(lines.size(), 2u + 1u + 4u * 3u);
   EXPECT_EQ(lines[0]->text, "제작");
@@ -230,13 +230,13 @@ TEST(Admod, PlacesOneBannerBottomCentredOnTheDisplay) {
   const Case cases[] = {{720, 1280, 2, 40, 1180}, {1080, 2340, 3, 60, 2190}};
   for (const Case& c : cases) {
     test::TestGame t;
-    t.display = FixedDisplay(c.width, c.height);
-    t.banner.setDensity(c.density);
+    t.display = RecordingDisplay(c.width, c.height);
+    t.banner.setDisplay(c.width, c.height, c.density);
     t.start();
     EXPECT_TRUE(t.banner.placed());
     EXPECT_EQ(t.banner.unit(), kBannerUnit);
-    EXPECT_EQ(t.banner.x(), c.x);
-    EXPECT_EQ(t.banner.y(), c.y);
+    EXPECT_EQ(t.banner.rect().x, c.x);
+    EXPECT_EQ(t.banner.rect().y, c.y);
     EXPECT_EQ(t.count("admod"), 0);  // done at start-up
   }
 }

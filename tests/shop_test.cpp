@@ -209,7 +209,7 @@ TEST_F(Shop, LevelLabelsArePlainDigitsAtAnySize) {
     t.step();
     std::string label;
     for (const auto& d : t.draws) {
-      if (d.kind == DrawRecorder::Draw::Kind::text && d.x == kButtonX &&
+      if (d.kind == RecordingGraphics::Draw::Kind::text && d.x == kButtonX &&
           d.y == buttonY(1) + shoplayout::kLabelOffsetY) {
         label = d.text;
       }

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "platform/headless/Recorders.hpp"
+#include "platform/common/RecordingPlatform.hpp"
 #include "platform/native/FileStorage.hpp"
 #include "shell/Game.hpp"
 #include "state/SaveFile.hpp"
@@ -102,24 +102,14 @@ TEST(StorageFaults, TheGamePlaysOnThroughFailingSavesAndTheNextGoodSaveIsComplet
 TEST(StorageFaults, AReadOnlySaveFolderLosesNothingWhileTheGameRuns) {
   TempFolder folder;
   const int code = inChild(folder.path(), [&] {
-    DrawRecorder draws;
-    SoundRecorder sounds;
     FileStorage storage(folder.path());
-    ScriptedQuestion question;
-    FixedDisplay display;
-    StandInBanner banner;
-    HeadlessSystem system(std::uint64_t{5});
-    Platform platform{draws, sounds, storage, question, display, banner, system};
-    Game game(platform, 5);
+    RecordingPlatform host(storage, std::uint64_t{5});
+    Game game(host.platform, 5);
     game.start();
     const std::string first = TempFolder::read(folder.file(kIni));
     ::chmod(folder.path().c_str(), 0555);
     game.state().gold = 5000;
-    for (int i = 0; i < 600; ++i) {  // five autosaves, all refused
-      draws.beginStep();
-      sounds.step();
-      game.step({});
-    }
+    for (int i = 0; i < 600; ++i) host.step(game, {});  // five autosaves, all refused
     if (TempFolder::read(folder.file(kIni)) != first) return 1;
     if (game.ended()) return 2;
     ::chmod(folder.path().c_str(), 0755);

@@ -254,7 +254,7 @@ TEST(ThiefSay, LinesAndScreenMessageByVoiceAndCatch) {
       EXPECT_EQ(drawn->y, say.y - 30);
       int messages = 0;
       for (const auto& d : t.draws) {
-        if (d.kind == DrawRecorder::Draw::Kind::text && d.text.starts_with("도둑")) {
+        if (d.kind == RecordingGraphics::Draw::Kind::text && d.text.starts_with("도둑")) {
           ++messages;
           EXPECT_EQ(message ? message : "", d.text);
           EXPECT_EQ(d.x, 360);

@@ -9,14 +9,13 @@
 #include <string>
 #include <system_error>
 
-#include "engine/NumberText.hpp"
-#include "platform/headless/Recorders.hpp"
-#include "platform/headless/ScriptRunner.hpp"
+#include "Orvanelle.hpp"
+#include "platform/common/RecordingPlatform.hpp"
+#include "platform/common/ScriptRunner.hpp"
 #include "platform/native/FileStorage.hpp"
 #include "platform/native/SaveGuard.hpp"
 #include "platform/native/ScriptInput.hpp"
 #include "platform/native/StopSignals.hpp"
-#include "shell/Game.hpp"
 
 namespace {
 
@@ -76,24 +75,13 @@ int main(int argc, char** argv) {
   if (!guard.message().empty()) std::cerr << "orvanelle-headless: " << guard.message() << "\n";
   if (!guard.mayPlay()) return 1;
 
-  orv::DrawRecorder draws;
-  orv::SoundRecorder sounds;
   orv::FileStorage storage(saveDir);
-  orv::ScriptedQuestion question;
-  orv::FixedDisplay display;
-  orv::StandInBanner banner;
-  orv::HeadlessSystem system(seed);
-  orv::Platform platform{draws, sounds, storage, question, display, banner, system};
-
+  orv::RecordingPlatform host(storage, seed);
   const std::uint64_t firstSeed = seed ? *seed : std::random_device{}();
-  orv::Game game(platform, firstSeed);
+  orv::Game game(host.platform, firstSeed);
   game.start();
 
-  orv::ScriptRunner runner(game, draws, sounds, question, [&](const orv::InputFrame& input) {
-    draws.beginStep();
-    sounds.step();
-    game.step(input);
-  });
+  orv::ScriptRunner runner(game, host);
   runner.stopWhen([] { return orv::stopSignal() != 0 ? orv::stoppedExitCode() : 0; });
   int code = runner.run(script, std::cout, std::cerr);
   if (orv::stopSignal() != 0) {

@@ -12,8 +12,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "state/SaveFile.hpp"
-
 namespace orv {
 namespace {
 

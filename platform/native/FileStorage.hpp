@@ -25,7 +25,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Platform.hpp"
+#include "Orvanelle.hpp"
 
 namespace orv {
 

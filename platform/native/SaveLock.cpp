@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "state/SaveFile.hpp"
+#include "Orvanelle.hpp"
 
 namespace orv {
 

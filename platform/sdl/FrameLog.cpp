@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "Orvanelle.hpp"
+
 namespace orv::desktop {
 namespace {
 
 // Ten minutes of steps, so that a measured run does not grow the log as it goes.
-constexpr std::size_t kStepsReserved = 30 * 600;
+constexpr std::size_t kStepsReserved = kStepsPerSecond * 600;
 
 }  // namespace
 

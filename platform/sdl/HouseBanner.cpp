@@ -11,8 +11,8 @@
 namespace orv::desktop {
 namespace {
 
-constexpr SDL_Color kInk{43, 35, 64, 255};
-constexpr SDL_Color kCream{255, 243, 200, 255};  // where the picture is missing
+constexpr SDL_Color kInk{kHouseBannerInk.r, kHouseBannerInk.g, kHouseBannerInk.b, 255};
+constexpr SDL_Color kCream{kHouseBannerCream.r, kHouseBannerCream.g, kHouseBannerCream.b, 255};
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -24,7 +24,9 @@ std::string readAll(const std::string& path) {
 }  // namespace
 
 HouseBanner::HouseBanner(SDL_Renderer* renderer, const std::string& imagesFolder, FontFiles fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)), svg_(readAll(imagesFolder + "/banner.svg")) {}
+    : renderer_(renderer),
+      fonts_(std::move(fonts)),
+      svg_(readAll(imagesFolder + "/" + std::string(kHouseBannerImage) + ".svg")) {}
 
 HouseBanner::~HouseBanner() {
   drop();

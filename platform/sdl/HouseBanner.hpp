@@ -1,29 +1,17 @@
 #pragma once
-// What the banner stand-in shows: the game's own house banner. The picture (banner.svg
-// beside the game's images, made by tools/art/banner.py) is rasterized at exactly the
-// banner's size in display pixels, and the game's name and its line are written over its
-// quiet band with the game's font at that size, so the banner is sharp at any density.
-// Nothing here reaches a network or counts anything; it only draws.
+// The house banner (platform/common/HouseBannerArt.hpp) in the window: the picture is
+// rasterized at exactly the banner's size in display pixels, and the words are written with
+// the game's font at that size, so the banner is sharp at any density.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <string>
 
+#include "platform/common/HouseBannerArt.hpp"
 #include "platform/sdl/SdlText.hpp"
 
 namespace orv::desktop {
-
-// The banner's words, and where they stand in the picture's 640 x 100 units (left edge and
-// vertical centre, font size).
-struct HouseBannerText {
-  const char* text;
-  double left, centreY, size;
-  bool bold;
-};
-inline constexpr HouseBannerText kHouseBannerName{"Orvanelle", 104, 37, 36, true};
-inline constexpr HouseBannerText kHouseBannerLine{"톡톡 두드려 부자 되기!", 106, 71, 23, false};
-inline constexpr double kHouseBannerUnits = 640;  // the picture's width in its own units
 
 class HouseBanner {
  public:

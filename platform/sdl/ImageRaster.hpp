@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Assets.hpp"
+#include "Orvanelle.hpp"
 
 namespace orv::desktop {
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/Platform.hpp"
+#include "Orvanelle.hpp"
 
 namespace orv::desktop {
 

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "engine/Assets.hpp"
+#include "Orvanelle.hpp"
 
 namespace orv::desktop {
 

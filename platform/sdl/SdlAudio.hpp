@@ -32,9 +32,8 @@
 #include <thread>
 #include <vector>
 
-#include "audio/Sounds.hpp"
-#include "engine/Platform.hpp"
-#include "platform/headless/Recorders.hpp"
+#include "Orvanelle.hpp"
+#include "platform/common/RecordingAudio.hpp"
 
 namespace orv::desktop {
 
@@ -106,7 +105,7 @@ class SdlAudio : public Audio {
   std::condition_variable work_;
   std::thread worker_;
 
-  SoundRecorder clockOnly_;  // is-playing by length, when no device opened
+  RecordingAudio clockOnly_;  // is-playing by length, when no device opened
 };
 
 }  // namespace orv::desktop

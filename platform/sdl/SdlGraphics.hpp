@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Platform.hpp"
-#include "platform/sdl/BannerStandIn.hpp"
+#include "Orvanelle.hpp"
+#include "platform/common/BannerStandIn.hpp"
+#include "platform/common/Letterbox.hpp"
 #include "platform/sdl/HouseBanner.hpp"
-#include "platform/sdl/Letterbox.hpp"
 #include "platform/sdl/SdlImages.hpp"
 #include "platform/sdl/SdlText.hpp"
 

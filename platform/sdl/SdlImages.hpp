@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.hpp"
+#include "Orvanelle.hpp"
 #include "platform/sdl/ImageRaster.hpp"
 
 namespace orv::desktop {

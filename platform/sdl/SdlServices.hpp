@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/Platform.hpp"
+#include "Orvanelle.hpp"
 
 namespace orv::desktop {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Platform.hpp"
+#include "Orvanelle.hpp"
 #include "platform/sdl/LruCache.hpp"
 
 namespace orv::desktop {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Platform.hpp"
-#include "platform/sdl/Letterbox.hpp"
+#include "Orvanelle.hpp"
+#include "platform/common/Letterbox.hpp"
 
 namespace orv::desktop {
 

@@ -15,11 +15,11 @@
 #include "platform/native/ScriptInput.hpp"
 #include "platform/native/StopSignals.hpp"
 #include "platform/sdl/FrameLog.hpp"
-#include "platform/sdl/Frontend.hpp"
 #include "platform/sdl/ImageRaster.hpp"
 #include "platform/sdl/Options.hpp"
 #include "platform/sdl/Paths.hpp"
 #include "platform/sdl/ScreenImages.hpp"
+#include "platform/sdl/SdlApp.hpp"
 #include "platform/sdl/WindowIcon.hpp"
 
 namespace {
@@ -108,15 +108,15 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(window->renderer(), kBarColour.r, kBarColour.g, kBarColour.b, 255);
     SDL_RenderClear(window->renderer());
     SDL_RenderPresent(window->renderer());
-    Frontend frontend(*window, *images, fonts, *saves, &raster);
+    SdlApp app(*window, *images, fonts, *saves, &raster);
     FrameLog log(SDL_GetPerformanceFrequency());
-    frontend.measure(options.quitAfterSeconds, options.firstFrameLine,
-                     options.frameLog.empty() ? nullptr : &log);
+    app.measure(options.quitAfterSeconds, options.firstFrameLine,
+                options.frameLog.empty() ? nullptr : &log);
     if (options.script.empty()) {
-      code = frontend.runLive();
+      code = app.runLive();
     } else {
       std::istream script(scriptInput.get());
-      code = frontend.runScript(script, options.screenshot);
+      code = app.runScript(script, options.screenshot);
     }
     if (!options.frameLog.empty() && !log.write(options.frameLog)) {
       std::cerr << "orvanelle: cannot write the frame log " << options.frameLog << "\n";

@@ -10,11 +10,20 @@ extern "C" {
 void orv_gfx_define_sprite(int sprite, const char* name, int nameLength, int width, int height,
                            int originX, int originY, int frames);
 void orv_gfx_define_font(int slot, int sizePx, int bold);
+// The house banner: its picture, width in its own units and colours, then each of its words.
+void orv_gfx_define_banner(const char* image, int imageLength, double units, int inkR, int inkG,
+                           int inkB, int creamR, int creamG, int creamB);
+void orv_gfx_define_banner_text(const char* text, int length, double left, double centreY,
+                                double size, int bold);
 void orv_gfx_image(int sprite, int frame, double x, double y, double alpha, int mirrored);
 void orv_gfx_image_part(int sprite, int frame, double width, double x, double y);
 void orv_gfx_text(int slot, int align, double x, double y, const char* text, int length);
+// A frame is painted between begin and end; the banner stand-in, in display pixels, on top.
 void orv_gfx_begin_frame();
+void orv_gfx_banner(double x, double y, double width, double height);
 void orv_gfx_end_frame();
+// 1 while the page wants the next frame painted whatever it holds (a picture still loading).
+int orv_gfx_wants_paint();
 
 // Audio. orv_audio_samples hands over a rendered sound; the page copies it.
 void orv_audio_define(int sound, const char* name, int nameLength, int isMusic);
@@ -32,18 +41,13 @@ void orv_storage_keep_damaged(const char* text, int length);
 
 int orv_question_ask(const char* text, int length);
 
-int orv_display_width();
-int orv_display_height();
-double orv_display_density();  // display pixels per CSS pixel
-
-void orv_banner_place(double x, double y, double width, double height);
+// The page's view: its width and height in CSS pixels and the device's pixel ratio.
+void orv_page_view(double* out3);
+// The canvas is to have this drawing buffer, shown at `density` display pixels per CSS pixel.
+void orv_gfx_resize(int width, int height, double density);
 
 void orv_system_quit();
 void orv_system_entropy(std::uint32_t* out2);
-
-// Fills the input of one step: for each of the four touch points down, pressed, x, y
-// (layout pixels), then the back key. Presses are consumed.
-void orv_input_take(double* out17);
 
 // Hands the running game to the page's loop, with the rate to render sounds at.
 void orv_page_start(void* app, int sampleRate);

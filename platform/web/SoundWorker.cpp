@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "audio/Sounds.hpp"
+#include "Orvanelle.hpp"
 
 extern "C" {
 

@@ -1,12 +1,15 @@
 #include "platform/web/WebApp.hpp"
 
-#include "audio/Sounds.hpp"
+#include <algorithm>
+#include <cmath>
+
+#include "platform/common/HouseBannerArt.hpp"
 #include "platform/web/JsBridge.hpp"
 
 namespace orv {
 
 WebApp::WebApp(std::uint64_t seed)
-    : platform_{graphics_, audio_, storage_, question_, display_, banner_, system_},
+    : platform_{frame_, audio_, storage_, question_, display_, banner_, system_},
       game_(platform_, seed) {}
 
 void WebApp::start() {
@@ -18,11 +21,20 @@ void WebApp::start() {
   for (int slot = 0; slot < kFontSlotCount; ++slot) {
     orv_gfx_define_font(slot, kFontSlots[slot].sizePx, kFontSlots[slot].bold ? 1 : 0);
   }
+  const HouseBannerColour ink = kHouseBannerInk, cream = kHouseBannerCream;
+  orv_gfx_define_banner(kHouseBannerImage.data(), static_cast<int>(kHouseBannerImage.size()),
+                        kHouseBannerUnits, ink.r, ink.g, ink.b, cream.r, cream.g, cream.b);
+  for (const HouseBannerText& t : {kHouseBannerName, kHouseBannerLine}) {
+    const std::string_view text = t.text;
+    orv_gfx_define_banner_text(text.data(), static_cast<int>(text.size()), t.left, t.centreY,
+                               t.size, t.bold ? 1 : 0);
+  }
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     const SoundInfo& s = kSounds[i];
     orv_audio_define(static_cast<int>(i), s.name.data(), static_cast<int>(s.name.size()),
                      s.isMusic ? 1 : 0);
   }
+  fitCanvas();
   // No sound is rendered before the first frame: nothing can be heard before the player's
   // first touch anyway (the browser keeps sound locked until then). The effects follow one a
   // frame from the first frame on; the tracks are rendered when first played.
@@ -35,32 +47,63 @@ void WebApp::renderNextEffect() {
   renderSound(static_cast<SoundId>(nextEffect_++));
 }
 
-InputFrame WebApp::takeInput() {
-  double raw[kTouchPoints * 4 + 1];
-  orv_input_take(raw);
-  InputFrame input;
-  for (int p = 0; p < kTouchPoints; ++p) {
-    TouchPoint& point = input.points[static_cast<std::size_t>(p)];
-    point.down = raw[p * 4] != 0;
-    point.pressed = raw[p * 4 + 1] != 0;
-    point.x = raw[p * 4 + 2];
-    point.y = raw[p * 4 + 3];
+int WebApp::frame(double nowMs) {
+  if (game_.ended()) return -1;
+  const auto now = static_cast<std::uint64_t>(std::llround(std::max(nowMs, 0.0) * 1000));
+  const int due = clock_.due(now);
+  int ran = 0;
+  while (ran < due && !game_.ended()) {
+    frame_.beginStep();
+    game_.step(input_.takeFrame());
+    ++ran;
   }
-  input.backPressed = raw[kTouchPoints * 4] != 0;
-  return input;
+  // Only the last step of a catch-up is shown, so a stall paints once.
+  if (ran > 0 && ran == due) paintIfChanged();
+  renderNextEffect();  // after the frame is on screen
+  return game_.ended() ? -1 : ran;
 }
 
-bool WebApp::runSteps(int steps) {
-  for (int i = 0; i < steps && !game_.ended(); ++i) {
-    const bool shown = i == steps - 1;
-    graphics_.setShown(shown);
-    const InputFrame input = takeInput();
-    if (shown) orv_gfx_begin_frame();
-    game_.step(input);
-    if (shown) orv_gfx_end_frame();
+void WebApp::paintIfChanged() {
+  const Letterbox box = Letterbox::fit(display_.width(), display_.height());
+  const BannerRect rect = banner_.rect();
+  const BannerRect* banner = banner_.placed() ? &rect : nullptr;
+  // The page wants a frame painted again whatever it holds while a picture it drew is still
+  // loading.
+  if (orv_gfx_wants_paint() == 0 && !painted_.differs(frame_, box, banner)) return;
+  orv_gfx_begin_frame();
+  frame_.replay(canvas_);
+  if (banner != nullptr) orv_gfx_banner(rect.x, rect.y, rect.width, rect.height);
+  orv_gfx_end_frame();
+  painted_.keep(frame_, box, banner);
+}
+
+void WebApp::fitCanvas() {
+  double view[3] = {kLayoutWidth, kLayoutHeight, 1};
+  orv_page_view(view);
+  const double density = std::min(view[2] > 0 ? view[2] : 1, kMostDensity);
+  // A banner point is a CSS pixel.
+  const CanvasSize size =
+      Letterbox::canvasFor(view[0], view[1], density, BannerStandIn::kHeightPoints, kBannerStrip);
+  if (size.width == display_.width() && size.height == display_.height() &&
+      density == display_.density()) {
+    return;
   }
-  renderNextEffect();  // after the frame is on screen
-  return !game_.ended();
+  display_.set(size, density);
+  orv_gfx_resize(size.width, size.height, density);
+  banner_.setDisplay(size.width, size.height, density);
+}
+
+void WebApp::pointerDown(TouchInput::PointerId id, double x, double y, double width,
+                         double height) {
+  if (width <= 0 || height <= 0) return;
+  if (banner_.covers(x * display_.width() / width, y * display_.height() / height)) return;
+  const Point p = Letterbox::fromCanvas(x, y, width);
+  input_.pointerDown(id, p.x, p.y);
+}
+
+void WebApp::pause() {
+  clock_.reset();
+  input_.releaseAll();
 }
 
 void WebApp::renderSound(SoundId sound) {

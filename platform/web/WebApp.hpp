@@ -1,13 +1,18 @@
 #pragma once
-// The game on the browser services. The page's loop (site/js/page.js) owns the clock: it
-// calls runSteps with the number of steps that real time asks for, and renderSound when a
-// sound's samples are wanted.
+// The game on the browser services. The page's animation-frame loop (site/js/page.js) calls
+// frame() with the frame's time; the step clock, the touch points and the choice of whether
+// the canvas needs painting are the same C++ as the desktop's (platform/common), so the
+// page's JavaScript only moves events in and draws what it is told.
 
 #include <cstdint>
 
-#include "engine/Input.hpp"
+#include "Orvanelle.hpp"
+#include "platform/common/BannerStandIn.hpp"
+#include "platform/common/FrameMemory.hpp"
+#include "platform/common/RecordingGraphics.hpp"
+#include "platform/common/StepClock.hpp"
+#include "platform/common/TouchInput.hpp"
 #include "platform/web/WebServices.hpp"
-#include "shell/Game.hpp"
 
 namespace orv {
 
@@ -16,15 +21,35 @@ class WebApp {
   // Sounds are rendered at this rate; Web Audio resamples them to the device's. Enough for
   // a phone's speaker, and a third less memory per second of music than 48 kHz.
   static constexpr int kSampleRate = 32000;
+  // The most late steps run after a stall (a busy phone, a modal question).
+  static constexpr int kMostCatchUpSteps = 5;
+  // An animation frame this early still takes its step (microseconds): see StepClock.
+  static constexpr std::uint64_t kEarlyMicros = 2000;
+  // Denser screens get no sharper picture worth the memory of ever larger bitmaps.
+  static constexpr double kMostDensity = 3;
+  // The strip the layout keeps free for the banner under the navigation buttons, layout pixels.
+  static constexpr double kBannerStrip = 120;
 
   explicit WebApp(std::uint64_t seed);
 
-  // Renders the effects (short), then runs the boot screen; the play screen follows.
+  // Runs the boot screen; the play screen follows. No sound is rendered before the first
+  // frame.
   void start();
 
-  // Runs `steps` steps; only the last one draws, so a catch-up after a stall paints once.
-  // False once the game has ended.
-  bool runSteps(int steps);
+  // One animation frame at `nowMs` (the page's clock, milliseconds): runs the steps due (at
+  // most a few after a stall), and paints the canvas after the last when its picture
+  // changed. The steps run, or -1 once the game has ended.
+  int frame(double nowMs);
+  // The page was hidden or shown again: no steps ran meanwhile and the time away is not
+  // caught up; whatever was held is let go.
+  void pause();
+  // Fits the canvas to the page's view again (at start and whenever the view changes).
+  void fitCanvas();
+
+  TouchInput& input() { return input_; }
+  // A pointer went down at (x, y) CSS pixels on the canvas shown `width` x `height` CSS
+  // pixels; a press on the banner is the banner's.
+  void pointerDown(TouchInput::PointerId id, double x, double y, double width, double height);
 
   // The page may be closed or frozen next: saves as the exit button does (see Game).
   void suspend() { game_.suspend(); }
@@ -37,17 +62,22 @@ class WebApp {
   GameState& state() { return game_.state(); }
 
  private:
-  InputFrame takeInput();
+  // Paints the last step's draws and the banner when they differ from the canvas.
+  void paintIfChanged();
   // Renders the next effect not yet rendered, if any: one a frame, so none delays a frame.
   void renderNextEffect();
 
-  WebGraphics graphics_;
+  RecordingGraphics frame_;  // the game draws into this; the canvas gets it when it changed
+  FrameMemory painted_;
+  WebGraphics canvas_;
   WebAudio audio_;
   WebStorage storage_;
-  WebQuestion question_;
+  TouchInput input_;
+  WebQuestion question_{input_};
   WebDisplay display_;
-  WebBanner banner_;
+  BannerStandIn banner_;
   WebSystem system_;
+  StepClock clock_{1000000, kStepsPerSecond, kMostCatchUpSteps, kEarlyMicros};
   Platform platform_;
   Game game_;
   std::size_t nextEffect_ = 0;  // the effects before this are rendered

@@ -17,27 +17,23 @@ int idOf(SoundId sound) {
   return static_cast<int>(sound);
 }
 
-// The stand-in banner's size in CSS pixels (the common phone banner).
-constexpr double kBannerCssWidth = 320;
-constexpr double kBannerCssHeight = 50;
-
 }  // namespace
 
 // [SECTION] Graphics ----------------------------------------------------------------------
 
 void WebGraphics::drawImage(SpriteId sprite, int frame, double x, double y, double alpha,
                             bool mirrored) {
-  if (!shown_ || sprite == SpriteId::none) return;
+  if (sprite == SpriteId::none) return;
   orv_gfx_image(idOf(sprite), frame, x, y, alpha, mirrored ? 1 : 0);
 }
 
 void WebGraphics::drawImagePart(SpriteId sprite, int frame, double width, double x, double y) {
-  if (!shown_ || sprite == SpriteId::none) return;
+  if (sprite == SpriteId::none) return;
   orv_gfx_image_part(idOf(sprite), frame, width, x, y);
 }
 
 void WebGraphics::drawText(int slot, TextAlign align, double x, double y, std::string_view text) {
-  if (!shown_ || text.empty()) return;
+  if (text.empty()) return;
   orv_gfx_text(slot, align == TextAlign::left ? 1 : 0, x, y, text.data(), sizeOf(text));
 }
 
@@ -80,36 +76,12 @@ void WebStorage::keepDamagedCopy(std::string_view text) {
   orv_storage_keep_damaged(text.data(), sizeOf(text));
 }
 
-// [SECTION] Question, Display, Banner, System ---------------------------------------------
+// [SECTION] Question, Display, System ---------------------------------------------
 
 bool WebQuestion::ask(std::string_view text) {
-  return orv_question_ask(text.data(), sizeOf(text)) != 0;
-}
-
-int WebDisplay::width() const {
-  return orv_display_width();
-}
-int WebDisplay::height() const {
-  return orv_display_height();
-}
-
-void WebBanner::init(std::string_view unitId) {
-  (void)unitId;
-}
-void WebBanner::add(std::string_view unitId, int sizeType) {
-  (void)unitId;
-  (void)sizeType;
-}
-void WebBanner::addAt(std::string_view unitId, int sizeType, double x, double y) {
-  (void)unitId;
-  (void)sizeType;
-  orv_banner_place(x, y, width(), height());
-}
-double WebBanner::width() const {
-  return kBannerCssWidth * orv_display_density();
-}
-double WebBanner::height() const {
-  return kBannerCssHeight * orv_display_density();
+  const bool yes = orv_question_ask(text.data(), sizeOf(text)) != 0;
+  input_.releaseAll();
+  return yes;
 }
 
 void WebSystem::quit() {

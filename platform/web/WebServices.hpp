@@ -4,22 +4,20 @@
 
 #include <cstdint>
 
-#include "engine/Platform.hpp"
+#include "Orvanelle.hpp"
+#include "platform/common/Letterbox.hpp"
+#include "platform/common/TouchInput.hpp"
 
 namespace orv {
 
-// Draws on the page's canvas. Only the last step of a batch is shown (see WebApp), so the
-// steps before it skip drawing without crossing into JS.
+// Paints on the page's canvas, between orv_gfx_begin_frame and orv_gfx_end_frame: the
+// game draws into a recording, which WebApp hands over only when it changed.
 class WebGraphics : public Graphics {
  public:
-  void setShown(bool shown) { shown_ = shown; }
   void drawImage(SpriteId sprite, int frame, double x, double y, double alpha,
                  bool mirrored) override;
   void drawImagePart(SpriteId sprite, int frame, double width, double x, double y) override;
   void drawText(int slot, TextAlign align, double x, double y, std::string_view text) override;
-
- private:
-  bool shown_ = true;
 };
 
 // Web Audio voices live in the page (site/js/audio.js); the samples come from renderSound.
@@ -43,28 +41,31 @@ class WebStorage : public Storage {
   bool keptDamagedCopy_ = false;  // once per run
 };
 
-// The browser's modal confirm().
+// The browser's modal confirm(). The releases of touches that were down when the question
+// came may never arrive, so every touch is let go after it.
 class WebQuestion : public Question {
  public:
+  explicit WebQuestion(TouchInput& input) : input_(input) {}
   bool ask(std::string_view text) override;
+
+ private:
+  TouchInput& input_;
 };
 
-// The canvas's drawing-buffer size.
+// The canvas's drawing-buffer size, as WebApp last fitted it to the page.
 class WebDisplay : public Display {
  public:
-  int width() const override;
-  int height() const override;
-};
+  void set(CanvasSize size, double density) {
+    size_ = size;
+    density_ = density;
+  }
+  int width() const override { return size_.width; }
+  int height() const override { return size_.height; }
+  double density() const { return density_; }  // display pixels per CSS pixel
 
-// The banner stand-in: 320 x 50 CSS pixels, reported in display (canvas) pixels. The page
-// draws the house banner after each game frame where the game placed it.
-class WebBanner : public Banner {
- public:
-  void init(std::string_view unitId) override;
-  void add(std::string_view unitId, int sizeType) override;
-  void addAt(std::string_view unitId, int sizeType, double x, double y) override;
-  double width() const override;
-  double height() const override;
+ private:
+  CanvasSize size_{kLayoutWidth, kLayoutHeight};
+  double density_ = 1;
 };
 
 class WebSystem : public System {

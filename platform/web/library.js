@@ -21,8 +21,19 @@ mergeInto(LibraryManager.library, {
   orv_gfx_text: function (slot, align, x, y, textPtr, length) {
     OrvPage.gfx.text(slot, align, x, y, UTF8ToString(textPtr, length));
   },
+  orv_gfx_define_banner: function (imagePtr, imageLength, units, inkR, inkG, inkB, creamR,
+                                   creamG, creamB) {
+    OrvPage.gfx.defineBanner(UTF8ToString(imagePtr, imageLength), units,
+                             'rgb(' + inkR + ',' + inkG + ',' + inkB + ')',
+                             'rgb(' + creamR + ',' + creamG + ',' + creamB + ')');
+  },
+  orv_gfx_define_banner_text: function (textPtr, length, left, centreY, size, bold) {
+    OrvPage.gfx.defineBannerText(UTF8ToString(textPtr, length), left, centreY, size, bold !== 0);
+  },
   orv_gfx_begin_frame: function () { OrvPage.gfx.beginFrame(); },
+  orv_gfx_banner: function (x, y, width, height) { OrvPage.gfx.banner(x, y, width, height); },
   orv_gfx_end_frame: function () { OrvPage.gfx.endFrame(); },
+  orv_gfx_wants_paint: function () { return OrvPage.gfx.wantsPaint() ? 1 : 0; },
 
   // [SECTION] Audio
   orv_audio_define: function (sound, namePtr, nameLength, isMusic) {
@@ -57,22 +68,17 @@ mergeInto(LibraryManager.library, {
     OrvPage.storage.keepDamagedCopy(UTF8ToString(textPtr, length), new Date());
   },
 
-  // [SECTION] Question, Display, Banner, System, Input
+  // [SECTION] Question, Display, System
   orv_question_ask: function (textPtr, length) {
     return OrvPage.ask(UTF8ToString(textPtr, length)) ? 1 : 0;
   },
-  orv_display_width: function () { return OrvPage.display.width; },
-  orv_display_height: function () { return OrvPage.display.height; },
-  orv_display_density: function () { return OrvPage.display.density; },
-  orv_banner_place: function (x, y, width, height) {
-    OrvPage.gfx.placeBanner(x, y, width, height);
+  orv_page_view: function (outPtr) { HEAPF64.set(OrvPage.view(), outPtr >> 3); },
+  orv_gfx_resize: function (width, height, density) {
+    OrvPage.resizeCanvas(width, height, density);
   },
   orv_system_quit: function () { OrvPage.quit(); },
   orv_system_entropy: function (outPtr) {
     crypto.getRandomValues(HEAPU32.subarray(outPtr >> 2, (outPtr >> 2) + 2));
-  },
-  orv_input_take: function (outPtr) {
-    HEAPF64.set(OrvPage.input.take(), outPtr >> 3);
   },
   orv_page_start: function (app, sampleRate) { OrvPage.start(Module, app, sampleRate); },
 });

@@ -1,6 +1,6 @@
 // The browser build's entry points. main() makes the game and hands it to the page, whose
-// requestAnimationFrame loop then drives it through orv_web_run; the runtime stays alive
-// after main returns.
+// requestAnimationFrame loop then drives it through orv_web_frame, and whose events come in
+// through orv_web_pointer_* and orv_web_back; the runtime stays alive after main returns.
 
 #include <emscripten/emscripten.h>
 
@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "Orvanelle.hpp"
+#include "platform/common/Letterbox.hpp"
 #include "platform/web/JsBridge.hpp"
 #include "platform/web/WebApp.hpp"
-#include "state/GameState.hpp"
-#include "state/SaveFile.hpp"
 
 namespace {
 
@@ -27,13 +27,55 @@ orv::WebApp& appOf(void* app) {
   return *static_cast<orv::WebApp*>(app);
 }
 
+orv::TouchInput::PointerId pointerOf(int id, int isMouse) {
+  return isMouse != 0 ? orv::TouchInput::kMouse : id;
+}
+
 }  // namespace
 
 extern "C" {
 
-// Runs `steps` steps (the last one draws). 0 once the game has ended.
-EMSCRIPTEN_KEEPALIVE int orv_web_run(void* app, int steps) {
-  return appOf(app).runSteps(steps) ? 1 : 0;
+// One animation frame at the page's time `nowMs`: the steps run, -1 once the game has ended.
+EMSCRIPTEN_KEEPALIVE int orv_web_frame(void* app, double nowMs) {
+  return appOf(app).frame(nowMs);
+}
+
+// The page's view changed size.
+EMSCRIPTEN_KEEPALIVE void orv_web_resize(void* app) {
+  appOf(app).fitCanvas();
+}
+
+// The page was hidden or shown again.
+EMSCRIPTEN_KEEPALIVE void orv_web_pause(void* app) {
+  appOf(app).pause();
+}
+
+// Pointer events, at (x, y) CSS pixels from the canvas's top-left corner on a canvas shown
+// `width` x `height` CSS pixels. The mouse is one pointer whatever its id.
+EMSCRIPTEN_KEEPALIVE void orv_web_pointer_down(void* app, int id, int isMouse, double x, double y,
+                                               double width, double height) {
+  appOf(app).pointerDown(pointerOf(id, isMouse), x, y, width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void orv_web_pointer_move(void* app, int id, int isMouse, double x, double y,
+                                               double width, double height) {
+  (void)height;  // the layout fills the canvas's width
+  const orv::Point p = orv::Letterbox::fromCanvas(x, y, width);
+  appOf(app).input().pointerMove(pointerOf(id, isMouse), p.x, p.y);
+}
+
+// Released or cancelled.
+EMSCRIPTEN_KEEPALIVE void orv_web_pointer_up(void* app, int id, int isMouse) {
+  appOf(app).input().pointerUp(pointerOf(id, isMouse));
+}
+
+// Every touch lets go (the page lost the focus).
+EMSCRIPTEN_KEEPALIVE void orv_web_release_all(void* app) {
+  appOf(app).input().releaseAll();
+}
+
+EMSCRIPTEN_KEEPALIVE void orv_web_back(void* app) {
+  appOf(app).input().backKey();
 }
 
 // The page may go away now (hidden, closed, swiped away): the exit button's save, at once.

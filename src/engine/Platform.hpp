@@ -1,9 +1,10 @@
 #pragma once
-// The whole contract between the game core and a front end (desktop, web, headless).
+// The services the game core imports from a front end (desktop, web, headless).
 //
 // The core calls these services; it never includes a platform header, never reads a
 // clock and never touches a file by itself. A front end implements every interface,
-// builds an InputFrame per step and calls Game::step 30 times per second.
+// builds an InputFrame per step and calls Game::step kStepsPerSecond times a second. Front
+// ends include Orvanelle.hpp, which gathers this and everything else they may use.
 //
 // [SECTION] Graphics   [SECTION] Audio   [SECTION] Storage   [SECTION] Question
 // [SECTION] Display    [SECTION] Banner  [SECTION] System    [SECTION] Platform
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "engine/Assets.hpp"
+#include "engine/Steps.hpp"
 
 namespace orv {
 
@@ -76,6 +78,8 @@ class Audio {
 };
 
 // [SECTION] Storage -----------------------------------------------------------------------
+
+inline constexpr std::string_view kSaveFileName = "orvanelle.ini";
 
 // The save file "orvanelle.ini" as a whole text.
 class Storage {

@@ -3,7 +3,7 @@
 // until set again. Setting it again (also inside its own firing) starts it over from the
 // step it is set in.
 //
-// Lengths with a fraction (a countdown of autoInterval x 30 steps, say) round to the
+// Lengths with a fraction (a countdown of autoInterval x kStepsPerSecond steps, say) round to the
 // nearest whole step, halves away from zero; anything below 1 step becomes 1 step, so a
 // countdown always fires in a later step than the one that set it.
 

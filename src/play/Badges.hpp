@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/Steps.hpp"
 #include "play/Effect.hpp"
 #include "play/PlayLayout.hpp"
 
@@ -57,7 +58,9 @@ class FiverBadge : public Badge {
   explicit FiverBadge(GameState& gs) : Badge(kKind, gs, 0.4, 5, SpriteId::spr_fiverBadge) {}
 
  protected:
-  double fall() const override { return gs.fiverTime > 0 ? 5 / (gs.fiverTime * 30) : 0; }
+  double fall() const override {
+    return gs.fiverTime > 0 ? 5 / (gs.fiverTime * kStepsPerSecond) : 0;
+  }
 };
 
 }  // namespace orv

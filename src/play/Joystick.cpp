@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Steps.hpp"
 #include "play/Badges.hpp"
 #include "play/MoneyPopup.hpp"
 #include "play/PlayLayout.hpp"
@@ -18,8 +19,8 @@ void Joystick::onCreate() {
   platform().system.setDoubleTapDetection(false);  // two quick presses are two presses
   loadGame();  // every way onto this screen saved just before, so this reads that back
   updateMoney(gs);
-  setTimer(kAutoIncome, gs.autoInterval * 30);
-  setTimer(kDecay, 30);
+  setTimer(kAutoIncome, gs.autoInterval * kStepsPerSecond);
+  setTimer(kDecay, kStepsPerSecond);
   world().random().reseed();
   setTimer(kThiefCheck, world().random().range(kFirstThiefCheckMin, kFirstThiefCheckMax));
   // A fever running (or about to start) when the screen was left is lost.
@@ -86,11 +87,11 @@ void Joystick::onTimer(int timer) {
       gs.gold += gs.money;
       spawnPopupAnywhere();
       spawn<AutoBadge>(kBadgeX, kBadgeY);
-      setTimer(kAutoIncome, gs.autoInterval * 30);
+      setTimer(kAutoIncome, gs.autoInterval * kStepsPerSecond);
       break;
     case kDecay:
       if (gs.fiverOn == 0) gs.fiver -= 1;  // no lower bound: only presses raise it
-      setTimer(kDecay, 30);
+      setTimer(kDecay, kStepsPerSecond);
       break;
     case kFeverStart:
       feverStart();
@@ -110,7 +111,7 @@ void Joystick::onTimer(int timer) {
 void Joystick::feverStart() {
   gs.fiverOn = 1;
   spawn<FiverBadge>(kBadgeX, kBadgeY);
-  setTimer(kFeverEnd, gs.fiverTime * 30);
+  setTimer(kFeverEnd, gs.fiverTime * kStepsPerSecond);
 }
 
 // A raid needs a purse worth robbing: above 10000 won and above 20 taps' worth, both

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "engine/FixedText.hpp"
+#include "engine/Steps.hpp"
 #include "play/PlayLayout.hpp"
 
 namespace orv {
 
 int SkillTimer::secondsShown(StepCount stepsLeft) {
   // Halves round up (885 steps left shows 31): std::lround rounds them away from zero.
-  return static_cast<int>(std::lround(static_cast<double>(stepsLeft) / 30.0)) + 1;
+  return static_cast<int>(std::lround(static_cast<double>(stepsLeft) / kStepsPerSecond)) + 1;
 }
 
 void SkillTimer::onCreate() {

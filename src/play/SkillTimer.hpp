@@ -16,7 +16,7 @@ class SkillTimer : public GameEntity {
   // After a jackpot: the cooldown starts again one step later.
   void restartCooldownSoon() { setTimer(kRestart, 1); }
 
-  // The seconds shown while the cooldown runs: steps left / 30, rounded, plus 1.
+  // The seconds shown while the cooldown runs: steps left / kStepsPerSecond, rounded, plus 1.
   static int secondsShown(StepCount stepsLeft);
 
  protected:

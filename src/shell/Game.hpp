@@ -1,7 +1,7 @@
 #pragma once
 // The whole game over one platform: the one GameState, the random source and the world
-// with its screens. A front end makes one, calls start() once and step() 30 times a second,
-// and suspend() wherever its host can vanish.
+// with its screens. A front end makes one, calls start() once and step() kStepsPerSecond times a
+// second, and suspend() wherever its host can vanish.
 
 #include <cstdint>
 

@@ -7,6 +7,7 @@
 // a player who moves between screens often still sees saves every 4 s and rises every
 // 100 s, and a yes to leave, once given, is never called off by a move.
 
+#include "engine/Steps.hpp"
 #include "state/GameEntity.hpp"
 
 namespace orv {
@@ -16,7 +17,7 @@ class MainController : public GameEntity {
   static constexpr std::string_view kKind = "mainController";
   static constexpr int kAutosaveSteps = 120;
   static constexpr int kInflationSteps = 3000;
-  static constexpr int kEndSteps = 30;
+  static constexpr int kEndSteps = kStepsPerSecond;
 
   explicit MainController(GameState& gs) : GameEntity(kKind, gs) { persistent = true; }
 

@@ -4,10 +4,16 @@
 // All fields are doubles: flags hold 0 or 1, levels whole numbers, amounts and prices won.
 // Each field is saved (see SaveFile), derived (recomputed from a level), run only (set at
 // start-up or by an entity's creation) or a constant table. The list below is the only
-// place the fields are named: the struct, the name table of the save file and of the
-// headless runner's get/set are all made from it.
+// place the fields are named: the struct, the save file's keys and their order, the
+// numbered families' tables and the headless runner's get/set are all made from it.
 //
-// ORV_GAME_STATE_FIELDS(F) calls F(name, first-start value) for every double field.
+// ORV_GAME_STATE_FIELDS(F, S) calls F(name, first-start value) for every field that is not
+// saved and S(name, first-start value, key) for every saved one, `key` its name in the save
+// file. The save file writes its keys in the order they stand here.
+//
+// The numbered families (the ten properties, the six tickets, the late prices of levels 101
+// to 130) are lists of their numbers, X(handler, k, ...) each; the fields list expands
+// them, and GameState.cpp makes each family's table of members from the same list.
 
 #include <array>
 #include <optional>
@@ -18,46 +24,60 @@
 namespace orv {
 
 // clang-format off
-#define ORV_GAME_STATE_FIELDS(F)                                                          \
+/* Property k, its first-start price. */
+#define ORV_PROPERTIES(X, H)                                                              \
+  X(H, 1, 1000) X(H, 2, 5000) X(H, 3, 25000) X(H, 4, 70000) X(H, 5, 450000)               \
+  X(H, 6, 1800000) X(H, 7, 5000000) X(H, 8, 24000000) X(H, 9, 72000000)                   \
+  X(H, 10, 150000000)
+#define ORV_PROPERTY_OWNED(S, k, price) S(production##k, 0, production##k)
+#define ORV_PROPERTY_PRICE(S, k, price) S(productionPrice##k, price, productionPrice##k)
+
+/* Lottery ticket k. */
+#define ORV_TICKETS(X, H) X(H, 1) X(H, 2) X(H, 3) X(H, 4) X(H, 5) X(H, 6)
+#define ORV_TICKET_OPEN(F, k) F(lottoOpen##k, 0)
+
+/* Upgrade levels with a late base price. */
+#define ORV_LATE_LEVELS(X, H)                                                             \
+  X(H, 101) X(H, 102) X(H, 103) X(H, 104) X(H, 105) X(H, 106) X(H, 107) X(H, 108)         \
+  X(H, 109) X(H, 110) X(H, 111) X(H, 112) X(H, 113) X(H, 114) X(H, 115) X(H, 116)         \
+  X(H, 117) X(H, 118) X(H, 119) X(H, 120) X(H, 121) X(H, 122) X(H, 123) X(H, 124)         \
+  X(H, 125) X(H, 126) X(H, 127) X(H, 128) X(H, 129) X(H, 130)
+#define ORV_LATE_PRICE(F, level) F(price##level, 0)
+
+#define ORV_GAME_STATE_FIELDS(F, S)                                                       \
   /* Purse and collection */                                                              \
-  F(gold, 0)              /* money on hand, won; never negative */                        \
-  F(moneyLv, 1)           /* collection level, 1 to 130 */                                \
+  S(gold, 0, gold)        /* money on hand, won; never negative */                        \
+  S(moneyLv, 1, moneyLv)  /* collection level, 1 to 130 */                                \
   F(money, 1)             /* won per tap at moneyLv (derived) */                          \
   F(moneyPrice, 100)      /* price of the next collection level (derived) */              \
   /* Automatic collection */                                                              \
-  F(autoInterval, 10.1)   /* seconds between automatic incomes; saved as "auto" */        \
-  F(autoLv, 1)                                                                            \
+  S(autoInterval, 10.1, auto) /* seconds between automatic incomes */                     \
+  S(autoLv, 1, autoLv)                                                                    \
   F(autoPrice, 100)       /* derived */                                                   \
   /* Luck */                                                                              \
-  F(lucky, 1)             /* a tap is lucky when a draw of 0..300 is at most this */      \
-  F(luckyLv, 1)                                                                           \
+  S(lucky, 1, lucky)      /* a tap is lucky when a draw of 0..300 is at most this */      \
+  S(luckyLv, 1, luckyLv)                                                                  \
   F(luckyPrice, 100)      /* derived */                                                   \
   /* Jackpot */                                                                           \
-  F(bouns, 5)             /* jackpot multiplier; bounsLv + 4 */                           \
-  F(bounsLv, 1)                                                                           \
+  S(bouns, 5, bouns)      /* jackpot multiplier; bounsLv + 4 */                           \
+  S(bounsLv, 1, bounsLv)                                                                  \
   F(bounsPrice, 100)      /* derived */                                                   \
   F(skillOn, 0)           /* jackpot ready (run only) */                                  \
   /* Fever */                                                                             \
   F(fiver, 0)             /* fever gauge, points; no lower bound (run only) */            \
   F(fiverFull, 300)       /* gauge threshold (run only) */                                \
   F(fiverOn, 0)           /* fever running (run only) */                                  \
-  F(fiverLv, 1)                                                                           \
-  F(fiverTime, 5)         /* fever length, seconds */                                     \
+  S(fiverLv, 1, fiverLv)                                                                  \
+  S(fiverTime, 5, fiverTime) /* fever length, seconds */                                  \
   F(fiverPrice, 100)      /* derived */                                                   \
   /* Property market */                                                                   \
   F(production, 1)        /* the property shown on the market, 1 to 10 (run only) */      \
   F(productionPrice, 1000) /* cached price of the shown property (run only) */            \
-  F(production1, 0) F(production2, 0) F(production3, 0) F(production4, 0)                \
-  F(production5, 0) F(production6, 0) F(production7, 0) F(production8, 0)                \
-  F(production9, 0) F(production10, 0)                                                    \
-  F(productionPrice1, 1000) F(productionPrice2, 5000) F(productionPrice3, 25000)          \
-  F(productionPrice4, 70000) F(productionPrice5, 450000) F(productionPrice6, 1800000)     \
-  F(productionPrice7, 5000000) F(productionPrice8, 24000000)                              \
-  F(productionPrice9, 72000000) F(productionPrice10, 150000000)                           \
+  ORV_PROPERTIES(ORV_PROPERTY_OWNED, S) /* production1 to 10: owned, 0 or 1 */            \
+  ORV_PROPERTIES(ORV_PROPERTY_PRICE, S) /* productionPrice1 to 10: the price, won */      \
   /* Lottery (run only) */                                                                \
   F(lottoLv, 1)           /* tier in force, 1 or 2 */                                     \
-  F(lottoOpen1, 0) F(lottoOpen2, 0) F(lottoOpen3, 0)                                      \
-  F(lottoOpen4, 0) F(lottoOpen5, 0) F(lottoOpen6, 0)                                      \
+  ORV_TICKETS(ORV_TICKET_OPEN, F) /* lottoOpen1 to 6: the ticket can be bought */         \
   F(lottoHow, -1)         /* prize of the last draw; -1: nothing to show */               \
   F(goldLast, 0)          /* gold right after paying for the last ticket */               \
   F(noGold, 0)            /* the last ticket tap found gold short */                      \
@@ -67,17 +87,14 @@ namespace orv {
   /* Thief (run only) */                                                                  \
   F(thiefCaught, 0)                                                                       \
   /* Late base prices of upgrade levels 101 to 130 (constant, filled by every load) */    \
-  F(price101, 0) F(price102, 0) F(price103, 0) F(price104, 0) F(price105, 0)              \
-  F(price106, 0) F(price107, 0) F(price108, 0) F(price109, 0) F(price110, 0)              \
-  F(price111, 0) F(price112, 0) F(price113, 0) F(price114, 0) F(price115, 0)              \
-  F(price116, 0) F(price117, 0) F(price118, 0) F(price119, 0) F(price120, 0)              \
-  F(price121, 0) F(price122, 0) F(price123, 0) F(price124, 0) F(price125, 0)              \
-  F(price126, 0) F(price127, 0) F(price128, 0) F(price129, 0) F(price130, 0)
+  ORV_LATE_LEVELS(ORV_LATE_PRICE, F)
 // clang-format on
 
 struct GameState {
 #define ORV_DECLARE_FIELD(name, initial) double name = initial;
-  ORV_GAME_STATE_FIELDS(ORV_DECLARE_FIELD)
+#define ORV_DECLARE_SAVED_FIELD(name, initial, key) double name = initial;
+  ORV_GAME_STATE_FIELDS(ORV_DECLARE_FIELD, ORV_DECLARE_SAVED_FIELD)
+#undef ORV_DECLARE_SAVED_FIELD
 #undef ORV_DECLARE_FIELD
 
   // Unit words of formatBignum, index g standing for 10000^g; filled at start-up.
@@ -93,8 +110,10 @@ std::span<const FieldInfo> gameStateFields();
 std::optional<double GameState::*> fieldByName(std::string_view name);
 
 // Numbered families, k from 1: property k owned, its price, ticket k open, late price.
-inline constexpr int kProperties = 10;
-inline constexpr int kTickets = 6;
+#define ORV_COUNT(H, ...) +1
+inline constexpr int kProperties = 0 ORV_PROPERTIES(ORV_COUNT, _);
+inline constexpr int kTickets = 0 ORV_TICKETS(ORV_COUNT, _);
+#undef ORV_COUNT
 double& productionOwned(GameState& gs, int k);
 double& productionPriceOf(GameState& gs, int k);
 double& lottoOpen(GameState& gs, int k);

@@ -13,37 +13,13 @@
 namespace orv {
 namespace {
 
+// The saved fields of the field list, in its order.
 constexpr SaveKey kSaveKeys[] = {
-    {"gold", &GameState::gold},
-    {"moneyLv", &GameState::moneyLv},
-    {"auto", &GameState::autoInterval},
-    {"autoLv", &GameState::autoLv},
-    {"lucky", &GameState::lucky},
-    {"luckyLv", &GameState::luckyLv},
-    {"bouns", &GameState::bouns},
-    {"bounsLv", &GameState::bounsLv},
-    {"fiverLv", &GameState::fiverLv},
-    {"fiverTime", &GameState::fiverTime},
-    {"production1", &GameState::production1},
-    {"production2", &GameState::production2},
-    {"production3", &GameState::production3},
-    {"production4", &GameState::production4},
-    {"production5", &GameState::production5},
-    {"production6", &GameState::production6},
-    {"production7", &GameState::production7},
-    {"production8", &GameState::production8},
-    {"production9", &GameState::production9},
-    {"production10", &GameState::production10},
-    {"productionPrice1", &GameState::productionPrice1},
-    {"productionPrice2", &GameState::productionPrice2},
-    {"productionPrice3", &GameState::productionPrice3},
-    {"productionPrice4", &GameState::productionPrice4},
-    {"productionPrice5", &GameState::productionPrice5},
-    {"productionPrice6", &GameState::productionPrice6},
-    {"productionPrice7", &GameState::productionPrice7},
-    {"productionPrice8", &GameState::productionPrice8},
-    {"productionPrice9", &GameState::productionPrice9},
-    {"productionPrice10", &GameState::productionPrice10},
+#define ORV_NOT_SAVED(name, initial)
+#define ORV_SAVE_KEY(name, initial, key) {#key, &GameState::name},
+    ORV_GAME_STATE_FIELDS(ORV_NOT_SAVED, ORV_SAVE_KEY)
+#undef ORV_SAVE_KEY
+#undef ORV_NOT_SAVED
 };
 constexpr std::size_t kKeyCount = std::size(kSaveKeys);
 static_assert(kKeyCount == 30);

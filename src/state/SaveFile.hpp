@@ -32,7 +32,6 @@ struct SaveKey {
 // The thirty keys, in the order they are written and read.
 std::span<const SaveKey> saveKeys();
 
-inline constexpr std::string_view kSaveFileName = "orvanelle.ini";
 inline constexpr std::string_view kSaveSection = "save";
 
 // The most unknown text (other keys, sections, comments; bytes) a save carries over. More

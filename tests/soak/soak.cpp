@@ -17,9 +17,8 @@
 #include <random>
 #include <string>
 
-#include "platform/headless/Recorders.hpp"
+#include "platform/common/RecordingPlatform.hpp"
 #include "platform/native/FileStorage.hpp"
-#include "shell/Game.hpp"
 #include "state/Invariants.hpp"
 #include "state/SaveFile.hpp"
 
@@ -109,20 +108,15 @@ int main(int argc, char** argv) {
   FileStorage disk(folder);
   const GameState* watched = nullptr;
   CheckedStorage storage(disk, watched);
-  DrawRecorder draws;
-  SoundRecorder sounds;
-  ScriptedQuestion question;  // nothing queued: every question is answered no
-  FixedDisplay display;
-  StandInBanner banner;
   std::map<std::string, long> stepsOnScreen;
   long restarts = 0, maxEntities = 0, firstMinuteHwm = 0;
 
   const auto started = std::chrono::steady_clock::now();
   long step = 0;
   while (step < steps) {
-    HeadlessSystem system(seed + restarts);
-    Platform platform{draws, sounds, storage, question, display, banner, system};
-    auto game = std::make_unique<Game>(platform, seed + restarts);
+    // Nothing queued: every question is answered no.
+    auto host = std::make_unique<RecordingPlatform>(storage, seed + restarts);
+    auto game = std::make_unique<Game>(host->platform, seed + restarts);
     watched = &game->state();
     game->start();
     bool held[kTouchPoints] = {};
@@ -156,11 +150,10 @@ int main(int argc, char** argv) {
       }
       if (chance(0.002)) in.backPressed = true;
 
-      draws.beginStep();
-      sounds.step();
+      host->beginStep();
       game->step(in);
-      sounds.takeOps();
-      question.takeAsked();
+      host->audio.takeOps();
+      host->question.takeAsked();
 
       ++stepsOnScreen[std::string(game->world().screenName())];
       const long live = static_cast<long>(game->world().liveCount());

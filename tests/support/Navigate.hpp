@@ -39,7 +39,7 @@ inline void tapQuit(TestGame& t) {
 // The image drawn with its origin at (x, y) in the last step (SpriteId::none if none).
 inline SpriteId drawnImageAt(const TestGame& t, double x, double y) {
   for (const auto& d : t.draws) {
-    if (d.kind == DrawRecorder::Draw::Kind::image && d.x == x && d.y == y) return d.sprite;
+    if (d.kind == RecordingGraphics::Draw::Kind::image && d.x == x && d.y == y) return d.sprite;
   }
   return SpriteId::none;
 }
@@ -47,7 +47,7 @@ inline SpriteId drawnImageAt(const TestGame& t, double x, double y) {
 // Whether a text was drawn in the last step, and where.
 inline bool drewText(const TestGame& t, std::string_view text, double x, double y) {
   for (const auto& d : t.draws) {
-    if (d.kind == DrawRecorder::Draw::Kind::text && d.text == text && d.x == x && d.y == y) {
+    if (d.kind == RecordingGraphics::Draw::Kind::text && d.text == text && d.x == x && d.y == y) {
       return true;
     }
   }
@@ -58,7 +58,7 @@ inline bool drewText(const TestGame& t, std::string_view text, double x, double 
 inline std::vector<std::string> effectsPlayed(TestGame& t) {
   std::vector<std::string> out;
   for (const auto& op : t.sounds.takeOps()) {
-    if (op.kind == SoundRecorder::Op::play && !isMusic(op.sound))
+    if (op.kind == RecordingAudio::Op::play && !isMusic(op.sound))
       out.emplace_back(soundName(op.sound));
   }
   return out;

@@ -28,22 +28,22 @@ inline void leaveAndReturn(TestGame& t, bool keepState = false) {
   t.step();
 }
 
-inline const DrawRecorder::Draw* findImage(const TestGame& t, SpriteId sprite) {
+inline const RecordingGraphics::Draw* findImage(const TestGame& t, SpriteId sprite) {
   for (const auto& d : t.draws) {
-    if (d.kind == DrawRecorder::Draw::Kind::image && d.sprite == sprite) return &d;
+    if (d.kind == RecordingGraphics::Draw::Kind::image && d.sprite == sprite) return &d;
   }
   return nullptr;
 }
 
-inline const DrawRecorder::Draw* findText(const TestGame& t, std::string_view text) {
+inline const RecordingGraphics::Draw* findText(const TestGame& t, std::string_view text) {
   for (const auto& d : t.draws) {
-    if (d.kind == DrawRecorder::Draw::Kind::text && d.text == text) return &d;
+    if (d.kind == RecordingGraphics::Draw::Kind::text && d.text == text) return &d;
   }
   return nullptr;
 }
 
 // Where in the last step's drawing order a draw came, or -1.
-inline int drawIndex(const TestGame& t, const DrawRecorder::Draw* draw) {
+inline int drawIndex(const TestGame& t, const RecordingGraphics::Draw* draw) {
   int i = 0;
   for (const auto& d : t.draws) {
     if (&d == draw) return i;
@@ -55,7 +55,8 @@ inline int drawIndex(const TestGame& t, const DrawRecorder::Draw* draw) {
 // The jackpot line of the last step, or nothing.
 inline std::optional<std::string> jackpotLine(const TestGame& t) {
   for (const auto& d : t.draws) {
-    if (d.kind == DrawRecorder::Draw::Kind::text && d.text.starts_with("대박수금")) return d.text;
+    if (d.kind == RecordingGraphics::Draw::Kind::text && d.text.starts_with("대박수금"))
+      return d.text;
   }
   return std::nullopt;
 }

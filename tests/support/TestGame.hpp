@@ -4,23 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/Recorders.hpp"
-#include "shell/Game.hpp"
+#include "platform/common/RecordingPlatform.hpp"
 #include "support/MemoryStorage.hpp"
 
 namespace orv::test {
 
 class TestGame {
  public:
-  DrawRecorder draws;
-  SoundRecorder sounds;
   MemoryStorage storage;
-  ScriptedQuestion question;
-  FixedDisplay display;
-  StandInBanner banner;
-  HeadlessSystem system{std::uint64_t{7}};
-  Platform platform{draws, sounds, storage, question, display, banner, system};
-  Game game{platform, 7};
+  RecordingPlatform host{storage, std::uint64_t{7}};
+  RecordingGraphics& draws = host.graphics;
+  RecordingAudio& sounds = host.audio;
+  RecordingQuestion& question = host.question;
+  RecordingDisplay& display = host.display;
+  BannerStandIn& banner = host.banner;
+  RecordingSystem& system = host.system;
+  Game game{host.platform, 7};
 
   GameState& gs() { return game.state(); }
   World& world() { return game.world(); }
@@ -32,11 +31,7 @@ class TestGame {
   void step(int n = 1) {
     for (int i = 0; i < n; ++i) stepWith(InputFrame{});
   }
-  void stepWith(const InputFrame& input) {
-    draws.beginStep();
-    sounds.step();
-    game.step(input);
-  }
+  void stepWith(const InputFrame& input) { host.step(game, input); }
   // One step in which touch point `p` goes down at (x, y).
   void tap(double x, double y, int p = 0) {
     InputFrame in;
@@ -54,7 +49,7 @@ class TestGame {
   std::vector<std::string> texts() const {
     std::vector<std::string> out;
     for (const auto& d : draws) {
-      if (d.kind == DrawRecorder::Draw::Kind::text) out.push_back(d.text);
+      if (d.kind == RecordingGraphics::Draw::Kind::text) out.push_back(d.text);
     }
     return out;
   }
@@ -62,7 +57,7 @@ class TestGame {
   std::vector<std::string> soundsPlayed() {
     std::vector<std::string> out;
     for (const auto& op : sounds.takeOps()) {
-      if (op.kind == SoundRecorder::Op::play) out.emplace_back(soundName(op.sound));
+      if (op.kind == RecordingAudio::Op::play) out.emplace_back(soundName(op.sound));
     }
     return out;
   }

@@ -56,13 +56,13 @@ function summary(values) {
     const firstFrame = await page.evaluate(
       () => performance.getEntriesByName('orvanelle-first-frame')[0].startTime);
     await page.evaluate(() => {
-      const run = window.Module._orv_web_run;
+      const run = window.Module._orv_web_frame;
       window.frameMs = [];
-      window.Module._orv_web_run = (app, steps) => {
+      window.Module._orv_web_frame = (app, now) => {
         const start = performance.now();
-        const going = run(app, steps);
-        window.frameMs.push(performance.now() - start);
-        return going;
+        const steps = run(app, now);
+        if (steps !== 0) window.frameMs.push(performance.now() - start);
+        return steps;
       };
     });
     const box = await page.locator('#play').boundingBox();

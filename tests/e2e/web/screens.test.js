@@ -20,7 +20,7 @@ const BUTTONS_BOTTOM = 1160;
 function bannerPlace(page) {
   return hook(page, () => {
     const c = document.getElementById('play');
-    const b = window.OrvPage.gfx.banner;
+    const b = window.OrvPage.gfx.lastBanner;  // as the last frame painted it
     return { top: (b.y * 720) / c.width, inside: b.y + b.height <= c.height + 0.5 };
   });
 }

@@ -4,10 +4,9 @@
 // of its own, and then only copied: no SVG is drawn per frame. A missing image draws
 // nothing. Texts are black, in a Korean font stack that starts with NanumGothic.
 //
-// A frame's draws are recorded first and painted at its end, and only when they differ from
-// the frame on the canvas: the idle play screen shows the same picture for most steps (the
-// jackpot line and the gauge change once a second), and on a phone painting the canvas 30
-// times a second for nothing is what an idle game would spend its battery on.
+// The game calls for a frame only when its picture differs from the one on the canvas (the
+// game's C++ keeps the last frame's draws and compares); a frame that drew a picture still
+// loading asks for the next one to be painted too (wantsPaint).
 (function (root) {
   'use strict';
 
@@ -16,28 +15,6 @@
                      '"Malgun Gothic", sans-serif';
   // Behind the screen's own background picture; light, as the texts are black.
   const BACKGROUND = '#f4efe4';
-
-  const OP_SIZE = 7;  // a recorded draw: its kind and six arguments
-
-  // The house banner: its picture's name and width in its own units, and its words with
-  // where they stand in those units (left edge, vertical centre, font size). The desktop
-  // writes the same words at the same places (platform/sdl/HouseBanner.hpp).
-  const BANNER_IMAGE = 'banner';
-  const BANNER_UNITS = 640;
-  const BANNER_TEXTS = [
-    { text: 'Orvanelle', left: 104, centreY: 37, size: 36, bold: true },
-    { text: '톡톡 두드려 부자 되기!', left: 106, centreY: 71, size: 23, bold: false },
-  ];
-  const BANNER_INK = '#2B2340';
-  const BANNER_CREAM = '#FFF3C8';
-
-  function sameDraws(a, b) {
-    if (a.length !== b.length) return false;
-    for (let i = 0; i < a.length; ++i) {
-      if (a[i] !== b[i]) return false;
-    }
-    return true;
-  }
 
   class CanvasGraphics {
     // `images` maps a file name without ".svg" (spr_bank1, spr_thief_0) to a loaded image,
@@ -53,18 +30,15 @@
       this.density = 1;
       this.frameNo = 0;
       this.cachedPixels = 0;
-      this.banner = null;
-      this.bannerArt = null;  // the banner's picture at the banner's size
+      // The house banner (defineBanner) and its picture at the banner's size.
+      this.bannerArt = null;
+      this.bannerBitmapMade = null;
+      this.lastBanner = null;  // where the last frame painted it
       this.state = {};
       // Images asked for in this frame that have not loaded yet, and who hears of each.
       this.missing = 0;
       this.onMissing = null;
-      // The draws of the frame being made and of the frame on the canvas, flat: a kind code
-      // and its arguments. dirty: the canvas must be painted whatever the draws.
-      this.recording = [];
-      this.painted = [];
-      this.dirty = true;
-      this.paints = 0;  // frames actually painted, for tests and measurements
+      this.paints = 0;  // frames painted, for tests and measurements
     }
 
     defineSprite(id, name, width, height, originX, originY, frames) {
@@ -85,36 +59,14 @@
     // The drawing buffer changed size: every bitmap is made again at its new size when it
     // is next drawn.
     resize(width, height, density) {
-      const old = { width: this.canvas.width, height: this.canvas.height };
       this.canvas.width = width;
       this.canvas.height = height;
       this.scale = width / LAYOUT_WIDTH;
       this.density = density;
-      if (this.banner) this.keepBannerPlace(old);
       for (const font of this.fonts) {
         if (font) font.css = '';
       }
       this.state = {};
-      this.dirty = true;
-    }
-
-    // The banner stand-in, in display (canvas) pixels.
-    placeBanner(x, y, width, height) {
-      this.banner = { x, y, width, height, cssWidth: width / this.density,
-                      cssHeight: height / this.density };
-      this.dirty = true;
-    }
-
-    // After a resize the banner keeps its place against the bottom centre, at its size in
-    // CSS pixels.
-    keepBannerPlace(old) {
-      const b = this.banner;
-      const fromCentre = b.x - (old.width - b.width) / 2;
-      const fromBottom = old.height - (b.y + b.height);
-      b.width = b.cssWidth * this.density;
-      b.height = b.cssHeight * this.density;
-      b.x = (this.canvas.width - b.width) / 2 + fromCentre;
-      b.y = this.canvas.height - b.height - fromBottom;
     }
 
     // [SECTION] Bitmaps
@@ -175,49 +127,21 @@
       if (this.state.alpha !== alpha) this.ctx.globalAlpha = this.state.alpha = alpha;
     }
 
-    // [SECTION] Recording
+    // [SECTION] Painting
 
     beginFrame() {
-      this.recording.length = 0;
-    }
-
-    image(id, frame, x, y, alpha, mirrored) {
-      this.recording.push(0, id, frame, x, y, alpha, mirrored);
-    }
-
-    imagePart(id, frame, width, x, y) {
-      this.recording.push(1, id, frame, width, x, y, 0);
-    }
-
-    text(slot, align, x, y, text) {
-      this.recording.push(2, slot, align, x, y, text, 0);
+      this.paints += 1;
+      this.startPainting();
     }
 
     endFrame() {
-      if (!this.dirty && sameDraws(this.recording, this.painted)) return;
-      this.paint(this.recording);
-      // Kept as painted; the old list's memory takes the next frame's draws.
-      const painted = this.painted;
-      this.painted = this.recording;
-      this.recording = painted;
-      // A picture still loading is drawn once it has come, though nothing else changed.
-      this.dirty = this.missing > 0;
+      this.trimCache();
     }
 
-    // [SECTION] Painting
-
-    paint(ops) {
-      this.paints += 1;
-      this.startPainting();
-      for (let i = 0; i < ops.length; i += OP_SIZE) {
-        switch (ops[i]) {
-          case 0: this.paintImage(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4], ops[i + 5], ops[i + 6]); break;
-          case 1: this.paintImagePart(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4], ops[i + 5]); break;
-          default: this.paintText(ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4], ops[i + 5]); break;
-        }
-      }
-      if (this.banner) this.drawBanner(this.banner);
-      this.trimCache();
+    // Whether the next frame must be painted whatever it holds: a picture this one drew has
+    // not loaded yet, and is drawn once it has come.
+    wantsPaint() {
+      return this.missing > 0;
     }
 
     startPainting() {
@@ -232,7 +156,7 @@
       ctx.textBaseline = 'middle';
     }
 
-    paintImage(id, frame, x, y, alpha, mirrored) {
+    image(id, frame, x, y, alpha, mirrored) {
       const sprite = this.sprites[id];
       if (!sprite || alpha <= 0) return;
       const bitmap = this.bitmapOf(sprite, frame);
@@ -251,7 +175,7 @@
       }
     }
 
-    paintImagePart(id, frame, width, x, y) {
+    imagePart(id, frame, width, x, y) {
       const sprite = this.sprites[id];
       if (!sprite) return;
       const bitmap = this.bitmapOf(sprite, frame);
@@ -264,7 +188,7 @@
                          Math.round((y - sprite.originY) * s), w, bitmap.height);
     }
 
-    paintText(slot, align, x, y, text) {
+    text(slot, align, x, y, text) {
       const font = this.fonts[slot];
       if (!font) return;
       if (!font.css) {
@@ -280,32 +204,39 @@
 
     // [SECTION] Banner
 
-    // Whether a point on the canvas (canvas pixels) falls on the banner, whose presses are
-    // its own and never the game's.
-    onBanner(x, y) {
-      const b = this.banner;
-      return !!b && x >= b.x && y >= b.y && x < b.x + b.width && y < b.y + b.height;
+    // The house banner as the game describes it: its picture's name and width in its own
+    // units, its ink and the panel's colour while the picture loads, and its words with
+    // where they stand in those units (left edge, vertical centre, font size).
+    defineBanner(image, units, ink, cream) {
+      this.bannerArt = { image, units, ink, cream, texts: [] };
     }
 
-    // The house banner: its picture (banner.svg, made by tools/art/banner.py) rasterized at
-    // exactly the banner's size, and the game's name and line written over its quiet band
-    // at that size. Until the picture has loaded a cream panel stands there.
-    drawBanner(b) {
+    defineBannerText(text, left, centreY, size, bold) {
+      this.bannerArt.texts.push({ text, left, centreY, size, bold });
+    }
+
+    // The banner stand-in, in display (canvas) pixels: the house banner's picture rasterized
+    // at exactly the banner's size, and its words written over it at that size. Until the
+    // picture has loaded a panel of its colour stands there.
+    banner(bx, by, bw, bh) {
       const ctx = this.ctx;
-      const x = Math.round(b.x), y = Math.round(b.y);
-      const w = Math.round(b.width), h = Math.round(b.height);
+      const art = this.bannerArt;
+      this.lastBanner = { x: bx, y: by, width: bw, height: bh };  // for tests
+      if (!art) return;
+      const x = Math.round(bx), y = Math.round(by);
+      const w = Math.round(bw), h = Math.round(bh);
       this.setAlpha(1);
-      const art = this.bannerBitmap(w, h);
-      if (art) {
-        ctx.drawImage(art, x, y);
+      const bitmap = this.bannerBitmap(w, h);
+      if (bitmap) {
+        ctx.drawImage(bitmap, x, y);
       } else {
-        ctx.fillStyle = BANNER_CREAM;
+        ctx.fillStyle = art.cream;
         ctx.fillRect(x, y, w, h);
       }
-      const unit = w / BANNER_UNITS;
-      ctx.fillStyle = BANNER_INK;
+      const unit = w / art.units;
+      ctx.fillStyle = art.ink;
       if (this.state.textAlign !== 'left') ctx.textAlign = this.state.textAlign = 'left';
-      for (const t of BANNER_TEXTS) {
+      for (const t of art.texts) {
         ctx.font = this.state.font = `${t.bold ? 'bold ' : ''}${Math.round(t.size * unit)}px ${FONT_STACK}`;
         ctx.fillText(t.text, x + t.left * unit, y + t.centreY * unit);
       }
@@ -313,20 +244,21 @@
     }
 
     bannerBitmap(w, h) {
-      const image = this.images.get(BANNER_IMAGE);
+      const name = this.bannerArt.image;
+      const image = this.images.get(name);
       if (!image) {
-        if (!this.images.has(BANNER_IMAGE)) {
+        if (!this.images.has(name)) {
           this.missing += 1;
-          if (this.onMissing) this.onMissing(BANNER_IMAGE);
+          if (this.onMissing) this.onMissing(name);
         }
         return null;
       }
-      const art = this.bannerArt;
-      if (art && art.width === w && art.height === h) return art;
-      if (art) art.width = 0;
-      this.bannerArt = this.makeBitmap(w, h);
-      this.bannerArt.getContext('2d').drawImage(image, 0, 0, w, h);
-      return this.bannerArt;
+      const made = this.bannerBitmapMade;
+      if (made && made.width === w && made.height === h) return made;
+      if (made) made.width = 0;
+      this.bannerBitmapMade = this.makeBitmap(w, h);
+      this.bannerBitmapMade.getContext('2d').drawImage(image, 0, 0, w, h);
+      return this.bannerBitmapMade;
     }
   }
 

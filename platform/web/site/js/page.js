@@ -1,31 +1,22 @@
 // The page around the game: one portrait canvas, letterboxed and sharp at the device's
-// pixel density; touches, keys and the phone's back gesture; the step loop; one playing tab
-// (tabs.js), the save when the page goes away and the end screen (lifecycle.js); the
-// service worker that keeps the game playable offline. The game itself (orvanelle.js/.wasm) calls
-// in through the global OrvPage (see library.js).
+// pixel density; touches, keys and the phone's back gesture handed to the game; the
+// animation-frame loop; one playing tab (tabs.js), the save when the page goes away and the
+// end screen (lifecycle.js); the service worker that keeps the game playable offline. The
+// step clock, the touch points, the canvas's size and the choice of frames to paint are the
+// game's own (WebApp). The game (orvanelle.js/.wasm) calls in through the global OrvPage
+// (see library.js).
 //
 // [SECTION] Layout  [SECTION] Input  [SECTION] Loop  [SECTION] Start
 (function () {
   'use strict';
 
   const Orv = window.Orv;
-  const LAYOUT_WIDTH = 720;
-  const LAYOUT_HEIGHT = 1280;
-  // Denser screens get no sharper picture worth the memory of ever larger bitmaps.
-  const MAX_DENSITY = 3;
   const HISTORY_GUARD = { orvanelle: 'back' };
-  // The banner's height in CSS pixels, and the strip the layout keeps free for it under the
-  // navigation buttons, in layout pixels.
-  const BANNER_CSS_HEIGHT = 50;
-  const BANNER_STRIP = 120;
   // A code file's name in this build (files.js: named by content), or its plain name.
   const named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
 
   const canvas = document.getElementById('play');
   const images = new Map();
-  const display = { width: LAYOUT_WIDTH, height: LAYOUT_HEIGHT, density: 1 };
-  const input = new Orv.TouchInput(4);
-  const clock = new Orv.StepClock(30, 5);
   const storage = new Orv.SaveStore(Orv.openLocalStorage());
   storage.holding = false;  // until this tab holds the game
   const oneGame = Orv.openOneGame();
@@ -48,42 +39,34 @@
 
   // [SECTION] Layout ------------------------------------------------------------------------
 
-  // The canvas: the layout as large as the view allows. On a short view (a split screen)
-  // the banner is taller than the layout's strip for it, so the canvas grows by the
-  // difference under the layout, and the banner, placed at the canvas's bottom, never covers
-  // the buttons.
-  function layout() {
-    const viewWidth = document.documentElement.clientWidth || window.innerWidth;
-    const viewHeight = document.documentElement.clientHeight || window.innerHeight;
-    const density = Math.min(window.devicePixelRatio || 1, MAX_DENSITY);
-    let scale = Math.min(viewWidth / LAYOUT_WIDTH, viewHeight / LAYOUT_HEIGHT);
-    if (BANNER_STRIP * scale < BANNER_CSS_HEIGHT) {
-      scale = Math.min(scale, (viewHeight - BANNER_CSS_HEIGHT) / (LAYOUT_HEIGHT - BANNER_STRIP));
-    }
-    // In canvas pixels, from the width as it is rounded.
-    const heightFor = (w) => Math.round((w * LAYOUT_HEIGHT) / LAYOUT_WIDTH) +
-      Math.max(0, Math.ceil(BANNER_CSS_HEIGHT * density - (BANNER_STRIP * w) / LAYOUT_WIDTH));
-    let width = Math.max(1, Math.floor(LAYOUT_WIDTH * scale * density));
-    while (width > 1 && heightFor(width) > viewHeight * density) width -= 1;
-    const height = Math.max(1, heightFor(width));
+  // The view the game fits its canvas into: CSS pixels, and the device's pixel ratio.
+  function view() {
+    return [document.documentElement.clientWidth || window.innerWidth,
+            document.documentElement.clientHeight || window.innerHeight,
+            window.devicePixelRatio || 1];
+  }
+
+  // The game's choice of canvas (WebApp::fitCanvas): its drawing buffer and its CSS size.
+  function resizeCanvas(width, height, density) {
     canvas.style.width = `${width / density}px`;
     canvas.style.height = `${height / density}px`;
-    if (width === display.width && height === display.height && density === display.density) {
-      return;
-    }
-    display.width = width;
-    display.height = height;
-    display.density = density;
     gfx.resize(width, height, density);
   }
 
   // [SECTION] Input -------------------------------------------------------------------------
 
-  // The layout fills the canvas's width from its top (see layout).
-  function layoutPoint(e) {
+  // Pointer events go to the game's touch points (orv_web_pointer_*), as CSS pixels on the
+  // canvas and the canvas's size; the game maps them into its layout, which fills the
+  // canvas's width from its top.
+  function pointer(e, exported) {
+    if (!game) return;
     const rect = canvas.getBoundingClientRect();
-    const perCss = LAYOUT_WIDTH / rect.width;
-    return { x: (e.clientX - rect.left) * perCss, y: (e.clientY - rect.top) * perCss };
+    game.module[exported](game.app, e.pointerId, e.pointerType === 'mouse' ? 1 : 0,
+                          e.clientX - rect.left, e.clientY - rect.top, rect.width, rect.height);
+  }
+
+  function releaseAll() {
+    if (game) game.module._orv_web_release_all(game.app);
   }
 
   // The phone's back gesture walks back through the page's history: one entry of our own
@@ -105,28 +88,20 @@
     if (e.pointerType === 'mouse' && e.button !== 0) return;
     e.preventDefault();
     activated();
-    // A press on the banner is the banner's: the game never sees it.
-    const rect = canvas.getBoundingClientRect();
-    if (gfx.onBanner(((e.clientX - rect.left) * canvas.width) / rect.width,
-                     ((e.clientY - rect.top) * canvas.height) / rect.height)) {
-      return;
-    }
     try {
       canvas.setPointerCapture(e.pointerId);
     } catch (err) {
       // The pointer is already gone.
     }
-    const p = layoutPoint(e);
-    input.press(e.pointerId, e.pointerType === 'mouse', p.x, p.y);
+    pointer(e, '_orv_web_pointer_down');
   }
 
   function onPointerMove(e) {
-    const p = layoutPoint(e);
-    input.move(e.pointerId, p.x, p.y);
+    pointer(e, '_orv_web_pointer_move');
   }
 
   function onPointerUp(e) {
-    input.release(e.pointerId);
+    if (game) game.module._orv_web_pointer_up(game.app, e.pointerId, e.pointerType === 'mouse' ? 1 : 0);
     // Some phones let sound start only when the finger lifts.
     if (e.type === 'pointerup') audio.unlock();
   }
@@ -139,21 +114,20 @@
     activated();
     if (!isBackKey(e)) return;
     e.preventDefault();
-    if (!e.repeat) input.pressBack();
+    if (!e.repeat && game) game.module._orv_web_back(game.app);
   }
 
   function onPopState() {
     if (ended || !game) return;
     history.pushState(HISTORY_GUARD, '');
-    input.pressBack();
+    game.module._orv_web_back(game.app);
   }
 
   function onVisibility() {
     audio.setHidden(document.hidden);
     // As a phone app pauses in the background: no steps run while hidden, and the time
     // away is not caught up afterwards.
-    clock.reset();
-    input.releaseAll();
+    if (game) game.module._orv_web_pause(game.app);
   }
 
   function listen() {
@@ -164,8 +138,10 @@
     canvas.addEventListener('lostpointercapture', onPointerUp);
     window.addEventListener('keydown', onKeyDown);
     window.addEventListener('popstate', onPopState);
-    window.addEventListener('resize', layout);
-    window.addEventListener('blur', () => input.releaseAll());
+    window.addEventListener('resize', () => {
+      if (game) game.module._orv_web_resize(game.app);
+    });
+    window.addEventListener('blur', releaseAll);
     document.addEventListener('visibilitychange', onVisibility);
     for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart']) {
       document.addEventListener(type, (e) => e.preventDefault());
@@ -199,13 +175,14 @@
   function frame(now) {
     if (ended) return;
     if (document.hidden) {
-      clock.reset();
+      game.module._orv_web_pause(game.app);
       requestAnimationFrame(frame);
       return;
     }
-    const steps = clock.advance(now);
+    let steps = 0;
     try {
-      if (steps > 0 && !game.module._orv_web_run(game.app, steps)) return;
+      steps = game.module._orv_web_frame(game.app, now);
+      if (steps < 0) return;
     } catch (err) {
       fail(err);
       return;
@@ -285,10 +262,7 @@
   }
 
   function ask(text) {
-    const answer = window.confirm(text);
-    // The releases of touches that were down when the question came may never arrive.
-    input.releaseAll();
-    return answer;
+    return window.confirm(text);
   }
 
   // [SECTION] Start -------------------------------------------------------------------------
@@ -401,7 +375,6 @@
   // screen as it draws it (see showOnceWhole): decoding every picture of every screen first
   // would keep the page's thread busy for longer than all the rest of the start.
   function boot() {
-    layout();
     listen();
     // Decoded while the code compiles (their bytes are already on the way, see index.html).
     (window.OrvFiles || { firstScreen: [] }).firstScreen.forEach((name) => loadImage(name));
@@ -437,7 +410,7 @@
     Orv.watchSaving(storage, document);
   }
 
-  window.OrvPage = { gfx, audio, input, storage, display, ask, quit, start };
+  window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, quit, start };
   if (typeof WebAssembly !== 'object') {
     showOnly('unsupported');
   } else {

@@ -1,0 +1,264 @@
+#include "platform/common/ScriptRunner.hpp"
+
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+#include "Orvanelle.hpp"
+
+namespace orv {
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+std::string shortest(double value) {
+  char buf[kNumberTextMax];
+  return std::string(buf, static_cast<std::size_t>(writeShortest(value, buf)));
+}
+
+std::optional<long long> wholeNumber(const std::string& text) {
+  long long value = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Reads the optional touch point argument at `index`.
+std::string touchPoint(const std::vector<std::string>& w, std::size_t index, int& point) {
+  point = 0;
+  if (w.size() <= index) return {};
+  const auto p = wholeNumber(w[index]);
+  if (!p) return "touch point '" + w[index] + "' is not a whole number";
+  if (*p < 0 || *p >= kTouchPoints) return "touch point must be 0 to 3, not " + w[index];
+  point = static_cast<int>(*p);
+  return {};
+}
+
+std::string position(const std::vector<std::string>& w, double& x, double& y) {
+  if (w.size() < 3) return w[0] + " needs X and Y";
+  const auto px = readNumber(w[1]);
+  const auto py = readNumber(w[2]);
+  if (!px) return "X '" + w[1] + "' is not a number";
+  if (!py) return "Y '" + w[2] + "' is not a number";
+  x = *px;
+  y = *py;
+  return {};
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Game& game, RecordingPlatform& host)
+    : ScriptRunner(game, host,
+                   [&game, &host](const InputFrame& input) { host.step(game, input); }) {}
+
+ScriptRunner::ScriptRunner(Game& game, RecordingPlatform& host,
+                           std::function<void(const InputFrame&)> stepOnce)
+    : game_(game), host_(host), stepOnce_(std::move(stepOnce)) {}
+
+// The next line of `script` without its line end, as std::getline gives it; false at the end.
+// A line over `most` bytes stops being read there and is marked `tooLong`.
+static bool nextLine(std::istream& script, std::string& line, std::size_t most, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf& in = *script.rdbuf();
+  for (;;) {
+    const auto c = in.sbumpc();
+    if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())) {
+      return !line.empty();
+    }
+    if (c == '\n') return true;
+    if (line.size() == most) {
+      tooLong = true;
+      return true;
+    }
+    line.push_back(std::streambuf::traits_type::to_char_type(c));
+  }
+}
+
+int ScriptRunner::run(std::istream& script, std::ostream& out, std::ostream& err) {
+  std::string line;
+  int number = 0;
+  bool tooLong = false;
+  for (;;) {
+    if (const int stop = stopCode_ ? stopCode_() : 0; stop != 0) {
+      out.flush();
+      return stop;
+    }
+    if (!nextLine(script, line, kMaxLineBytes, tooLong)) break;
+    ++number;
+    const std::string problem =
+        tooLong ? "longer than " + std::to_string(kMaxLineBytes) + " bytes" : runLine(line, out);
+    if (!problem.empty()) {
+      out.flush();
+      err << "line " << number << ": " << problem << "\n";
+      return 2;
+    }
+  }
+  out.flush();
+  return 0;
+}
+
+void ScriptRunner::stepGame() {
+  if (!game_.ended()) stepOnce_(next_);
+  // What went down in this step is no longer new; taps are up again.
+  for (int p = 0; p < kTouchPoints; ++p) {
+    next_.points[p].pressed = false;
+    if (releaseAfterStep_[p]) next_.points[p].down = false;
+    releaseAfterStep_[p] = false;
+  }
+  next_.backPressed = false;
+}
+
+std::string ScriptRunner::runLine(const std::string& line, std::ostream& out) {
+  const std::vector<std::string> w = words(line);
+  if (w.empty() || w[0].starts_with('#')) return {};
+  const std::string& cmd = w[0];
+  GameState& gs = game_.state();
+
+  const auto noMoreThan = [&](std::size_t n) -> std::string {
+    return w.size() > n + 1 ? cmd + " takes at most " + std::to_string(n) + " argument(s)"
+                            : std::string();
+  };
+
+  if (cmd == "step") {
+    if (auto e = noMoreThan(1); !e.empty()) return e;
+    long long n = 1;
+    if (w.size() > 1) {
+      const auto count = wholeNumber(w[1]);
+      if (!count || *count < 0) return "step count '" + w[1] + "' is not a whole number >= 0";
+      n = *count;
+    }
+    // Once the game has ended a step does nothing more; a stop comes between steps too.
+    for (long long i = 0; i < n && !game_.ended(); ++i) {
+      if (stopCode_ && stopCode_() != 0) break;
+      stepGame();
+    }
+    return {};
+  }
+  if (cmd == "tap" || cmd == "press") {
+    if (auto e = noMoreThan(3); !e.empty()) return e;
+    double x = 0, y = 0;
+    int p = 0;
+    if (auto e = position(w, x, y); !e.empty()) return e;
+    if (auto e = touchPoint(w, 3, p); !e.empty()) return e;
+    TouchPoint& point = next_.points[p];
+    point.pressed = true;
+    point.down = true;
+    point.x = x;
+    point.y = y;
+    releaseAfterStep_[p] = cmd == "tap";
+    return {};
+  }
+  if (cmd == "release") {
+    if (auto e = noMoreThan(1); !e.empty()) return e;
+    int p = 0;
+    if (auto e = touchPoint(w, 1, p); !e.empty()) return e;
+    next_.points[p].down = false;
+    next_.points[p].pressed = false;
+    releaseAfterStep_[p] = false;
+    return {};
+  }
+  if (cmd == "back") {
+    if (auto e = noMoreThan(0); !e.empty()) return e;
+    next_.backPressed = true;
+    return {};
+  }
+  if (cmd == "answer") {
+    if (w.size() != 2 || (w[1] != "yes" && w[1] != "no")) return "answer needs yes or no";
+    host_.question.queueAnswer(w[1] == "yes");
+    return {};
+  }
+  if (cmd == "rig") {
+    if (w.size() < 2) return "rig needs at least one number";
+    std::vector<long long> values;
+    for (std::size_t i = 1; i < w.size(); ++i) {
+      const auto v = wholeNumber(w[i]);
+      if (!v) return "rig value '" + w[i] + "' is not a whole number";
+      values.push_back(*v);
+    }
+    for (long long v : values) game_.random().rig(v);
+    return {};
+  }
+  if (cmd == "set") {
+    if (w.size() != 3) return "set needs FIELD and VALUE";
+    const auto field = fieldByName(w[1]);
+    if (!field) return "unknown field '" + w[1] + "'";
+    const auto value = readNumber(w[2]);
+    if (!value) return "value '" + w[2] + "' is not a number";
+    gs.** field = *value;
+    return {};
+  }
+  if (cmd == "get") {
+    if (w.size() != 2) return "get needs FIELD";
+    const auto field = fieldByName(w[1]);
+    if (!field) return "unknown field '" + w[1] + "'";
+    out << w[1] << "=" << shortest(gs.**field) << "\n";
+    return {};
+  }
+  if (cmd == "state") {
+    if (auto e = noMoreThan(0); !e.empty()) return e;
+    for (const FieldInfo& f : gameStateFields())
+      out << f.name << "=" << shortest(gs.*f.member) << "\n";
+    return {};
+  }
+  if (cmd == "room") {
+    if (auto e = noMoreThan(0); !e.empty()) return e;
+    out << "room=" << game_.world().screenName() << "\n";
+    return {};
+  }
+  if (cmd == "texts" || cmd == "images") {
+    if (auto e = noMoreThan(0); !e.empty()) return e;
+    const bool texts = cmd == "texts";
+    for (const RecordingGraphics::Draw& d : host_.graphics) {
+      if (texts && d.kind == RecordingGraphics::Draw::Kind::text) {
+        out << "text " << d.slot << " " << (d.align == TextAlign::center ? "center" : "left") << " "
+            << shortest(d.x) << " " << shortest(d.y) << " " << d.text << "\n";
+      } else if (!texts && d.kind == RecordingGraphics::Draw::Kind::image) {
+        out << "image " << spriteName(d.sprite) << " " << d.frame << " " << shortest(d.x) << " "
+            << shortest(d.y) << " " << shortest(d.alpha) << "\n";
+      } else if (!texts && d.kind == RecordingGraphics::Draw::Kind::imagePart) {
+        out << "imagepart " << spriteName(d.sprite) << " " << d.frame << " " << shortest(d.width)
+            << " " << shortest(d.x) << " " << shortest(d.y) << "\n";
+      }
+    }
+    return {};
+  }
+  if (cmd == "entities") {
+    if (auto e = noMoreThan(0); !e.empty()) return e;
+    game_.world().forEachLive([&](const Entity& e) {
+      out << "entity " << e.kind() << " " << shortest(e.x) << " " << shortest(e.y) << "\n";
+    });
+    return {};
+  }
+  if (cmd == "sounds") {
+    if (auto e = noMoreThan(0); !e.empty()) return e;
+    static constexpr const char* kOpNames[] = {"play", "pause", "resume", "stopall"};
+    for (const RecordingAudio::Op& op : host_.audio.takeOps()) {
+      out << "sound " << kOpNames[op.kind];
+      if (op.kind != RecordingAudio::Op::stopAll) out << " " << soundName(op.sound);
+      out << "\n";
+    }
+    return {};
+  }
+  if (cmd == "questions") {
+    if (auto e = noMoreThan(0); !e.empty()) return e;
+    for (const auto& q : host_.question.takeAsked()) {
+      out << "question " << (q.answer ? "yes" : "no") << " " << q.text << "\n";
+    }
+    return {};
+  }
+  if (cmd == "ended") {
+    if (auto e = noMoreThan(0); !e.empty()) return e;
+    out << "ended=" << (game_.ended() ? 1 : 0) << "\n";
+    return {};
+  }
+  return "unknown command '" + cmd + "'";
+}
+
+}  // namespace orv

@@ -1,0 +1,237 @@
+#include "platform/sdl/SdlApp.hpp"
+
+#include <cstdint>
+#include <iostream>
+#include <random>
+
+#include "platform/common/RecordingPlatform.hpp"
+#include "platform/common/ScriptRunner.hpp"
+#include "platform/common/StepClock.hpp"
+#include "platform/native/StopSignals.hpp"
+
+namespace orv::desktop {
+namespace {
+
+constexpr std::string_view kSaveFailedNotice = "진행 상황이 저장되지 않고 있습니다";
+
+}  // namespace
+
+SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
+               const std::string& saveFolder, ImageRaster* raster)
+    : window_(window),
+      graphics_(window.renderer(), imagesFolder, fonts, raster),
+      file_(saveFolder),
+      storage_(file_, file_.path(), std::cerr),
+      question_(window.window()) {}
+
+// [SECTION] Events -------------------------------------------------------------------------
+
+bool SdlApp::onGame(Point p) const {
+  if (!Letterbox::insideLayout(p)) return false;
+  const Point d = window_.letterbox().toDisplay(p.x, p.y);
+  return !banner_.covers(d.x, d.y);
+}
+
+void SdlApp::handleInput(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // A touch screen's fingers come as finger events; SDL's mouse copies of them are not
+      // a second pointer.
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        const Point p = window_.mouseToLayout(e.button.x, e.button.y);
+        if (onGame(p)) input_.pointerDown(TouchInput::kMouse, p.x, p.y);
+      } else {
+        input_.pointerUp(TouchInput::kMouse);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
+        const Point p = window_.mouseToLayout(e.motion.x, e.motion.y);
+        input_.pointerMove(TouchInput::kMouse, p.x, p.y);
+      }
+      break;
+    case SDL_FINGERDOWN: {
+      const Point p = window_.fingerToLayout(e.tfinger.x, e.tfinger.y);
+      if (onGame(p)) input_.pointerDown(e.tfinger.fingerId, p.x, p.y);
+      break;
+    }
+    case SDL_FINGERMOTION: {
+      const Point p = window_.fingerToLayout(e.tfinger.x, e.tfinger.y);
+      input_.pointerMove(e.tfinger.fingerId, p.x, p.y);
+      break;
+    }
+    case SDL_FINGERUP:
+      input_.pointerUp(e.tfinger.fingerId);
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat == 0 &&
+          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+           e.key.keysym.sym == SDLK_AC_BACK)) {
+        input_.backKey();
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      // Whatever was held when the window lost the pointer is let go.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.releaseAll();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlApp::noteWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      shown_.forget();
+      break;
+    default:
+      break;
+  }
+}
+
+bool SdlApp::pumpEvents(bool live) {
+  SDL_Event e;
+  bool open = true;
+  while (SDL_PollEvent(&e) != 0) {
+    if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_WINDOWEVENT) noteWindowEvent(e.window);
+    if (live) handleInput(e);
+  }
+  return open;
+}
+
+// [SECTION] Steps --------------------------------------------------------------------------
+
+void SdlApp::step(Game& game, const InputFrame& input, bool render) {
+  const std::uint64_t start = log_ != nullptr ? SDL_GetPerformanceCounter() : 0;
+  window_.refresh();
+  const Letterbox& box = window_.letterbox();
+  // A banner point is two layout pixels, so the banner is as tall on screen as on a phone.
+  banner_.setDisplay(box.outputWidth, box.outputHeight, 2 * box.scale);
+  audio_.update();
+  if (live_) {
+    liveFrame_.beginStep();
+    game.step(input);
+    const BannerRect rect = banner_.rect();
+    const BannerRect* banner = banner_.placed() ? &rect : nullptr;
+    render = render && (graphics_.settling() || shown_.differs(liveFrame_, box, banner) ||
+                        storage_.failing() != noticeShown_);
+    if (render) {
+      graphics_.beginFrame(box);
+      liveFrame_.replay(graphics_);
+      drawOverlay();
+      graphics_.present();
+      shown_.keep(liveFrame_, box, banner);
+      noticeShown_ = storage_.failing();
+    }
+  } else {
+    if (render) {
+      graphics_.beginFrame(box);
+    } else {
+      graphics_.skipFrame();
+    }
+    game.step(input);
+    if (render) {
+      drawOverlay();
+      graphics_.present();
+    }
+  }
+  if (log_ != nullptr) log_->add(start, SDL_GetPerformanceCounter(), render);
+  if (render && firstFrameLine_ && !firstFrameShown_) {
+    firstFrameShown_ = true;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.window(), &w, &h);
+    std::cout << "first-frame " << w << "x" << h << std::endl;
+  }
+  // The time left before the next step is the workers' images' to become textures.
+  graphics_.takeImagesAhead(SDL_GetPerformanceFrequency() * kImagesAheadMillis / 1000);
+}
+
+void SdlApp::drawOverlay() {
+  if (banner_.placed()) graphics_.drawBanner(banner_.rect());
+  if (storage_.failing()) graphics_.drawNotice(kSaveFailedNotice);
+}
+
+int SdlApp::runLive() {
+  live_ = true;
+  Platform platform{liveFrame_, audio_, storage_, question_, window_, banner_, system_};
+  window_.refresh();
+  banner_.setDisplay(window_.width(), window_.height(), 2 * window_.letterbox().scale);
+  Game game(platform, std::random_device{}());
+  game.start();
+
+  StepClock clock(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMostCatchUpSteps);
+  const std::uint64_t started = SDL_GetPerformanceCounter();
+  // Ticks past the counter's range (a coarse counter, a huge --quit-after) never come.
+  const double quitTicks = quitAfterSeconds_ * static_cast<double>(SDL_GetPerformanceFrequency());
+  const double ticksLeft = static_cast<double>(UINT64_MAX - started);
+  const std::uint64_t quitAt = quitAfterSeconds_ <= 0 || quitTicks >= ticksLeft
+                                   ? 0
+                                   : started + static_cast<std::uint64_t>(quitTicks);
+  clock.start(started);
+  for (;;) {
+    if (!pumpEvents(true) || stopSignal() != 0 ||
+        (quitAt != 0 && SDL_GetPerformanceCounter() >= quitAt)) {
+      // Closing the window is the system's own way out, which the game never sees: save
+      // once so that it loses nothing. So is a signal (the session ends, kill, Ctrl-C). A
+      // measured run's end is a close.
+      game.suspend();
+      return 0;
+    }
+    // Late steps after a stall run unrendered but the last; a hidden window renders none,
+    // while the game keeps its time.
+    const int due = clock.due(SDL_GetPerformanceCounter());
+    for (int i = 0; i < due; ++i) {
+      step(game, input_.takeFrame(), i == due - 1 && window_.showing());
+      if (game.ended()) return 0;
+    }
+    const std::uint32_t wait = clock.millisUntilNext(SDL_GetPerformanceCounter());
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+  }
+}
+
+// [SECTION] Scripts ------------------------------------------------------------------------
+
+int SdlApp::runScript(std::istream& script, const std::string& screenshot) {
+  RecordingPlatform host(storage_, std::nullopt,
+                         {&graphics_, &audio_, &window_, &banner_, &system_});
+  window_.refresh();
+  banner_.setDisplay(window_.width(), window_.height(), 2 * window_.letterbox().scale);
+  Game game(host.platform, std::random_device{}());
+  game.start();
+
+  ScriptRunner runner(game, host, [&](const InputFrame& input) {
+    pumpEvents(false);  // keeps the window answering; the script is the only input
+    host.beginStep();
+    step(game, input, window_.showing());
+  });
+  runner.stopWhen([] { return stopSignal() != 0 ? stoppedExitCode() : 0; });
+  const int code = runner.run(script, std::cout, std::cerr);
+  if (stopSignal() != 0) {
+    game.suspend();
+    return stoppedExitCode();
+  }
+  if (code != 0 || screenshot.empty()) return code;
+
+  // The last step's frame again, drawn from its record, and read back before it is shown.
+  window_.refresh();
+  graphics_.beginFrame(window_.letterbox());
+  host.graphics.replay(graphics_);
+  drawOverlay();
+  const bool written = graphics_.writeScreenshot(screenshot);
+  graphics_.present();
+  if (!written) {
+    std::cerr << "orvanelle: cannot write the screenshot " << screenshot << ": " << SDL_GetError()
+              << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace orv::desktop

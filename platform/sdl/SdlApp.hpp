@@ -1,0 +1,87 @@
+#pragma once
+// The desktop front end: the game in its window, driven by the player (runLive) or by a
+// script (runScript, the automation interface of the headless runner against the real
+// window, sound and save file).
+
+#include <istream>
+#include <string>
+
+#include "Orvanelle.hpp"
+#include "platform/common/BannerStandIn.hpp"
+#include "platform/common/FrameMemory.hpp"
+#include "platform/common/RecordingGraphics.hpp"
+#include "platform/common/TouchInput.hpp"
+#include "platform/native/FileStorage.hpp"
+#include "platform/sdl/FrameLog.hpp"
+#include "platform/sdl/SaveWatch.hpp"
+#include "platform/sdl/SdlAudio.hpp"
+#include "platform/sdl/SdlGraphics.hpp"
+#include "platform/sdl/SdlServices.hpp"
+#include "platform/sdl/SdlWindow.hpp"
+
+namespace orv::desktop {
+
+class SdlApp {
+ public:
+  // The most late steps run after a stall.
+  static constexpr int kMostCatchUpSteps = 5;
+  // What a step may spend after its frame on images rasterized ahead, in milliseconds.
+  static constexpr int kImagesAheadMillis = 3;
+
+  // `raster` (may be nullptr) rasterizes the images on worker threads; it must outlive this.
+  SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
+         const std::string& saveFolder, ImageRaster* raster = nullptr);
+
+  // For measuring the game (./bench): a live game that closes itself after `seconds` (0:
+  // never), a line on standard output once the first frame is shown, and every step's time
+  // into `log` (none: nullptr; it must outlive the run).
+  void measure(double quitAfterSeconds, bool firstFrameLine, FrameLog* log) {
+    quitAfterSeconds_ = quitAfterSeconds;
+    firstFrameLine_ = firstFrameLine;
+    log_ = log;
+  }
+
+  // Until the game ends itself or the window is closed; the exit code.
+  int runLive();
+  // Every line of `script`, one rendered step per step command, as fast as they render;
+  // then, when `screenshot` is not empty, the last frame as a PNG there. The exit code:
+  // 0, 2 for a bad line, 1 when the screenshot cannot be written.
+  int runScript(std::istream& script, const std::string& screenshot);
+
+ private:
+  // Handles the events waiting; false once the window has been closed. Only a live game
+  // takes the player's pointer and keys.
+  bool pumpEvents(bool live);
+  void handleInput(const SDL_Event& event);
+  // Whether a press at this layout point is the game's: not on the bars around it, and not
+  // on the banner, which takes its own presses as a phone's does.
+  bool onGame(Point p) const;
+  // A window event that leaves what the window shows unknown.
+  void noteWindowEvent(const SDL_WindowEvent& event);
+  // One step of the game; rendered into the window when `render` (live: when its frame
+  // also differs from the one on screen).
+  void step(Game& game, const InputFrame& input, bool render);
+  void drawOverlay();
+
+  SdlWindow& window_;
+  SdlGraphics graphics_;
+  SdlAudio audio_;
+  FileStorage file_;
+  SaveWatch storage_;  // the game saves through this, so the window knows when saves fail
+  SdlQuestion question_;
+  BannerStandIn banner_;
+  SdlSystem system_;
+  TouchInput input_;
+  // A live game draws into liveFrame_; the window draws it when it differs from shown_.
+  bool live_ = false;
+  RecordingGraphics liveFrame_;
+  FrameMemory shown_;
+  bool noticeShown_ = false;  // the frame on screen shows the save-failed notice
+
+  double quitAfterSeconds_ = 0;
+  bool firstFrameLine_ = false;
+  bool firstFrameShown_ = false;
+  FrameLog* log_ = nullptr;
+};
+
+}  // namespace orv::desktop

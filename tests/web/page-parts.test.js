@@ -1,0 +1,276 @@
+// The page's own parts, outside a browser: sound voices, save storage, when the canvas asks
+// for a frame again. (The step clock, touch points and frame comparison are the game's C++,
+// tested in tests/common; the whole page in Chromium: tests/e2e/web.)
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('node:path');
+
+const js = (name) => require(path.join(__dirname, '../../platform/web/site/js', name));
+const { GameAudio } = js('audio.js');
+const { SaveStore } = js('storage.js');
+const { CanvasGraphics } = js('graphics.js');
+
+// [SECTION] Sound voices
+
+// An AudioContext stand-in whose clock the test moves.
+class FakeContext {
+  constructor() {
+    this.currentTime = 0;
+    this.state = 'running';
+    this.destination = {};
+    this.started = [];  // {node, offset, at}
+  }
+  createBuffer(channels, length, rate) {
+    return { length, rate, copyToChannel() {} };
+  }
+  createBufferSource() {
+    const ctx = this;
+    const node = {
+      stopped: false,
+      connect() {},
+      disconnect() {},
+      start(when, offset) { ctx.started.push({ node, offset, at: ctx.currentTime }); },
+      stop() { node.stopped = true; },
+    };
+    return node;
+  }
+  resume() { this.state = 'running'; }
+  suspend() { this.state = 'suspended'; }
+}
+
+const EFFECT = 0;
+const TRACK = 1;
+function makeAudio() {
+  const ctx = new FakeContext();
+  const audio = new GameAudio(() => ctx);
+  audio.define(EFFECT, 'sou_coin', false);
+  audio.define(TRACK, 'sou_bgm1', true);
+  audio.samples(EFFECT, new Int16Array(3000), 10000);  // 0.3 s
+  return { ctx, audio };
+}
+
+test('effects: none before the first touch, a voice each, not playing once ended', () => {
+  const { ctx, audio } = makeAudio();
+  audio.play(EFFECT);
+  assert.equal(audio.isPlaying(EFFECT), false, 'no sound can start before a touch');
+  audio.unlock();
+  audio.play(EFFECT);
+  ctx.currentTime = 0.1;
+  audio.play(EFFECT);
+  assert.equal(ctx.started.length, 2);
+  assert.equal(audio.isPlaying(EFFECT), true);
+  ctx.currentTime = 0.35;  // the first voice has ended, the second has not
+  assert.equal(audio.isPlaying(EFFECT), true);
+  ctx.currentTime = 0.41;
+  assert.equal(audio.isPlaying(EFFECT), false);
+});
+
+test('a track asked for before its samples plays when they come, and pauses in place', () => {
+  const { ctx, audio } = makeAudio();
+  audio.play(TRACK);
+  assert.equal(audio.isPlaying(TRACK), true, 'waiting counts as playing');
+  assert.equal(audio.nextToRender(), TRACK);
+  assert.equal(audio.nextToRender(), -1, 'asked to render once');
+  audio.samples(TRACK, new Int16Array(100000), 10000);  // 10 s
+  assert.equal(ctx.started.length, 0, 'still waiting for a touch');
+  audio.unlock();
+  assert.deepEqual(ctx.started.map((s) => s.offset), [0]);
+
+  ctx.currentTime = 1.5;
+  audio.pause(TRACK);
+  assert.ok(ctx.started[0].node.stopped);
+  ctx.currentTime = 30;
+  assert.equal(audio.isPlaying(TRACK), true, 'paused counts as playing');
+  audio.resume(TRACK);
+  assert.equal(ctx.started[1].offset, 1.5);
+  ctx.currentTime = 30 + 8.4;
+  assert.equal(audio.isPlaying(TRACK), true);
+  ctx.currentTime = 30 + 8.6;
+  assert.equal(audio.isPlaying(TRACK), false);
+});
+
+test('playing a track again starts it over; stop all silences every voice', () => {
+  const { ctx, audio } = makeAudio();
+  audio.unlock();
+  audio.samples(TRACK, new Int16Array(100000), 10000);
+  audio.play(TRACK);
+  ctx.currentTime = 2;
+  audio.play(TRACK);
+  assert.equal(ctx.started.length, 2);
+  assert.ok(ctx.started[0].node.stopped);
+  assert.equal(ctx.started[1].offset, 0);
+  audio.play(EFFECT);
+  audio.pause(TRACK);
+  audio.stopAll();
+  assert.equal(audio.isPlaying(TRACK), false);
+  assert.equal(audio.isPlaying(EFFECT), false);
+  assert.ok(ctx.started.every((s) => s.node.stopped));
+  audio.resume(TRACK);
+  assert.equal(audio.isPlaying(TRACK), false, 'stopped is not paused');
+});
+
+test('a track paused while it waits for its samples resumes from its beginning', () => {
+  const { ctx, audio } = makeAudio();
+  audio.unlock();
+  audio.play(TRACK);
+  audio.pause(TRACK);
+  audio.samples(TRACK, new Int16Array(100000), 10000);
+  assert.equal(ctx.started.length, 0, 'paused: the samples do not start it');
+  assert.equal(audio.isPlaying(TRACK), true);
+  audio.resume(TRACK);
+  assert.deepEqual(ctx.started.map((s) => s.offset), [0]);
+});
+
+// [SECTION] Save storage
+
+// localStorage as the browser keeps it, with a quota in characters.
+class FakeLocalStorage {
+  constructor(quota = Infinity) {
+    this.items = new Map();
+    this.quota = quota;
+  }
+  getItem(key) { return this.items.has(key) ? this.items.get(key) : null; }
+  setItem(key, value) {
+    let used = value.length;
+    for (const [k, v] of this.items) used += k === key ? 0 : v.length;
+    if (used > this.quota) throw new Error('QuotaExceededError');
+    this.items.set(key, String(value));
+  }
+}
+
+test('the save text round-trips; a refused write keeps the old text and says so', () => {
+  const backend = new FakeLocalStorage(40);
+  const store = new SaveStore(backend);
+  assert.equal(store.read(), null);
+  assert.equal(store.write('[save]\ngold=12\n'), true);
+  assert.equal(store.read(), '[save]\ngold=12\n');
+  const big = `[save]\ngold=${'9'.repeat(60)}\n`;
+  assert.equal(store.write(big), false);
+  assert.equal(backend.getItem('orvanelle.ini'), '[save]\ngold=12\n', 'the old text stays');
+  // The game reloads what it just saved: it must get the refused text, not the older one.
+  assert.equal(store.read(), big);
+  assert.deepEqual([...backend.items.keys()], ['orvanelle.ini']);
+  backend.quota = Infinity;  // room again: the next write lands and reads come from storage
+  assert.equal(store.write('[save]\ngold=13\n'), true);
+  assert.equal(store.read(), '[save]\ngold=13\n');
+  assert.equal(backend.getItem('orvanelle.ini'), '[save]\ngold=13\n');
+
+  const none = new SaveStore(null);  // storage switched off: the run keeps its progress
+  assert.equal(none.read(), null);
+  assert.equal(none.write('x'), false);
+  assert.equal(none.read(), 'x');
+});
+
+test('a damaged save is kept under a name with the local date and time', () => {
+  const backend = new FakeLocalStorage();
+  new SaveStore(backend).keepDamagedCopy('gold=oops', new Date(2024, 2, 5, 7, 8, 9));
+  assert.equal(backend.getItem('orvanelle.ini.damaged-20240305-070809'), 'gold=oops');
+});
+
+test('a damaged save is never replaced before its copy is kept', () => {
+  const damaged = '[save]\ngold=12\nmoneyLv=lots\n';
+  const backend = new FakeLocalStorage(damaged.length + 10);
+  backend.setItem('orvanelle.ini', damaged);
+  const store = new SaveStore(backend);
+  const failing = [];
+  store.onFailing = (f) => failing.push(f);
+  assert.doesNotThrow(() => store.keepDamagedCopy(damaged, new Date(2024, 2, 5, 7, 8, 9)));
+  assert.equal(store.write('[save]\ngold=12\n'), false, 'no room for the copy: no write');
+  assert.equal(backend.getItem('orvanelle.ini'), damaged, 'the damaged text stays');
+  assert.equal(store.read(), '[save]\ngold=12\n', 'the game goes on with what it saved');
+  backend.quota = Infinity;
+  assert.equal(store.write('[save]\ngold=13\n'), true);
+  assert.equal(backend.getItem('orvanelle.ini.damaged-20240305-070809'), damaged);
+  assert.equal(backend.getItem('orvanelle.ini'), '[save]\ngold=13\n');
+  assert.deepEqual(failing, [true, false], 'the page is told when saving fails and works again');
+});
+
+test('a store that does not hold the game never writes', () => {
+  const backend = new FakeLocalStorage();
+  const store = new SaveStore(backend);
+  store.holding = false;
+  assert.equal(store.write('[save]\ngold=1\n'), false);
+  assert.equal(backend.getItem('orvanelle.ini'), null);
+  assert.equal(store.failing, false, 'not holding is no failure to show');
+});
+
+// [SECTION] Painting again
+
+// A canvas that counts what is painted on it.
+function countingCanvas() {
+  const ctx = { drawn: 0, texts: 0 };
+  for (const name of ['setTransform', 'fillRect', 'strokeRect']) ctx[name] = () => {};
+  ctx.drawImage = () => { ctx.drawn += 1; };
+  ctx.fillText = () => { ctx.texts += 1; };
+  return { width: 720, height: 1280, getContext: () => ctx, ctx };
+}
+
+test('a frame whose pictures were still loading asks to be painted again until they are there', () => {
+  const canvas = countingCanvas();
+  const images = new Map();
+  const bitmap = (w, h) => ({ width: w, height: h, getContext: () => ({ drawImage() {} }) });
+  const gfx = new CanvasGraphics(canvas, images, bitmap);
+  gfx.defineSprite(0, 'spr_bank1', 10, 10, 5, 5, 1);
+  const frame = () => {
+    gfx.beginFrame();
+    gfx.image(0, 0, 50, 50, 1, 0);
+    gfx.endFrame();
+  };
+  frame();
+  assert.equal(gfx.missing, 1);
+  assert.equal(canvas.ctx.drawn, 0);
+  assert.equal(gfx.wantsPaint(), true, 'the picture is still loading');
+  images.set('spr_bank1', { width: 10, height: 10 });  // it has loaded
+  frame();
+  assert.equal(canvas.ctx.drawn, 1, 'the same draws, painted now that the picture is there');
+  assert.equal(gfx.wantsPaint(), false);
+  assert.equal(gfx.paints, 2);
+});
+
+test('the house banner fills the banner exactly, its picture made once per size', () => {
+  const calls = [];
+  const ctx = {};
+  for (const name of ['setTransform', 'fillRect', 'strokeRect']) ctx[name] = () => {};
+  ctx.drawImage = (img, x, y) => calls.push(['image', img.tag, img.width, img.height, x, y]);
+  ctx.fillText = (text, x, y) => calls.push(['text', text, x, y, ctx.font]);
+  const canvas = { width: 1170, height: 2080, getContext: () => ctx };
+  const images = new Map();
+  let made = 0;
+  const bitmap = (w, h) => {
+    made += 1;
+    return { width: w, height: h, tag: 'art', getContext: () => ({ drawImage() {} }) };
+  };
+  const gfx = new CanvasGraphics(canvas, images, bitmap);
+  gfx.resize(1170, 2080, 3);
+  // As the game describes it (platform/common/HouseBannerArt.hpp).
+  gfx.defineBanner('banner', 640, 'rgb(43,35,64)', 'rgb(255,243,200)');
+  gfx.defineBannerText('Orvanelle', 104, 37, 36, true);
+  gfx.defineBannerText('톡톡 두드려 부자 되기!', 106, 71, 23, false);
+  const paint = (x, y, w, h) => {
+    calls.length = 0;
+    gfx.beginFrame();
+    gfx.banner(x, y, w, h);
+    gfx.endFrame();
+    return calls.slice();
+  };
+  const first = paint(105, 1930, 960, 150);
+  assert.equal(gfx.missing, 1, 'the picture is asked for');
+  assert.equal(gfx.wantsPaint(), true);
+  assert.equal(first.filter((c) => c[0] === 'image').length, 0);
+  images.set('banner', { width: 640, height: 100 });
+  const drawn = paint(105, 1930, 960, 150);
+  assert.deepEqual(drawn[0], ['image', 'art', 960, 150, 105, 1930], 'made at the banner\'s size');
+  const texts = drawn.filter((c) => c[0] === 'text');
+  assert.equal(texts.length, 2, 'the name and the line');
+  assert.equal(texts[0][1], 'Orvanelle');
+  for (const [, , x, y] of texts) {
+    assert.ok(x > 105 && x < 105 + 960 / 2 && y > 1930 && y < 2080, `words on the banner: ${x},${y}`);
+  }
+  paint(105, 1930, 960, 150);
+  assert.equal(made, 1, 'the same size: the same picture');
+  const denser = paint(140, 2573, 1280, 200);
+  assert.deepEqual(denser[0], ['image', 'art', 1280, 200, 140, 2573]);
+  assert.equal(made, 2);
+});
