@@ -21,7 +21,7 @@ bool levelPicture(SpriteId sprite) {
   return std::string_view(spriteName(sprite)).starts_with("spr_bank");
 }
 
-bool listed(const DrawRecorder::Draw& d, std::size_t among) {
+bool listed(const RecordingGraphics::Draw& d, std::size_t among) {
   return std::any_of(
       kScreenImages.begin(), kScreenImages.begin() + static_cast<long>(among),
       [&](const desktop::ScreenImage& i) { return i.sprite == d.sprite && i.frame == d.frame; });
@@ -31,7 +31,7 @@ bool listed(const DrawRecorder::Draw& d, std::size_t among) {
 std::vector<std::string> unlisted(const TestGame& t, std::size_t among) {
   std::vector<std::string> out;
   for (const auto& d : t.draws) {
-    if (d.kind == DrawRecorder::Draw::Kind::text || levelPicture(d.sprite)) continue;
+    if (d.kind == RecordingGraphics::Draw::Kind::text || levelPicture(d.sprite)) continue;
     if (!listed(d, among)) {
       out.push_back(std::string(spriteName(d.sprite)) + " " + std::to_string(d.frame));
     }
