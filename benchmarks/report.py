@@ -44,7 +44,8 @@ def desktop_start_rows(start: dict) -> list:
              f'+{ff_extra:.0f} ms', f'≤ +{DESKTOP_FIRST_FRAME_EXTRA_MS} ms',
              verdict(ff_extra <= DESKTOP_FIRST_FRAME_EXTRA_MS))]
     for name, visit in start['visits'].items():
-        first, again = visit[1]['median'], visit[2]['median']
+        # The figures come back from JSON, where the visit numbers became texts.
+        first, again = visit['1']['median'], visit['2']['median']
         rows.append((f'desktop: first visit to the {name} screen, longest step',
                      f'{first:.1f} ms', f'{again:.1f} ms (second visit)',
                      f'{first - again:+.1f} ms', f'≤ {FIRST_VISIT_MS} ms',
@@ -60,7 +61,7 @@ def desktop_start_rows(start: dict) -> list:
 
 def desktop_start_note(start: dict, runs: int) -> str:
     ff, run = start['first_frame'], start['run']
-    visits = ', '.join(f'{name} {v[1]["min"]:.1f} / {v[1]["max"]:.1f} ms'
+    visits = ', '.join(f'{name} {v["1"]["min"]:.1f} / {v["1"]["max"]:.1f} ms'
                        for name, v in start['visits'].items())
     return (f'The desktop\'s start is measured apart, {runs} runs of each side alternately, with '
             f'SDL\'s default audio driver for the first frame (min / median / max: game '
