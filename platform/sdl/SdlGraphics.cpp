@@ -82,8 +82,8 @@ void SdlGraphics::drawImage(SpriteId sprite, int frame, double x, double y, doub
   // Mirrored, the image turns about the vertical line through its origin.
   const double left = mirrored ? x - (info.width - info.originX) : x - info.originX;
   const SDL_FRect dst = layoutRect(left, y - info.originY, info.width, info.height);
-  const double a = std::clamp(alpha, 0.0, 1.0);
-  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(a * 255)));
+  // The core hands every opacity over within 0..1.
+  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
                     mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

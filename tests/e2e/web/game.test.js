@@ -9,10 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { launchPhone } = require('./browser.js');
 const { serveSite } = require('./serve.js');
-
-const REPO = path.resolve(__dirname, '../../..');
-const SITE = process.env.ORV_SITE || path.join(REPO, 'build-web/site');
-const SHOTS = process.env.ORV_SHOTS || path.join(REPO, 'build-web/e2e');
+const { SITE, SHOTS } = require('./places.js');
 
 // [SECTION] Helpers
 

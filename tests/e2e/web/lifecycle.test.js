@@ -7,12 +7,10 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { launchPhone } = require('./browser.js');
 const { serveSite } = require('./serve.js');
+const { SITE, SHOTS } = require('./places.js');
 const { hook, gold, waitForGame, waitSteps, tapPurse, savedGold, saveText } =
   require('./game-page.js');
 
-const REPO = path.resolve(__dirname, '../../..');
-const SITE = process.env.ORV_SITE || path.join(REPO, 'build-web/site');
-const SHOTS = process.env.ORV_SHOTS || path.join(REPO, 'build-web/e2e');
 
 // The page as the browser leaves it when the player switches apps: hidden, then (a page
 // being closed or swiped away) pagehide. The save is read within the same task.

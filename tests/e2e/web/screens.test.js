@@ -7,11 +7,9 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { launchPhone } = require('./browser.js');
 const { serveSite } = require('./serve.js');
+const { SITE, SHOTS } = require('./places.js');
 const { hook, waitForGame, tapPurse } = require('./game-page.js');
 
-const REPO = path.resolve(__dirname, '../../..');
-const SITE = process.env.ORV_SITE || path.join(REPO, 'build-web/site');
-const SHOTS = process.env.ORV_SHOTS || path.join(REPO, 'build-web/e2e');
 
 // The navigation buttons' lower edge, in layout pixels.
 const BUTTONS_BOTTOM = 1160;

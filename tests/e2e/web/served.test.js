@@ -6,9 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { serveSite } = require('./serve.js');
-
-const REPO = path.resolve(__dirname, '../../..');
-const SITE = process.env.ORV_SITE || path.join(REPO, 'build-web/site');
+const { SITE } = require('./places.js');
 
 test('each file is sent compressed, typed, and cached as its name allows', async () => {
   global.self = global;

@@ -12,12 +12,10 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { launchPhone } = require('./browser.js');
 const { serveSite } = require('./serve.js');
+const { REPO, SITE, SHOTS } = require('./places.js');
 const { hook, gold, room, waitForGame, tapLayout, tapPurse, savedGold } =
   require('./game-page.js');
 
-const REPO = path.resolve(__dirname, '../../..');
-const SITE = process.env.ORV_SITE || path.join(REPO, 'build-web/site');
-const SHOTS = process.env.ORV_SHOTS || path.join(REPO, 'build-web/e2e');
 const HEADLESS = process.env.ORV_HEADLESS || path.join(REPO, 'build/orvanelle-headless');
 
 const field = (page, name) => hook(page, (n) => window.orvanelle.get(n), name);

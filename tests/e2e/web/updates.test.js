@@ -11,10 +11,9 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { launchPhone } = require('./browser.js');
 const { serveSite } = require('./serve.js');
+const { REPO, SITE } = require('./places.js');
 const { hook, gold, waitForGame, tapPurse } = require('./game-page.js');
 
-const REPO = path.resolve(__dirname, '../../..');
-const SITE = process.env.ORV_SITE || path.join(REPO, 'build-web/site');
 const BUILD = process.env.ORV_BUILD || path.join(REPO, 'build-web');
 
 // The site built again by the site builder from a page whose scripts mark it as the second

@@ -164,7 +164,7 @@
       const s = this.scale;
       // Whole device pixels, so the bitmap is copied 1:1 and stays sharp.
       const top = Math.round((y - sprite.originY) * s);
-      this.setAlpha(Math.min(1, alpha));
+      this.setAlpha(alpha);  // within 0..1: the core clamps it
       if (mirrored) {
         // Flipped about the origin: the right edge lands where the origin's offset says.
         this.ctx.setTransform(-1, 0, 0, 1, Math.round((x + sprite.originX) * s), 0);
