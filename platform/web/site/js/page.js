@@ -12,6 +12,8 @@
 
   const Orv = window.Orv;
   const HISTORY_GUARD = { orvanelle: 'back' };
+  // The sound worker goes after this long with nothing to render (ms).
+  const SOUND_WORKER_IDLE_MS = 3000;
   // A code file's name in this build (files.js: named by content), or its plain name.
   const named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
 
@@ -20,7 +22,16 @@
   const storage = new Orv.SaveStore(Orv.openLocalStorage());
   storage.holding = false;  // until this tab holds the game
   const oneGame = Orv.openOneGame();
-  const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)());
+  // A buffer needs no context where the browser can make one alone: the samples go into one
+  // as they arrive, even before the first touch.
+  const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)(),
+                                  (length, sampleRate) => {
+                                    try {
+                                      return new AudioBuffer({ length, sampleRate });
+                                    } catch (err) {
+                                      return null;
+                                    }
+                                  });
   const gfx = new Orv.CanvasGraphics(canvas, images, (w, h) => {
     const bitmap = document.createElement('canvas');
     bitmap.width = w;
@@ -28,10 +39,10 @@
     return bitmap;
   });
 
-  let game = null;  // { module, app } once the game runs
+  let game = null;  // { module, app, sampleRate } once the game runs
   let ended = false;
   let shown = false;  // whether a whole frame is on screen yet
-  let renderSound = null;  // (sound) => void, once the game runs
+  let renderSound = null;  // (sound, sampleRate) => void, from the start
 
   function showOnly(id) {
     for (const el of document.querySelectorAll('.screen')) el.hidden = el.id !== id;
@@ -189,38 +200,79 @@
     }
     if (steps > 0 && !shown) showOnceWhole();
     requestAnimationFrame(frame);
-    const sound = audio.nextToRender();
-    if (sound >= 0) renderSound(sound);
+    for (let sound = audio.nextToRender(); sound >= 0; sound = audio.nextToRender()) {
+      renderSound(sound, game.sampleRate);
+    }
   }
 
-  // A music track takes a while to synthesize: a worker does it, away from the frames. Where
-  // there is no worker, or it fails, the game's own code does it, after the frame on screen.
-  function soundRenderer(sampleRate) {
-    const onThisThread = (sound) => setTimeout(() => {
+  // The game's own renderer on this thread, for when there is no worker: one sound a frame,
+  // each after a frame is on screen.
+  function renderOnThisThread() {
+    const queue = [];
+    const afterNextFrame = (f) => requestAnimationFrame(() => setTimeout(f, 0));
+    const renderOne = () => {
+      const sound = queue.shift();
       if (!ended) game.module._orv_web_render_sound(game.app, sound);
-    }, 0);
-    let worker = null;
-    try {
-      worker = new Worker(named('js/sound-worker.js'));
-    } catch (err) {
-      return onThisThread;
-    }
-    const asked = new Set();
-    worker.onmessage = (e) => {
-      const { sound, samples, rate, failed } = e.data;
-      asked.delete(sound);
-      if (ended) return;
-      if (failed) onThisThread(sound);
-      else audio.samples(sound, samples, rate);
+      if (queue.length > 0) afterNextFrame(renderOne);
     };
-    worker.onerror = (e) => {
-      e.preventDefault();
-      worker.terminate();
+    return (sound) => {
+      queue.push(sound);
+      if (queue.length === 1) afterNextFrame(renderOne);
+    };
+  }
+
+  // Every sound is synthesized in a worker, away from the frames, and comes back as the
+  // floats a buffer takes. The worker starts with the page, so it is ready when the effects
+  // are asked for after the first frame (a worker started later would wait for this thread
+  // to hand it its first messages, and this thread is busiest right after the first frame);
+  // it is let go once it has had nothing to do for a while (its heap is as big as the
+  // longest track it rendered) and started again for the next track. Where there is no
+  // worker, or it fails, the game's own code renders on this thread.
+  function soundRenderer() {
+    const onThisThread = renderOnThisThread();
+    const asked = new Set();
+    let worker = null;
+    let workers = true;  // whether workers work here
+    let idle = 0;
+    const fallBack = () => {
+      workers = false;
+      if (worker) worker.terminate();
       worker = null;
       asked.forEach(onThisThread);
       asked.clear();
     };
-    return (sound) => {
+    const letGo = () => {
+      if (!worker || asked.size > 0) return;
+      worker.terminate();
+      worker = null;
+    };
+    const startWorker = () => {
+      try {
+        worker = new Worker(named('js/sound-worker.js'));
+      } catch (err) {
+        workers = false;
+        return;
+      }
+      worker.onmessage = (e) => {
+        const { sound, samples, rate, failed, broken } = e.data;
+        if (broken) {
+          fallBack();
+          return;
+        }
+        if (!asked.delete(sound)) return;
+        if (failed) onThisThread(sound);
+        else if (!ended) audio.samples(sound, samples, rate);
+        if (asked.size === 0) idle = setTimeout(letGo, SOUND_WORKER_IDLE_MS);
+      };
+      worker.onerror = (e) => {
+        e.preventDefault();
+        fallBack();
+      };
+    };
+    startWorker();
+    return (sound, sampleRate) => {
+      clearTimeout(idle);
+      if (workers && !worker) startWorker();
       if (!worker) {
         onThisThread(sound);
         return;
@@ -338,8 +390,7 @@
   }
 
   function start(module, app, sampleRate) {
-    game = { module, app };
-    renderSound = soundRenderer(sampleRate);
+    game = { module, app, sampleRate };
     window.orvanelle = debugHook();
     offerTransfer(window.orvanelle);
     requestAnimationFrame(frame);
@@ -405,6 +456,10 @@
     script.src = named('orvanelle.js');
     script.onerror = () => fail(new Error('orvanelle.js did not load'));
     document.body.appendChild(script);
+    // Making the AudioContext can hold this thread for tens of milliseconds: here it costs
+    // nothing, while the code downloads, rather than at the first touch.
+    audio.prepare();
+    renderSound = soundRenderer();
     window.addEventListener('load', registerServiceWorker);
     Orv.saveWhenHidden(document, window, suspend);
     Orv.watchSaving(storage, document);
