@@ -9,10 +9,12 @@
 //               few [what, start after the first frame, ms];
 //   ready:      ms from the first frame until each sound's samples were there;
 //   memory:     bytes of samples the page holds (its arrays and audio buffers) and the sound
-//               worker's heap, at the play screen after the first touch, in the market, back
-//               on the play screen, then after the lottery and back; the renderer's
-//               proportional set size at each of those points;
-//   again:      ms from the tap that opens the market a second time until its track sounds.
+//               worker's heap, 4 s after each of: the play screen after the first touch, the
+//               market, back on the play screen, the lottery and back; the renderer's
+//               proportional set size at each of those points (images included);
+//   mostWorkerHeap: the most the worker's heap held while it rendered the screens' tracks;
+//   again:      ms from the tap that opens the market a second time until its track sounds;
+//   workers:    each sound worker started, [ms after the first frame, ms to its first answer].
 'use strict';
 
 const fs = require('node:fs');
