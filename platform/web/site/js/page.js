@@ -42,7 +42,7 @@
   let game = null;  // { module, app, sampleRate } once the game runs
   let ended = false;
   let shown = false;  // whether a whole frame is on screen yet
-  let renderSound = null;  // (sound, sampleRate) => void, from the start
+  let renderSound = null;  // (sound, sampleRate) => void, once this tab holds the game
 
   function showOnly(id) {
     for (const el of document.querySelectorAll('.screen')) el.hidden = el.id !== id;
@@ -222,9 +222,9 @@
   }
 
   // Every sound is synthesized in a worker, away from the frames, and comes back as the
-  // floats a buffer takes. The worker starts with the page, so it is ready when the effects
-  // are asked for after the first frame (a worker started later would wait for this thread
-  // to hand it its first messages, and this thread is busiest right after the first frame);
+  // floats a buffer takes. The worker starts while the game's code loads, so it is ready when
+  // the effects are asked for after the first frame (a worker started later would wait for
+  // this thread to hand it its first messages, and this thread is busiest then);
   // it is let go once it has had nothing to do for a while (its heap is as big as the
   // longest track it rendered) and started again for the next track. Where there is no
   // worker, or it fails, the game's own code renders on this thread.
@@ -433,6 +433,11 @@
     // A tab whose game went to another starts afresh to take it back.
     document.getElementById('play-here').onclick = () => Orv.playHereAfterReload(window);
     const held = holdTheGame();
+    // Once a waiting version has had its chance to take over (a worker of the page would
+    // hold it back).
+    held.then(() => {
+      renderSound = soundRenderer();
+    });
     const code = fetch(named('orvanelle.wasm'));
     window.Module = {
       instantiateWasm(imports, done) {
@@ -459,7 +464,6 @@
     // Making the AudioContext can hold this thread for tens of milliseconds: here it costs
     // nothing, while the code downloads, rather than at the first touch.
     audio.prepare();
-    renderSound = soundRenderer();
     window.addEventListener('load', registerServiceWorker);
     Orv.saveWhenHidden(document, window, suspend);
     Orv.watchSaving(storage, document);
