@@ -160,3 +160,37 @@ test('without a working worker the page renders the sounds itself', async (t) =>
     await site.close();
   }
 });
+
+test('the sound of a tap at the saved collection level is rendered first', async () => {
+  const site = await serveSite(SITE);
+  const { browser, context } = await launchPhone();
+  await context.addInitScript(() => {
+    localStorage.setItem('orvanelle.ini', '[save]\nmoneyLv=80\n');
+    Object.defineProperty(window, 'OrvPage', {
+      configurable: true,
+      set(orvPage) {
+        Object.defineProperty(window, 'OrvPage', { value: orvPage, writable: true });
+        const audio = orvPage.audio;
+        const next = audio.nextToRender.bind(audio);
+        window.asked = [];
+        audio.nextToRender = () => {
+          const sound = next();
+          if (sound >= 0) window.asked.push(audio.sounds[sound].name);
+          return sound;
+        };
+      },
+    });
+  });
+  const page = await context.newPage();
+  try {
+    await page.goto(site.url);
+    await waitForGame(page);
+    assert.equal(await hook(page, () => window.orvanelle.get('moneyLv')), 80);
+    const asked = await hook(page, () => window.asked);
+    assert.equal(asked[0], 'sou_bills');
+    assert.deepEqual([...asked].sort(), [...EFFECTS, 'sou_bgm1'].sort(), 'each once');
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+});

@@ -200,6 +200,11 @@
     }
     if (steps > 0 && !shown) showOnceWhole();
     requestAnimationFrame(frame);
+    askForSounds();
+  }
+
+  // Every sound the game wants rendered and nobody renders yet goes to the renderer.
+  function askForSounds() {
     for (let sound = audio.nextToRender(); sound >= 0; sound = audio.nextToRender()) {
       renderSound(sound, game.sampleRate);
     }
@@ -394,6 +399,10 @@
     window.orvanelle = debugHook();
     offerTransfer(window.orvanelle);
     requestAnimationFrame(frame);
+    // The effects the game asked for ahead, now: the worker renders them while the first
+    // frame is made, and they are here before this thread gets busy with the other screens'
+    // images (a worker's answer waits for this thread).
+    askForSounds();
   }
 
   // Each image once, however often it is asked for; one that fails is kept as null.
