@@ -3,9 +3,10 @@
 
 Copies the page (platform/web/site), the built orvanelle.js/.wasm and every image of
 assets/images into SITE_DIR, rasterizes the home-screen icons, makes the icons and scripts
-as small as they can be sent (shrink.py), and writes files.js: the images the page loads,
-every file the service worker keeps for offline play, the hashed name of each code file,
-and a version made from their contents.
+as small as they can be sent (shrink.py, which keeps what it made in BUILD_DIR/site-cache
+for the next build), and writes files.js: the images the page loads, every file the service
+worker keeps for offline play, the hashed name of each code file, and a version made from
+their contents.
 
 The code files (js/*.js, orvanelle*.js/.wasm) are named by their content's hash
 (name.0123456789.js), so a server may let browsers keep them for good and a new version
@@ -22,7 +23,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-from shrink import minify_js, precompress, shrink_pngs
+from shrink import Shrinker, minify_js, precompress, shrink_pngs
 
 ICON_SIZES = (192, 512)
 SVG_NS = 'http://www.w3.org/2000/svg'
@@ -110,8 +111,9 @@ def main() -> int:
                     str(repo / 'assets' / 'icon-maskable.svg'),
                     '-o', str(site / 'icon-maskable-192.png')], check=True)
     shutil.copy2(repo / 'assets' / 'rotate.svg', site / 'rotate.svg')
-    shrink_pngs(sorted(site.glob('*.png')))
-    minify_js(sorted(site.rglob('*.js')))
+    shrinker = Shrinker(build / 'site-cache')
+    shrink_pngs(shrinker, sorted(site.glob('*.png')))
+    minify_js(shrinker, sorted(site.rglob('*.js')))
     first = [name for name in FIRST_SCREEN_IMAGES if name in images]
     index = site / 'index.html'
     index.write_text(index.read_text(encoding='utf-8').replace(
@@ -140,7 +142,8 @@ def main() -> int:
         '// Made with the site: the images to load, the files to keep offline, the code files\'\n'
         '// names.\n'
         f'self.OrvFiles = {json.dumps(listing, separators=(",", ":"))};\n', encoding='utf-8')
-    precompress(site)
+    precompress(shrinker, site)
+    shrinker.prune()
     print(f'site: {site} ({len(cache)} files, {len(images)} images, icon from '
           f'{source.relative_to(repo)})')
     return 0
