@@ -18,7 +18,7 @@
 #include "platform/sdl/ImageRaster.hpp"
 #include "platform/sdl/Options.hpp"
 #include "platform/sdl/Paths.hpp"
-#include "platform/sdl/ScreenImages.hpp"
+#include "platform/common/ScreenImages.hpp"
 #include "platform/sdl/SdlApp.hpp"
 #include "platform/sdl/WindowIcon.hpp"
 
