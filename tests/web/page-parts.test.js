@@ -326,17 +326,19 @@ test('images are made in the game\'s order ahead, and one a frame waits for goes
 });
 
 test('large bitmaps stay within their budget, leaving previews; none the frame draws goes', () => {
-  // One background is 720 x 1280 x 4 bytes here; the budget is two and a half of them.
+  // One background is 720 x 1280 x 4 bytes here; the budget is five and a half of them.
   const canvas = recordingCanvas(720, 1280);
   const { gfx, maker } = handGraphics(canvas);
-  const names = ['spr_bgPlay', 'spr_bgUpgrade', 'spr_bgAuction', 'spr_bgLotto'];
+  const names = ['spr_bgPlay', 'spr_bgUpgrade', 'spr_bgAuction', 'spr_bgLotto', 'spr_bgOther',
+                 'spr_bank9', 'spr_bank10'];
   names.forEach((name, id) => gfx.defineSprite(id, name, 720, 1280, 0, 0, 1));
   names.forEach((name, id) => gfx.ahead(id, 0));
   gfx.resize(720, 1280, 1);
   while (maker.jobs.length) maker.finish();
+  const one = 720 * 1280 * 4;
   const held = gfx.images.held();
-  assert.equal(held.large, 2 * 720 * 1280 * 4, 'two made at full size ahead, within the budget');
-  assert.equal(held.previews, 4 * 180 * 320 * 4, 'and a preview of each');
+  assert.equal(held.large, 5 * one, 'five made at full size ahead, within the budget');
+  assert.equal(held.previews, 7 * 180 * 320 * 4, 'and a preview of each');
   const show = (id) => {
     canvas.ctx.calls.length = 0;
     gfx.beginFrame();
@@ -344,16 +346,17 @@ test('large bitmaps stay within their budget, leaving previews; none the frame d
     gfx.endFrame();
     return canvas.ctx.calls[0];
   };
-  assert.deepEqual(show(3), ['spr_bgLotto preview', 0, 0, 720, 1280], 'the preview, stretched');
+  for (let id = 1; id < 5; ++id) show(id);
+  assert.deepEqual(show(6), ['spr_bank10 preview', 0, 0, 720, 1280], 'the preview, stretched');
   maker.finish();
-  assert.deepEqual(show(3), ['spr_bgLotto full', 0, 0, 720, 1280]);
-  assert.ok(gfx.images.held().large <= 2.5 * 720 * 1280 * 4, 'the one drawn longest ago went');
-  assert.deepEqual(show(0), ['spr_bgPlay preview', 0, 0, 720, 1280], 'the first made went first');
-  assert.deepEqual(show(1), ['spr_bgUpgrade full', 0, 0, 720, 1280], 'the next one stays');
+  assert.deepEqual(show(6), ['spr_bank10 full', 0, 0, 720, 1280]);
+  assert.ok(gfx.images.held().large <= 5.5 * one);
+  assert.deepEqual(show(0), ['spr_bgPlay preview', 0, 0, 720, 1280], 'the one drawn longest ago went');
+  assert.deepEqual(show(1), ['spr_bgUpgrade full', 0, 0, 720, 1280], 'the others stay');
   maker.finish();
   assert.deepEqual(show(0), ['spr_bgPlay full', 0, 0, 720, 1280]);
-  assert.deepEqual(show(3), ['spr_bgLotto preview', 0, 0, 720, 1280],
-                   'the one drawn longest ago went, not the one the last frame drew');
+  assert.deepEqual(show(6), ['spr_bank10 full', 0, 0, 720, 1280], 'the last frame\'s picture stays');
+  assert.deepEqual(show(2), ['spr_bgAuction preview', 0, 0, 720, 1280]);
 });
 
 test('the house banner fills the banner exactly, its picture made once per size', () => {

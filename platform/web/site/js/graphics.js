@@ -17,8 +17,10 @@
   // Behind the screen's own background picture; light, as the texts are black.
   const BACKGROUND = '#f4efe4';
   // The large bitmaps kept (backgrounds, properties, level pictures), in canvases' worth:
-  // the play screen's and the open screen's with room for a property or a level picture.
-  const LARGE_BITMAPS_IN_CANVASES = 2.5;
+  // every screen's background (five), a property and a level picture. Fewer sends a player
+  // who goes round the screens through a background made again on every visit (a preview
+  // stretched meanwhile, 50-80 ms frames on a slow phone); more holds what no screen shows.
+  const LARGE_BITMAPS_IN_CANVASES = 5.5;
 
   class CanvasGraphics {
     // `images` (an ImageStore, images.js) makes the bitmaps of the pictures by file name
