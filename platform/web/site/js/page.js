@@ -18,7 +18,6 @@
   const named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
 
   const canvas = document.getElementById('play');
-  const images = new Map();
   const storage = new Orv.SaveStore(Orv.openLocalStorage());
   storage.holding = false;  // until this tab holds the game
   const oneGame = Orv.openOneGame();
@@ -32,17 +31,35 @@
                                       return null;
                                     }
                                   });
-  const gfx = new Orv.CanvasGraphics(canvas, images, (w, h) => {
-    const bitmap = document.createElement('canvas');
-    bitmap.width = w;
-    bitmap.height = h;
-    return bitmap;
-  });
+  const gfx = new Orv.CanvasGraphics(canvas, imageStore());
 
   let game = null;  // { module, app, sampleRate } once the game runs
   let ended = false;
   let shown = false;  // whether a whole frame is on screen yet
   let renderSound = null;  // (sound, sampleRate) => void, once this tab holds the game
+
+  // The pictures are made in the image worker; where it cannot paint, or there is no
+  // worker, on this thread between frames.
+  function imageStore() {
+    const makeCanvas = (w, h) => {
+      const bitmap = document.createElement('canvas');
+      bitmap.width = w;
+      bitmap.height = h;
+      return bitmap;
+    };
+    const fetchText = (name) => fetch(`images/${name}.svg`).then((response) => {
+      if (!response.ok) throw new Error(`images/${name}.svg: ${response.status}`);
+      return response.text();
+    });
+    const onThisThread = new Orv.ThreadMaker(fetchText, makeCanvas);
+    let worker = null;
+    try {
+      worker = new Worker(named('js/image-worker.js'));
+    } catch (err) {
+      return new Orv.ImageStore(onThisThread);
+    }
+    return new Orv.ImageStore(new Orv.WorkerMaker(worker, onThisThread));
+  }
 
   function showOnly(id) {
     for (const el of document.querySelectorAll('.screen')) el.hidden = el.id !== id;
@@ -227,12 +244,11 @@
   }
 
   // Every sound is synthesized in a worker, away from the frames, and comes back as the
-  // floats a buffer takes. The worker starts while the game's code loads, so it is ready when
-  // the effects are asked for after the first frame (a worker started later would wait for
-  // this thread to hand it its first messages, and this thread is busiest then);
-  // it is let go once it has had nothing to do for a while (its heap is as big as the
-  // longest track it rendered) and started again for the next track. Where there is no
-  // worker, or it fails, the game's own code renders on this thread.
+  // floats a buffer takes. The worker starts while the game's code loads, so it runs by the
+  // first frame (a worker's first messages, and every answer, wait for this thread, which is
+  // busiest after the first frame); it is let go once it has had nothing to do for a while
+  // (its heap is as big as the longest track it rendered) and started again for the next
+  // track. Where there is no worker, or it fails, the game's own code renders on this thread.
   function soundRenderer() {
     const onThisThread = renderOnThisThread();
     const asked = new Set();
@@ -357,14 +373,13 @@
   }
 
   // The canvas comes on with the first frame that has every picture it draws (the loading
-  // line stays until then: the images it asked for are loading); the other images load
-  // after it, for the screens to come.
+  // line stays until then: the images it asked for are being made); the other screens'
+  // images are made after them, in the order the game lists them (CanvasGraphics.ahead).
   function showOnceWhole() {
     if (gfx.missing > 0) return;
     shown = true;
     showOnly('play');
     performance.mark('orvanelle-first-frame');
-    setTimeout(() => (window.OrvFiles || { images: [] }).images.forEach(loadImage), 0);
   }
 
   // The export and import of the save, on the settings screen.
@@ -399,28 +414,9 @@
     window.orvanelle = debugHook();
     offerTransfer(window.orvanelle);
     requestAnimationFrame(frame);
-    // The effects the game asked for ahead, now: the worker renders them while the first
-    // frame is made, and they are here before this thread gets busy with the other screens'
-    // images (a worker's answer waits for this thread).
+    // The effects the game asked for ahead, now: the worker takes them as soon as it runs.
     askForSounds();
   }
-
-  // Each image once, however often it is asked for; one that fails is kept as null.
-  const loading = new Map();
-  function loadImage(name) {
-    if (!loading.has(name)) {
-      loading.set(name, new Promise((resolve) => {
-        const img = new Image();
-        img.onload = () => resolve(img);
-        img.onerror = () => resolve(null);
-        img.src = `images/${name}.svg`;
-      }).then((img) => {
-        images.set(name, img);
-      }));
-    }
-    return loading.get(name);
-  }
-  gfx.onMissing = loadImage;
 
   const serviceWorker = 'serviceWorker' in navigator && window.isSecureContext
     ? navigator.serviceWorker : null;
@@ -431,13 +427,11 @@
     Orv.checkOnReturn(serviceWorker, document);
   }
 
-  // The game starts as soon as its code is compiled, and asks for the images of its first
-  // screen as it draws it (see showOnceWhole): decoding every picture of every screen first
-  // would keep the page's thread busy for longer than all the rest of the start.
+  // The game starts as soon as its code is compiled; its first screen's pictures are read
+  // meanwhile, and made at their size as the first frame asks for them (see showOnceWhole).
   function boot() {
     listen();
-    // Decoded while the code compiles (their bytes are already on the way, see index.html).
-    (window.OrvFiles || { firstScreen: [] }).firstScreen.forEach((name) => loadImage(name));
+    gfx.images.read((window.OrvFiles || { firstScreen: [] }).firstScreen);
     document.getElementById('play-again').onclick = () => window.location.reload();
     // A tab whose game went to another starts afresh to take it back.
     document.getElementById('play-here').onclick = () => Orv.playHereAfterReload(window);
