@@ -3,7 +3,8 @@
 // object:
 //   longTasks:  the page thread's tasks of 50 ms and more in the first 5 s after the first
 //               frame, [start after the first frame, duration] in ms (any cause);
-//   soundMain:  the page thread's time in sound work in those 5 s: the longest single piece
+//   soundMain:  the page thread's time in sound work up to 5 s after the first frame (what
+//               came before the first frame held it back): the longest single piece
 //               and the sum, ms (samples taken in, buffers made, the context started, and any
 //               call into the game that rendered a sound on this thread), and the longest
 //               few [what, start after the first frame, ms];
@@ -208,7 +209,8 @@ const trackReady = (page, name, after) => page.waitForFunction(
       }
     }, 50);
     const inWindow = (start) => start >= first && start < first + 5000;
-    const pieces = bench.pieces.filter(([, start]) => inWindow(start));
+    // Sound work before the first frame holds the first frame back: it counts too.
+    const pieces = bench.pieces.filter(([, start]) => start < first + 5000);
     await page.waitForTimeout(4000);  // the renderer has nothing left to do
     const memory = { play: await soundMemory(page, pid) };
 

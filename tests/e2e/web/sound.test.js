@@ -80,7 +80,9 @@ test('sound through the worker, from the first touch on', async () => {
   });
   page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
   const workers = [];
-  page.on('worker', (w) => workers.push(w));
+  page.on('worker', (w) => {
+    if (w.url().includes('sound-worker')) workers.push(w);
+  });
   await page.addInitScript(countRendersHere);
   try {
     await page.goto(site.url);
