@@ -468,8 +468,8 @@ test('images are made in the game\'s order ahead, and one a frame waits for goes
                    'the first in hand, then what the frame waits for, then the rest');
 });
 
-test('large bitmaps stay within their budget, leaving previews; none the frame draws goes', () => {
-  // One background is 720 x 1280 x 4 bytes here; the budget is five and a half of them.
+test('large bitmaps stay within one screen\'s worth; every other screen waits as a preview', () => {
+  // One background is 720 x 1280 x 4 bytes here; the budget is two of them.
   const canvas = recordingCanvas(720, 1280);
   const { gfx, maker } = handGraphics(canvas);
   const names = ['spr_bgPlay', 'spr_bgUpgrade', 'spr_bgAuction', 'spr_bgLotto', 'spr_bgOther',
@@ -480,26 +480,45 @@ test('large bitmaps stay within their budget, leaving previews; none the frame d
   while (maker.jobs.length) maker.finish();
   const one = 720 * 1280 * 4;
   const held = gfx.images.held();
-  assert.equal(held.large, 5 * one, 'five made at full size ahead, within the budget');
+  assert.equal(held.large, 2 * one, 'the first two made at full size ahead, within the budget');
   assert.equal(held.previews, 7 * 180 * 320 * 4, 'and a preview of each');
-  const show = (id) => {
+  const show = (...ids) => {
     canvas.ctx.calls.length = 0;
     gfx.beginFrame();
-    gfx.image(id, 0, 0, 0, 1, 0);
+    for (const id of ids) gfx.image(id, 0, 0, 0, 1, 0);
     gfx.endFrame();
-    return canvas.ctx.calls[0];
+    return canvas.ctx.calls.map((call) => call[0]);
   };
-  for (let id = 1; id < 5; ++id) show(id);
-  assert.deepEqual(show(6), ['spr_bank10 preview', 0, 0, 720, 1280], 'the preview, stretched');
-  maker.finish();
-  assert.deepEqual(show(6), ['spr_bank10 full', 0, 0, 720, 1280]);
-  assert.ok(gfx.images.held().large <= 5.5 * one);
-  assert.deepEqual(show(0), ['spr_bgPlay preview', 0, 0, 720, 1280], 'the one drawn longest ago went');
-  assert.deepEqual(show(1), ['spr_bgUpgrade full', 0, 0, 720, 1280], 'the others stay');
-  maker.finish();
-  assert.deepEqual(show(0), ['spr_bgPlay full', 0, 0, 720, 1280]);
-  assert.deepEqual(show(6), ['spr_bank10 full', 0, 0, 720, 1280], 'the last frame\'s picture stays');
-  assert.deepEqual(show(2), ['spr_bgAuction preview', 0, 0, 720, 1280]);
+  // A player going round the screens and back to the play screen each time: every first
+  // look is at least the preview, the sharp one follows, and the cache never grows past
+  // the budget beyond what the frame on screen draws.
+  for (const screen of [[1], [0, 5], [2], [0, 6], [3], [4], [0, 5]]) {
+    const first = show(...screen);
+    first.forEach((tag) => assert.match(tag, / (full|preview)$/, 'a stand-in at once'));
+    while (maker.jobs.length) maker.finish();
+    assert.deepEqual(show(...screen), screen.map((id) => `${names[id]} full`));
+    assert.ok(gfx.images.held().large <= Math.max(2 * one, screen.length * one),
+              `within the budget after ${screen.map((id) => names[id])}`);
+  }
+  assert.deepEqual(show(1), ['spr_bgUpgrade preview'], 'the screen seen longest ago went');
+});
+
+test('the picture shelf forgets a painted picture once the next is painted', async () => {
+  const { PictureShelf } = require(path.join(__dirname, '../../platform/web/site/js/svg-paint.js'));
+  const fetched = [];
+  const shelf = new PictureShelf((name) => {
+    fetched.push(name);
+    return '<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1" viewBox="0 0 1 1"><rect width="1" height="1"/></svg>';
+  });
+  shelf.read(['a', 'b']);
+  const a = await shelf.get('a');
+  shelf.painted('a');
+  assert.equal(await shelf.get('a'), a, 'painted again (its preview): still read');
+  await shelf.get('b');
+  shelf.painted('b');
+  await shelf.get('b');
+  await shelf.get('a');
+  assert.deepEqual(fetched, ['a', 'b', 'a'], 'read ahead once each; a read again after b');
 });
 
 test('the house banner fills the banner exactly, its picture made once per size', () => {

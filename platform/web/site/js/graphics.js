@@ -17,10 +17,11 @@
   // Behind the screen's own background picture; light, as the texts are black.
   const BACKGROUND = '#f4efe4';
   // The large bitmaps kept (backgrounds, properties, level pictures), in canvases' worth:
-  // every screen's background (five), a property and a level picture. Fewer sends a player
-  // who goes round the screens through a background made again on every visit (a preview
-  // stretched meanwhile, 50-80 ms frames on a slow phone); more holds what no screen shows.
-  const LARGE_BITMAPS_IN_CANVASES = 5.5;
+  // what one screen draws at once (the play screen's background and a level picture as
+  // large as the screen). Every other large picture waits as a preview (images.js),
+  // stretched for the moment its sharp bitmap takes in the image worker; keeping more
+  // screens sharp would hold about 9 MB a background on a 3x phone.
+  const LARGE_BITMAPS_IN_CANVASES = 2;
 
   class CanvasGraphics {
     // `images` (an ImageStore, images.js) makes the bitmaps of the pictures by file name

@@ -12,19 +12,12 @@ function named(file) {
 }
 importScripts(`../${named('js/svg-paint.js')}`);
 
-const { parseSvg, Painter } = self.Orv.svg;
-const pictures = new Map();  // name -> Promise of the read picture
+const { PictureShelf, Painter } = self.Orv.svg;
+const pictures = new PictureShelf((name) => fetch(`../images/${name}.svg`).then((response) => {
+  if (!response.ok) throw new Error(`images/${name}.svg: ${response.status}`);
+  return response.text();
+}));
 const painter = new Painter((w, h) => new OffscreenCanvas(w, h));
-
-function picture(name) {
-  if (!pictures.has(name)) {
-    pictures.set(name, fetch(`../images/${name}.svg`).then((response) => {
-      if (!response.ok) throw new Error(`images/${name}.svg: ${response.status}`);
-      return response.text();
-    }).then((text) => parseSvg(text, `${name}.svg`)));
-  }
-  return pictures.get(name);
-}
 
 function able() {
   try {
@@ -37,7 +30,8 @@ function able() {
 // One job at a time, in the order asked: the page sends the next when it wants it.
 async function paint({ job, name, width, height }) {
   try {
-    const doc = await picture(name);
+    const doc = await pictures.get(name);
+    pictures.painted(name);
     const canvas = new OffscreenCanvas(width, height);
     painter.paint(canvas.getContext('2d'), doc, width, height);
     const bitmap = canvas.transferToImageBitmap();
@@ -50,8 +44,7 @@ async function paint({ job, name, width, height }) {
 
 self.onmessage = (e) => {
   if (e.data.read) {
-    // Reading errors come out with the first job that needs the picture.
-    for (const name of e.data.read) picture(name).catch(() => {});
+    pictures.read(e.data.read);
   } else {
     paint(e.data);
   }

@@ -198,7 +198,7 @@
       this.fetchText = fetchText;
       this.makeCanvas = makeCanvas;
       this.later = later;
-      this.pictures = new Map();
+      this.pictures = new root.Orv.svg.PictureShelf(fetchText);
       this.painter = new root.Orv.svg.Painter(makeCanvas);
     }
 
@@ -206,20 +206,13 @@
       this.store = store;
     }
 
-    picture(name) {
-      if (!this.pictures.has(name)) {
-        this.pictures.set(name, Promise.resolve().then(() => this.fetchText(name))
-          .then((text) => root.Orv.svg.parseSvg(text, `${name}.svg`)));
-      }
-      return this.pictures.get(name);
-    }
-
     read(names) {
-      for (const name of names) this.picture(name).catch(() => {});
+      this.pictures.read(names);
     }
 
     make(job) {
-      this.picture(job.name).then((doc) => new Promise((done) => this.later(() => {
+      this.pictures.get(job.name).then((doc) => new Promise((done) => this.later(() => {
+        this.pictures.painted(job.name);
         const canvas = this.makeCanvas(job.width, job.height);
         this.painter.paint(canvas.getContext('2d'), doc, job.width, job.height);
         done(canvas);

@@ -11,7 +11,7 @@
 // a word would be worse than one that fails its test (tests/web/svg-paint.test.js reads
 // every picture of the game).
 //
-// [SECTION] Reading  [SECTION] Values  [SECTION] Paths  [SECTION] Painting
+// [SECTION] Reading  [SECTION] Values  [SECTION] Paths  [SECTION] Painting  [SECTION] Shelf
 (function (root) {
   'use strict';
 
@@ -624,7 +624,39 @@
     }
   }
 
-  const api = { parseSvg, Painter, SvgError };
+  // [SECTION] Shelf ------------------------------------------------------------------------
+
+  // The pictures read and not yet painted, and the one painted last (a large picture's
+  // preview follows its full size): a painted picture's bitmap is what is kept, and reading
+  // it again when that goes takes a millisecond or two, so the shapes of all 79 pictures
+  // (about 4 MB) are not held for good. `fetchText(name)` gives a picture's SVG text.
+  class PictureShelf {
+    constructor(fetchText) {
+      this.fetchText = fetchText;
+      this.pictures = new Map();  // name -> Promise of the read picture
+      this.last = null;
+    }
+
+    get(name) {
+      if (!this.pictures.has(name)) {
+        this.pictures.set(name, Promise.resolve().then(() => this.fetchText(name))
+          .then((text) => parseSvg(text, `${name}.svg`)));
+      }
+      return this.pictures.get(name);
+    }
+
+    // Reads these now, ahead of being painted; reading errors come out with the painting.
+    read(names) {
+      for (const name of names) this.get(name).catch(() => {});
+    }
+
+    painted(name) {
+      if (this.last !== null && this.last !== name) this.pictures.delete(this.last);
+      this.last = name;
+    }
+  }
+
+  const api = { parseSvg, Painter, SvgError, PictureShelf };
   root.Orv = root.Orv || {};
   root.Orv.svg = api;
   if (typeof module === 'object' && module.exports) module.exports = api;
