@@ -553,7 +553,7 @@ def main() -> int:
     desk = desktop(args.build, args.runs, args.seconds, args.settle)
     log('== desktop start, first visits, ./run')
     start = desktop_start(args.build, args.runs, desk['size'])
-    log('== web against the empty Emscripten page')
+    log('== web at full speed against the floor page')
     webr = web(args.site, args.floor_site, max(args.runs, 5))
     webr['served'] = served_first_load(args.site)
     log('== web on a phone with its CPU slowed 4 times, against the floor page')
