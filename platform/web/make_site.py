@@ -77,8 +77,8 @@ def make_icons(repo: Path, site: Path) -> Path:
     return source
 
 
-# The pictures a new game's first frame draws: fetched from the page's head and decoded while
-# the game's code compiles, so the first frame does not wait for them.
+# The pictures a new game's first frame draws: the image worker reads them while the game's
+# code compiles, so the first frame does not wait for them.
 FIRST_SCREEN_IMAGES = ['spr_bgPlay', 'spr_bank1', 'spr_fiver0', 'spr_fiver1', 'spr_button20',
                        'spr_button21', 'spr_button22', 'spr_exit', 'spr_quit', 'banner']
 
@@ -116,10 +116,6 @@ def main() -> int:
     minify_js(shrinker, sorted(site.rglob('*.js')))
     first = [name for name in FIRST_SCREEN_IMAGES if name in images]
     index = site / 'index.html'
-    index.write_text(index.read_text(encoding='utf-8').replace(
-        '<!-- first-screen-images -->\n',
-        ''.join(f'<link rel="preload" href="images/{n}.svg" as="image">\n' for n in first)),
-        encoding='utf-8')
 
     names = {}
     for path in sorted(site.rglob('*')):
