@@ -136,9 +136,9 @@ def phone_rows(phone: dict, served: dict) -> list:
     rows.append(('web phone: main thread busy while tapping 10 times a second',
                  f'{busy["game"] * 100:.0f}%', f'{busy["floor"] * 100:.0f}%', f'×{ratio:.2f}',
                  f'≤ ×{PHONE_BUSY_RATIO}', verdict(ratio <= PHONE_BUSY_RATIO)))
-    memory = {n: median_of([r[n]['memory']['pssMb'] for r in runs]) for n in ('game', 'floor')}
+    memory = {n: median_of([r[n]['memory']['privateMb'] for r in runs]) for n in ('game', 'floor')}
     extra = memory['game'] - memory['floor']
-    rows.append(('web phone: renderer memory (PSS) after every screen and 3 s idle',
+    rows.append(('web phone: renderer memory (private) after every screen and 3 s idle',
                  f'{memory["game"]:.0f} MB', f'{memory["floor"]:.0f} MB', f'+{extra:.0f} MB',
                  f'≤ +{PHONE_MEMORY_EXTRA_MB} MB', verdict(extra <= PHONE_MEMORY_EXTRA_MB)))
     idle = phone['idle']
@@ -182,12 +182,15 @@ def phone_note(phone: dict) -> str:
         'wall time. Then each screen is opened from its navigation button and left with the '
         'back key, every screen twice: a visit\'s figures are the longest frame in the '
         f'{phone["visitMs"] / 1000:g} s after the tap and that tap\'s time to its frame, the '
-        'second visit their floor. The renderer memory is then, after 3 s idle, the '
-        'proportional set size (`/proc/PID/smaps_rollup`, Pss) of the browser\'s renderer '
-        'processes (from CDP `SystemInfo.getProcessInfo`): the page\'s own, and the spare '
-        'renderer the browser keeps, which the floor has too; PSS counts what the processes '
-        'share with others in part, so both sides carry the same share of the browser\'s '
-        'libraries. Idle paints come from a run of their own, nobody tapping. Longest frame in '
+        'second visit their floor. The renderer memory is then, after 3 s idle, the memory '
+        'the browser\'s renderer processes hold alone (`/proc/PID/smaps_rollup`, Private_Clean '
+        '+ Private_Dirty; the processes from CDP `SystemInfo.getProcessInfo`): the page\'s own '
+        'and the browser\'s spare renderers, which the floor has too. Not the proportional set '
+        'size: it counts the browser\'s libraries in shares that move with every other browser '
+        'running on the machine (run by run, game '
+        + ' / '.join(f'{r["game"]["memory"]["pssMb"]:.0f}' for r in runs) + ' MB, floor '
+        + ' / '.join(f'{r["floor"]["memory"]["pssMb"]:.0f}' for r in runs) + ' MB). '
+        'Idle paints come from a run of their own, nobody tapping. Longest frame in '
         f'the first 3 s, run by run: {spread("start", "longestFrameMs")}; tap to its frame: '
         f'{spread("start", "tapToShownMs")}. The first load as served is every file of the '
         'first visit fetched from the project\'s nginx (`platform/web/nginx`) with '

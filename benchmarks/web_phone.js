@@ -127,9 +127,10 @@ function busyShare(cdp, fromMs) {
   };
 }
 
-// The memory of every renderer process of this browser (one page: its renderer, the spare
-// one the browser keeps ready, if any), from /proc: proportional set size (a shared page
-// counted in part), and the pages the renderers alone hold.
+// The memory of every renderer process of this browser (one page: its renderer, and the
+// spare ones the browser keeps ready), from /proc: the pages the renderers alone hold (the
+// figure: other browsers on the machine do not move it), and the proportional set size
+// (shared pages counted in part, in shares that do move with them).
 async function rendererMemory(browser) {
   const cdp = await browser.newBrowserCDPSession();
   const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
