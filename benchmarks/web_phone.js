@@ -237,7 +237,8 @@ async function idleRun(url) {
                     `${g.start.longestFrameMs.toFixed(0)} ms, tap shown ${g.start.tapToShownMs} ms; ` +
                     `busy ${(g.tapping ? g.tapping.share * 100 : NaN).toFixed(0)}% (floor ` +
                     `${(f.tapping ? f.tapping.share * 100 : NaN).toFixed(0)}%); renderer ` +
-                    `${g.memory.pssMb.toFixed(0)} MB (floor ${f.memory.pssMb.toFixed(0)} MB)`);
+                    `${g.memory.privateMb.toFixed(0)} MB private (floor ` +
+                    `${f.memory.privateMb.toFixed(0)} MB)`);
     }
     const idle = await idleRun(game.url);
     console.log(JSON.stringify({ slowdown: SLOWDOWN, tapEveryMs: TAP_EVERY_MS, startMs: START_MS,
