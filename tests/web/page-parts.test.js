@@ -198,10 +198,15 @@ test('a store that does not hold the game never writes', () => {
 
 // [SECTION] Painting again
 
+// What a canvas's context is asked to do beyond drawing, done by these stand-ins as nothing.
+const CANVAS_CALLS = ['setTransform', 'fillRect', 'strokeRect', 'save', 'restore', 'beginPath',
+                      'rect', 'clip'];
+
 // A canvas that counts what is painted on it.
 function countingCanvas() {
   const ctx = { drawn: 0, texts: 0 };
-  for (const name of ['setTransform', 'fillRect', 'strokeRect']) ctx[name] = () => {};
+  for (const name of CANVAS_CALLS) ctx[name] = () => {};
+  ctx.measureText = (text) => ({ width: 10 * text.length });
   ctx.drawImage = () => { ctx.drawn += 1; };
   ctx.fillText = () => { ctx.texts += 1; };
   return { width: 720, height: 1280, getContext: () => ctx, ctx };
@@ -232,7 +237,8 @@ test('a frame whose pictures were still loading asks to be painted again until t
 test('the house banner fills the banner exactly, its picture made once per size', () => {
   const calls = [];
   const ctx = {};
-  for (const name of ['setTransform', 'fillRect', 'strokeRect']) ctx[name] = () => {};
+  for (const name of CANVAS_CALLS) ctx[name] = () => {};
+  ctx.measureText = (text) => ({ width: 10 * text.length });
   ctx.drawImage = (img, x, y) => calls.push(['image', img.tag, img.width, img.height, x, y]);
   ctx.fillText = (text, x, y) => calls.push(['text', text, x, y, ctx.font]);
   const canvas = { width: 1170, height: 2080, getContext: () => ctx };
@@ -270,6 +276,7 @@ test('the house banner fills the banner exactly, its picture made once per size'
   }
   paint(105, 1930, 960, 150);
   assert.equal(made, 1, 'the same size: the same picture');
+  gfx.resize(1560, 2773, 4);  // a denser display
   const denser = paint(140, 2573, 1280, 200);
   assert.deepEqual(denser[0], ['image', 'art', 1280, 200, 140, 2573]);
   assert.equal(made, 2);

@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { launchPhone } = require('./browser.js');
 
-const GRAPHICS_JS = path.join(__dirname, '../../../platform/web/site/js/graphics.js');
+const PAGE_JS = path.join(__dirname, '../../../platform/web/site/js');
 
 // 40 x 20 layout pixels: the left half red, the right half blue.
 const SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">' +
@@ -53,7 +53,9 @@ test('images land by their origin, mirrored, faded and cut, at any scale', async
   const { browser, context } = await launchPhone();
   const page = await context.newPage();
   await page.setContent('<!doctype html><body></body>');
-  await page.addScriptTag({ content: fs.readFileSync(GRAPHICS_JS, 'utf8') });
+  for (const file of ['damage.js', 'graphics.js']) {
+    await page.addScriptTag({ content: fs.readFileSync(path.join(PAGE_JS, file), 'utf8') });
+  }
   try {
     for (const scale of [1, 3]) {
       await t.test(`at ${scale} device pixels to one`, async () => {
