@@ -13,11 +13,12 @@
   // One draw as the game asked for it, with what painting it needs. Two draws show the same
   // pixels when these fields match (`drawable` is the very bitmap painted: a picture that has
   // just loaded, or was made again, is another draw); its place on the canvas follows from
-  // them. x0, y0, x1, y1: the pixels it may touch, whole canvas pixels, once `placed`.
+  // them (left, top: where a bitmap lands). x0, y0, x1, y1: the pixels it may touch, whole
+  // canvas pixels, once `placed`.
   function blankDraw() {
     return {
       kind: 0, id: 0, frame: 0, x: 0, y: 0, w: 0, h: 0, alpha: 1, flag: 0, text: '',
-      drawable: null, placed: false, x0: 0, y0: 0, x1: 0, y1: 0, match: -1,
+      drawable: null, left: 0, top: 0, placed: false, x0: 0, y0: 0, x1: 0, y1: 0, match: -1,
     };
   }
 
