@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/common/ScreenImages.hpp"
 #include "platform/native/SaveGuard.hpp"
 #include "platform/native/ScriptInput.hpp"
 #include "platform/native/StopSignals.hpp"
@@ -18,7 +19,6 @@
 #include "platform/sdl/ImageRaster.hpp"
 #include "platform/sdl/Options.hpp"
 #include "platform/sdl/Paths.hpp"
-#include "platform/sdl/ScreenImages.hpp"
 #include "platform/sdl/SdlApp.hpp"
 #include "platform/sdl/WindowIcon.hpp"
 
@@ -37,6 +37,8 @@ int fail(const std::string& message, int code) {
 
 int main(int argc, char** argv) {
   using namespace orv::desktop;
+  using orv::kFirstScreenImages;
+  using orv::kScreenImages;
   Options options;
   std::string error;
   if (!parseOptions(argc, argv, options, error)) {

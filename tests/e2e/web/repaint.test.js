@@ -29,10 +29,12 @@ function twinTheCanvas() {
     set(orvPage) {
       Object.defineProperty(window, 'OrvPage', { value: orvPage, writable: true });
       const gfx = orvPage.gfx;
+      // The twin shares the page's pictures, so both draw the same bitmaps each frame.
       const twin = new window.Orv.CanvasGraphics(document.createElement('canvas'), gfx.images,
-                                                 gfx.makeBitmap, { wholeFrames: true });
-      for (const name of ['defineSprite', 'defineFont', 'defineBanner', 'defineBannerText',
-                          'resize', 'beginFrame', 'image', 'imagePart', 'text', 'banner']) {
+                                                 { wholeFrames: true });
+      for (const name of ['defineSprite', 'ahead', 'defineFont', 'defineBanner',
+                          'defineBannerText', 'resize', 'beginFrame', 'image', 'imagePart',
+                          'text', 'banner']) {
         const own = gfx[name].bind(gfx), other = twin[name].bind(twin);
         gfx[name] = (...args) => {
           own(...args);

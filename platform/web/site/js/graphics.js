@@ -1,13 +1,14 @@
 // Drawing on the game canvas. Positions come in layout pixels (720 x 1280) and are scaled
 // to the canvas's drawing buffer, which has the device's pixel density, so everything is
-// sharp. Each image (an SVG) is rasterized once for the size it is drawn at into a bitmap
-// of its own, and then only copied: no SVG is drawn per frame. A missing image draws
-// nothing. Texts are black, in a Korean font stack that starts with NanumGothic.
+// sharp. Each image (an SVG) is drawn as a bitmap made for the size it is drawn at, away
+// from the frames (images.js); until that bitmap is there a stand-in is stretched to the
+// size (another size's bitmap, a preview), and an image with nothing made yet draws nothing.
+// Texts are black, in a Korean font stack that starts with NanumGothic.
 //
 // The game calls for a frame only when its picture differs from the one on the canvas (the
 // game's C++ keeps the last frame's draws and compares); a frame that drew a picture still
-// loading asks for the next one to be painted too (wantsPaint). Of a frame, only the places
-// where its draws differ from those on the canvas are painted again (damage.js): a tap
+// being made asks for the next one to be painted too (wantsPaint). Of a frame, only the
+// places where its draws differ from those on the canvas are painted again (damage.js): a tap
 // changes a few numbers and a coin, and the rest of the big canvas stays as it is.
 (function (root) {
   'use strict';
@@ -20,6 +21,11 @@
                      '"Malgun Gothic", sans-serif';
   // Behind the screen's own background picture; light, as the texts are black.
   const BACKGROUND = '#f4efe4';
+  // The large bitmaps kept (backgrounds, properties, level pictures), in canvases' worth:
+  // every screen's background (five), a property and a level picture. Fewer sends a player
+  // who goes round the screens through a background made again on every visit (a preview
+  // stretched meanwhile, 50-80 ms frames on a slow phone); more holds what no screen shows.
+  const LARGE_BITMAPS_IN_CANVASES = 5.5;
   // The kinds of draw.
   const IMAGE = 0, PART = 1, TEXT = 2, BANNER = 3;
   // Canvas pixels around a text's box, for the smoothing of its edges.
@@ -41,28 +47,25 @@
   const bannerFont = (t, size) => `${t.bold ? 'bold ' : ''}${size}px ${FONT_STACK}`;
 
   class CanvasGraphics {
-    // `images` maps a file name without ".svg" (spr_bank1, spr_thief_0) to a loaded image,
-    // or to null once it failed to load; `makeBitmap(w, h)` makes an offscreen canvas.
-    // `wholeFrames` paints every frame whole (to compare with, and to measure against).
-    constructor(canvas, images, makeBitmap, { wholeFrames = false } = {}) {
+    // `images` (an ImageStore, images.js) makes the bitmaps of the pictures by file name
+    // without ".svg" (spr_bank1, spr_thief_0). `wholeFrames` paints every frame whole (to
+    // compare with, and to measure against).
+    constructor(canvas, images, { wholeFrames = false } = {}) {
       this.canvas = canvas;
       this.ctx = canvas.getContext('2d', { alpha: false });
       this.images = images;
-      this.makeBitmap = makeBitmap;
       this.sprites = [];
+      this.aheadList = [];  // [sprite id, frame] in the order to make them ahead
       this.fonts = [];
       this.scale = 1;
       this.density = 1;
       this.frameNo = 0;
-      this.cachedPixels = 0;
-      // The house banner (defineBanner) and its picture at the banner's size.
+      // The house banner (defineBanner); its picture is made at the banner's size.
       this.bannerArt = null;
-      this.bannerBitmapMade = null;
       this.lastBanner = null;  // where the last frame painted it
       this.state = {};
-      // Images asked for in this frame that have not loaded yet, and who hears of each.
+      // Images drawn in this frame whose bitmap for this size is not made yet.
       this.missing = 0;
-      this.onMissing = null;
       this.paints = 0;  // frames painted, for tests and measurements
       // The draws on the canvas and those of the frame being drawn; whether the canvas is
       // known to show the former.
@@ -73,8 +76,15 @@
       this.lineUpTable = null;
       // What the last frame painted: its places (null: the whole canvas) and their pixels.
       this.painted = null;
-      // A canvas whose memory the browser took back comes back blank.
-      if (canvas.addEventListener) canvas.addEventListener('contextrestored', () => this.forget());
+      // A canvas whose memory the browser took back comes back blank, and is painted whole
+      // again even where the game's picture has not changed.
+      this.blank = false;
+      if (canvas.addEventListener) {
+        canvas.addEventListener('contextrestored', () => {
+          this.blank = true;
+          this.forget();
+        });
+      }
     }
 
     // What the canvas shows is no longer known: the next frame is painted whole.
@@ -88,22 +98,34 @@
       for (let f = 0; frames > 1 && f < frames; ++f) files.push(`${name}_${f}`);
       this.sprites[id] = {
         name, width, height, originX, originY,
-        frames: files.map((file) => ({ file, image: this.images.get(file) || null,
-                                       bitmap: null, scale: 0, lastUsed: 0 })),
+        frames: files.map((file) => ({ file })),
       };
+    }
+
+    // One image to make ahead of being drawn, in the order the game lists them.
+    ahead(id, frame) {
+      this.aheadList.push([id, frame]);
     }
 
     defineFont(slot, sizePx, bold) {
       this.fonts[slot] = { sizePx, bold, css: '' };
     }
 
-    // The drawing buffer changed size: every bitmap is made again at its new size when it
-    // is next drawn.
+    // The drawing buffer changed size: every bitmap is made again at its new size, those
+    // drawn first, then the list made ahead, in its order.
     resize(width, height, density) {
       this.canvas.width = width;
       this.canvas.height = height;
       this.scale = width / LAYOUT_WIDTH;
       this.density = density;
+      this.images.budget = LARGE_BITMAPS_IN_CANVASES * width * height * 4;
+      const jobs = [];
+      for (const [id, frame] of this.aheadList) {
+        const sprite = this.sprites[id];
+        const entry = sprite && sprite.frames[frame];
+        if (entry) jobs.push({ name: entry.file, width: this.widthOf(sprite), height: this.heightOf(sprite) });
+      }
+      this.images.ahead(jobs);
       for (const font of this.fonts) {
         if (font) font.css = '';
       }
@@ -113,54 +135,32 @@
 
     // [SECTION] Bitmaps
 
+    widthOf(sprite) {
+      return Math.max(1, Math.round(sprite.width * this.scale));
+    }
+
+    heightOf(sprite) {
+      return Math.max(1, Math.round(sprite.height * this.scale));
+    }
+
+    // The bitmap to draw for a sprite's frame, to be drawn at widthOf x heightOf: the one
+    // made for this size, a stand-in of another size while that one is made, or null while
+    // nothing is there (and for good where the picture failed).
     bitmapOf(sprite, frame) {
       const entry = sprite.frames[frame];
       if (!entry) return null;
-      // Images load while the game runs: one that has come since is taken up now.
-      if (!entry.image) entry.image = this.images.get(entry.file) || null;
-      if (!entry.image) {
-        // One that failed to load is in the map as null and draws nothing, for good.
-        if (this.images.has(entry.file)) return null;
-        this.missing += 1;
-        if (this.onMissing) this.onMissing(entry.file);
-        return null;
-      }
-      entry.lastUsed = this.frameNo;
-      if (entry.bitmap && entry.scale === this.scale) return entry.bitmap;
-      this.drop(entry);
-      const w = Math.max(1, Math.round(sprite.width * this.scale));
-      const h = Math.max(1, Math.round(sprite.height * this.scale));
-      const bitmap = this.makeBitmap(w, h);
-      bitmap.getContext('2d').drawImage(entry.image, 0, 0, w, h);
-      entry.bitmap = bitmap;
-      entry.scale = this.scale;
-      this.cachedPixels += w * h;
-      return bitmap;
+      return this.bitmapAt(entry.file, this.widthOf(sprite), this.heightOf(sprite));
     }
 
-    drop(entry) {
-      if (!entry.bitmap) return;
-      this.cachedPixels -= entry.bitmap.width * entry.bitmap.height;
-      entry.bitmap.width = 0;  // hands the memory back at once
-      entry.bitmap = null;
+    bitmapAt(name, width, height) {
+      const got = this.images.lookup(name, width, height, this.frameNo);
+      if (!got.exact && !got.failed) this.missing += 1;
+      return got.bitmap;
     }
 
-    // Keeps the bitmaps within a few screens' worth of pixels: those not drawn for the
-    // longest go first (a screen's backgrounds once it is left, say).
+    // Keeps the large bitmaps within their budget, none this frame drew going.
     trimCache() {
-      const budget = 6 * this.canvas.width * this.canvas.height;
-      if (this.cachedPixels <= budget) return;
-      const entries = [];
-      for (const sprite of this.sprites) {
-        for (const entry of sprite ? sprite.frames : []) {
-          if (entry.bitmap && entry.lastUsed !== this.frameNo) entries.push(entry);
-        }
-      }
-      entries.sort((a, b) => a.lastUsed - b.lastUsed);
-      for (const entry of entries) {
-        if (this.cachedPixels <= budget) break;
-        this.drop(entry);
-      }
+      this.images.trim(this.frameNo);
     }
 
     // [SECTION] Drawing
@@ -175,12 +175,14 @@
       if (!bitmap) return;
       const s = this.scale;
       const d = this.take(IMAGE, id, frame, x, y, 0, 0, alpha, mirrored ? 1 : 0, '', bitmap);
-      // Whole device pixels, so the bitmap is copied 1:1 and stays sharp. Mirrored, it is
-      // flipped about the origin: its right edge lands where the origin's offset says.
-      d.left = mirrored ? Math.round((x + sprite.originX) * s) - bitmap.width
+      // Whole device pixels, so the bitmap is copied 1:1 and stays sharp (a stand-in of
+      // another size is stretched to the same place). Mirrored, it is flipped about the
+      // origin: its right edge lands where the origin's offset says.
+      const w = this.widthOf(sprite), h = this.heightOf(sprite);
+      d.left = mirrored ? Math.round((x + sprite.originX) * s) - w
                         : Math.round((x - sprite.originX) * s);
       d.top = Math.round((y - sprite.originY) * s);
-      place(d, d.left, d.top, d.left + bitmap.width, d.top + bitmap.height);
+      place(d, d.left, d.top, d.left + w, d.top + h);
     }
 
     imagePart(id, frame, width, x, y) {
@@ -189,12 +191,12 @@
       const bitmap = this.bitmapOf(sprite, frame);
       if (!bitmap) return;
       const s = this.scale;
-      const w = Math.min(bitmap.width, Math.round(width * s));
+      const w = Math.min(this.widthOf(sprite), Math.round(width * s));
       if (w <= 0) return;
       const d = this.take(PART, id, frame, x, y, width, 0, 1, 0, '', bitmap);
       d.left = Math.round((x - sprite.originX) * s);
       d.top = Math.round((y - sprite.originY) * s);
-      place(d, d.left, d.top, d.left + w, d.top + bitmap.height);
+      place(d, d.left, d.top, d.left + w, d.top + this.heightOf(sprite));
     }
 
     text(slot, align, x, y, text) {
@@ -295,7 +297,7 @@
     // Whether the next frame must be painted whatever it holds: a picture this one drew has
     // not loaded yet, and is drawn once it has come; or the canvas lost what it showed.
     wantsPaint() {
-      return this.missing > 0 || !this.known;
+      return this.missing > 0 || this.blank;
     }
 
     // Paints the frame taken down: where it differs from the frame on the canvas, or whole
@@ -303,6 +305,7 @@
     paint() {
       const places = this.known && !this.wholeFrames ? this.changedPlaces() : null;
       this.known = true;
+      this.blank = false;
       const ctx = this.ctx;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.textBaseline = 'middle';
@@ -372,20 +375,25 @@
       const ctx = this.ctx;
       const bitmap = d.drawable;
       switch (d.kind) {
-        case IMAGE:
+        case IMAGE: {
+          const w = d.x1 - d.x0, h = d.y1 - d.y0;
           this.setAlpha(d.alpha);  // within 0..1: the core clamps it
           if (d.flag === 1) {
-            ctx.setTransform(-1, 0, 0, 1, d.left + bitmap.width, 0);
-            ctx.drawImage(bitmap, 0, d.top);
+            ctx.setTransform(-1, 0, 0, 1, d.left + w, 0);
+            ctx.drawImage(bitmap, 0, d.top, w, h);
             ctx.setTransform(1, 0, 0, 1, 0, 0);
           } else {
-            ctx.drawImage(bitmap, d.left, d.top);
+            ctx.drawImage(bitmap, d.left, d.top, w, h);
           }
           break;
+        }
         case PART: {
-          const w = Math.min(bitmap.width, Math.round(d.w * this.scale));
+          // A stand-in of another size gives the same part of the picture.
+          const w = d.x1 - d.x0, h = d.y1 - d.y0;
+          const sprite = this.sprites[d.id];
+          const sourceW = (w * bitmap.width) / this.widthOf(sprite);
           this.setAlpha(1);
-          ctx.drawImage(bitmap, 0, 0, w, bitmap.height, d.left, d.top, w, bitmap.height);
+          ctx.drawImage(bitmap, 0, 0, sourceW, bitmap.height, d.left, d.top, w, h);
           break;
         }
         case TEXT:
@@ -429,7 +437,7 @@
       const art = this.bannerArt;
       this.setAlpha(1);
       if (d.drawable) {
-        ctx.drawImage(d.drawable, d.x, d.y);
+        ctx.drawImage(d.drawable, d.x, d.y, d.w, d.h);
       } else {
         this.setFill(art.cream);
         ctx.fillRect(d.x, d.y, d.w, d.h);
@@ -443,21 +451,7 @@
     }
 
     bannerBitmap(w, h) {
-      const name = this.bannerArt.image;
-      const image = this.images.get(name);
-      if (!image) {
-        if (!this.images.has(name)) {
-          this.missing += 1;
-          if (this.onMissing) this.onMissing(name);
-        }
-        return null;
-      }
-      const made = this.bannerBitmapMade;
-      if (made && made.width === w && made.height === h) return made;
-      if (made) made.width = 0;
-      this.bannerBitmapMade = this.makeBitmap(w, h);
-      this.bannerBitmapMade.getContext('2d').drawImage(image, 0, 0, w, h);
-      return this.bannerBitmapMade;
+      return this.bitmapAt(this.bannerArt.image, w, h);
     }
   }
 
