@@ -7,8 +7,9 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 
-const { DrawList, lineUp, placesToPaint } =
-  require(path.join(__dirname, '../../platform/web/site/js/damage.js'));
+const js = (name) => require(path.join(__dirname, '../../platform/web/site/js', name));
+const { DrawList, lineUp, placesToPaint, takeInStretched } = js('damage.js');
+const { CanvasGraphics } = js('graphics.js');
 
 // A frame of image draws, each named by a letter (its sprite) and standing at its x.
 function frame(letters) {
@@ -95,4 +96,48 @@ test('what changed is painted in a few places of whole pixels, or the canvas who
     assert.ok(few.some((p) => p[0] <= c[0] && p[1] <= c[1] && p[2] >= c[2] && p[3] >= c[3]),
               `coin ${c} is painted`);
   }
+});
+
+test('a place that reaches into a stretched bitmap takes in all of it', () => {
+  const draws = new DrawList();
+  const add = (box, stretched) => Object.assign(draws.add(), { stretched, placed: true,
+                                                              x0: box[0], y0: box[1],
+                                                              x1: box[2], y1: box[3] });
+  add([100, 100, 300, 200], true);  // a stand-in, stretched until its own size is made
+  add([600, 100, 700, 200], false);
+  assert.deepEqual(takeInStretched([[250, 150, 280, 170], [650, 150, 680, 170]], draws, 1000, 2000),
+                   [[100, 100, 300, 200], [650, 150, 680, 170]]);
+  assert.equal(takeInStretched(null, draws, 1000, 2000), null, 'whole stays whole');
+});
+
+test('a canvas that comes back blank asks for a frame, and gets it whole', () => {
+  const listeners = {};
+  const painted = [];
+  const ctx = { measureText: (text) => ({ width: 10 * text.length }),
+                fillText: (text) => painted.push(text) };
+  for (const name of ['setTransform', 'fillRect', 'save', 'restore', 'beginPath', 'rect', 'clip']) {
+    ctx[name] = () => {};
+  }
+  const canvas = { width: 720, height: 1280, getContext: () => ctx,
+                   addEventListener: (type, f) => { listeners[type] = f; } };
+  const noImages = { ahead() {}, trim() {}, lookup: () => ({ bitmap: null, exact: false, failed: true }) };
+  const gfx = new CanvasGraphics(canvas, noImages);
+  gfx.defineFont(0, 34, true);
+  gfx.resize(720, 1280, 1);
+  const frame = (purse) => {
+    painted.length = 0;
+    gfx.beginFrame();
+    gfx.text(0, 1, 40, 40, 'title');
+    gfx.text(0, 1, 40, 600, purse);
+    gfx.endFrame();
+    return [...painted];
+  };
+  assert.deepEqual(frame('100'), ['title', '100'], 'the first frame whole');
+  assert.deepEqual(frame('100'), [], 'the same frame: nothing painted');
+  assert.deepEqual(frame('101'), ['101'], 'only the purse, far from the title');
+  assert.equal(gfx.wantsPaint(), false);
+  listeners.contextrestored();
+  assert.equal(gfx.wantsPaint(), true, 'the blank canvas asks for a frame');
+  assert.deepEqual(frame('101'), ['title', '101'], 'and gets it whole');
+  assert.equal(gfx.wantsPaint(), false);
 });

@@ -13,12 +13,13 @@
   // One draw as the game asked for it, with what painting it needs. Two draws show the same
   // pixels when these fields match (`drawable` is the very bitmap painted: a picture that has
   // just loaded, or was made again, is another draw); its place on the canvas follows from
-  // them (left, top: where a bitmap lands). x0, y0, x1, y1: the pixels it may touch, whole
-  // canvas pixels, once `placed`.
+  // them (left, top: where a bitmap lands; stretched: a bitmap of another size, stretched to
+  // the place). x0, y0, x1, y1: the pixels it may touch, whole canvas pixels, once `placed`.
   function blankDraw() {
     return {
       kind: 0, id: 0, frame: 0, x: 0, y: 0, w: 0, h: 0, alpha: 1, flag: 0, text: '',
-      drawable: null, left: 0, top: 0, placed: false, x0: 0, y0: 0, x1: 0, y1: 0, match: -1,
+      drawable: null, left: 0, top: 0, stretched: false, placed: false, x0: 0, y0: 0, x1: 0,
+      y1: 0, match: -1,
     };
   }
 
@@ -44,6 +45,7 @@
       if (this.count === this.items.length) this.items.push(blankDraw());
       const d = this.items[this.count++];
       d.placed = false;
+      d.stretched = false;
       d.match = -1;
       return d;
     }
@@ -170,7 +172,29 @@
     return painted >= MOST_SHARE * width * height ? null : places;
   }
 
-  const exported = { DrawList, sameDraw, lineUp, placesToPaint };
+  // A bitmap stretched to its place is smoothed from its neighbouring pixels, and the browser
+  // smooths the edge of a cut through one otherwise than it smooths the whole: a place that
+  // reaches into a stretched draw of `draws` takes in all of it. The places to paint then
+  // (see placesToPaint), or null for the whole canvas.
+  function takeInStretched(places, draws, width, height) {
+    if (!places) return null;
+    const grown = places.map((p) => p.slice());
+    for (let changed = true; changed;) {
+      changed = false;
+      for (const p of grown) {
+        for (let i = 0; i < draws.count; ++i) {
+          const d = draws.items[i];
+          if (!d.stretched || d.x1 <= p[0] || d.x0 >= p[2] || d.y1 <= p[1] || d.y0 >= p[3]) continue;
+          if (d.x0 >= p[0] && d.y0 >= p[1] && d.x1 <= p[2] && d.y1 <= p[3]) continue;
+          takeIn(p, [d.x0, d.y0, d.x1, d.y1]);
+          changed = true;
+        }
+      }
+    }
+    return placesToPaint(grown, width, height);
+  }
+
+  const exported = { DrawList, sameDraw, lineUp, placesToPaint, takeInStretched };
   root.Orv = root.Orv || {};
   root.Orv.damage = exported;
   if (typeof module === 'object' && module.exports) module.exports = exported;

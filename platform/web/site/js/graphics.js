@@ -182,6 +182,7 @@
       d.left = mirrored ? Math.round((x + sprite.originX) * s) - w
                         : Math.round((x - sprite.originX) * s);
       d.top = Math.round((y - sprite.originY) * s);
+      d.stretched = bitmap.width !== w || bitmap.height !== h;
       place(d, d.left, d.top, d.left + w, d.top + h);
     }
 
@@ -196,6 +197,7 @@
       const d = this.take(PART, id, frame, x, y, width, 0, 1, 0, '', bitmap);
       d.left = Math.round((x - sprite.originX) * s);
       d.top = Math.round((y - sprite.originY) * s);
+      d.stretched = bitmap.width !== this.widthOf(sprite) || bitmap.height !== this.heightOf(sprite);
       place(d, d.left, d.top, d.left + w, d.top + this.heightOf(sprite));
     }
 
@@ -353,7 +355,9 @@
         if (!d.placed) this.placeWords(d);
         damaged.push([d.x0, d.y0, d.x1, d.y1]);
       }
-      return damage.placesToPaint(damaged, this.canvas.width, this.canvas.height);
+      const { width, height } = this.canvas;
+      return damage.takeInStretched(damage.placesToPaint(damaged, width, height), next, width,
+                                    height);
     }
 
     // The background, then every draw that reaches into x0..x1, y0..y1, in order.
@@ -429,7 +433,8 @@
       if (!this.bannerArt) return;
       const x = Math.round(bx), y = Math.round(by);
       const w = Math.round(bw), h = Math.round(bh);
-      this.take(BANNER, 0, 0, x, y, w, h, 1, 0, '', this.bannerBitmap(w, h));
+      const d = this.take(BANNER, 0, 0, x, y, w, h, 1, 0, '', this.bannerBitmap(w, h));
+      d.stretched = d.drawable !== null && (d.drawable.width !== w || d.drawable.height !== h);
     }
 
     paintBanner(d) {
