@@ -296,8 +296,8 @@
       this.trimCache();
     }
 
-    // Whether the next frame must be painted whatever it holds: a picture this one drew has
-    // not loaded yet, and is drawn once it has come; or the canvas lost what it showed.
+    // Whether the next frame must be painted whatever it holds: a picture this one drew is
+    // still being made, and is drawn once it is there; or the canvas lost what it showed.
     wantsPaint() {
       return this.missing > 0 || this.blank;
     }
