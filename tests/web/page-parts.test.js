@@ -488,12 +488,15 @@ test('large bitmaps stay within one screen\'s worth; every other screen waits as
   const held = gfx.images.held();
   assert.equal(held.large, 2 * one, 'the first two made at full size ahead, within the budget');
   assert.equal(held.previews, 7 * 180 * 320 * 4, 'and a preview of each');
+  // What the canvas shows of each picture (only what changed is painted again).
+  const onCanvas = new Map();
   const show = (...ids) => {
     canvas.ctx.calls.length = 0;
     gfx.beginFrame();
     for (const id of ids) gfx.image(id, 0, 0, 0, 1, 0);
     gfx.endFrame();
-    return canvas.ctx.calls.map((call) => call[0]);
+    for (const [tag] of canvas.ctx.calls) onCanvas.set(tag.split(' ')[0], tag);
+    return ids.map((id) => onCanvas.get(names[id]));
   };
   // A player going round the screens and back to the play screen each time: every first
   // look is at least the preview, the sharp one follows, and the cache never grows past
