@@ -541,6 +541,54 @@
     }
   }
 
+  // The device pixels a shape can touch, [x0, y0, x1, y1]: its outline's points through
+  // `m` (curves lie within their control points, an arc within twice its radius or chord
+  // of its ends), widened by the stroke at a miter's longest and a pixel of smoothing.
+  function deviceBox(outline, m, stroke) {
+    const xs = [], ys = [];
+    const put = (x, y, r = 0) => {
+      for (const [dx, dy] of [[-r, -r], [r, -r], [-r, r], [r, r]]) {
+        xs.push(m[0] * (x + dx) + m[2] * (y + dy) + m[4]);
+        ys.push(m[1] * (x + dx) + m[3] * (y + dy) + m[5]);
+      }
+    };
+    let x = 0, y = 0, sx = 0, sy = 0;
+    for (const seg of outline) {
+      if (seg[0] === 'Z') {
+        x = sx;
+        y = sy;
+      } else if (seg[0] === 'A') {
+        const r = 2 * Math.max(seg[1], seg[2], Math.hypot(seg[6] - x, seg[7] - y));
+        put(x, y, r);
+        put(seg[6], seg[7], r);
+        x = seg[6];
+        y = seg[7];
+      } else if (seg[0] === 'E') {
+        put(seg[1], seg[2], Math.max(seg[3], seg[4]));
+      } else {
+        for (let i = 1; i + 1 < seg.length; i += 2) put(seg[i], seg[i + 1]);
+        x = seg[seg.length - 2];
+        y = seg[seg.length - 1];
+        if (seg[0] === 'M') {
+          sx = x;
+          sy = y;
+        }
+      }
+    }
+    const scale = Math.max(Math.hypot(m[0], m[1]), Math.hypot(m[2], m[3]));
+    const reach = stroke ? (stroke['stroke-width'] / 2) * Math.max(stroke['stroke-miterlimit'], 1.5) : 0;
+    const pad = 2 + reach * scale;
+    return [Math.min(...xs) - pad, Math.min(...ys) - pad, Math.max(...xs) + pad, Math.max(...ys) + pad];
+  }
+
+  // Whole pixels of a box within the picture; the whole picture where there is no box.
+  function clampBox(box, width, height) {
+    const w = Math.ceil(width), h = Math.ceil(height);
+    if (!box) return [0, 0, w, h];
+    return [Math.max(0, Math.floor(box[0])), Math.max(0, Math.floor(box[1])),
+            Math.min(w, Math.ceil(box[2])), Math.min(h, Math.ceil(box[3]))];
+  }
+
   function styleFor(ctx, doc, paint, alpha) {
     if (paint.colour) return cssColour(paint.colour, alpha);
     const g = doc.gradients.get(paint.gradient);
@@ -579,14 +627,20 @@
       const layered = node.opacity < 1 && (node.children ? node.children.length > 0 : !!(fill && stroke));
       if (node.outline === null || (!node.children && !fill && !stroke)) return;
       if (layered) {
-        // Drawn whole on a layer of its own, then put down at its opacity.
-        const layer = this.makeLayer(Math.ceil(this.width), Math.ceil(this.height));
+        // Drawn whole on a layer of its own, then put down at its opacity. A shape's layer
+        // covers only the pixels it can touch: a layer of the whole picture for each of the
+        // market background's dozen see-through shapes took a slow phone a second.
+        const box = node.children ? null : deviceBox(node.outline, m, stroke ? style : null);
+        const [x0, y0, x1, y1] = clampBox(box, this.width, this.height);
+        if (x1 <= x0 || y1 <= y0) return;
+        const layer = this.makeLayer(x1 - x0, y1 - y0);
         const lctx = layer.getContext('2d');
-        this.drawInside(lctx, doc, node, m, style, fill, stroke, 1);
+        const shifted = [m[0], m[1], m[2], m[3], m[4] - x0, m[5] - y0];
+        this.drawInside(lctx, doc, node, shifted, style, fill, stroke, 1);
         ctx.save();
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.globalAlpha = node.opacity;
-        ctx.drawImage(layer, 0, 0);
+        ctx.drawImage(layer, x0, y0);
         ctx.restore();
         layer.width = 0;
         return;
