@@ -6,9 +6,10 @@
 //
 // Memory: small pictures (coins, buttons, the thief) are kept for good once made; large
 // ones (backgrounds, properties, level pictures: more than LARGE_BYTES each) are kept
-// within a budget the page sets (a few screens' worth), those drawn longest ago going first;
-// each large one also keeps a preview of a sixteenth of its pixels, so a screen opened again
-// shows at once while its sharp background is made.
+// within a budget the page sets (one screen's worth), those drawn longest ago going first;
+// each large one also keeps a preview of a sixteenth of its pixels, made ahead, so a screen
+// opened first or again shows at once, a little soft while its sharp background is made
+// (a tenth to a quarter of a second on a slow phone).
 //
 // [SECTION] Store  [SECTION] Makers
 (function (root) {
