@@ -11,6 +11,10 @@
 #include <iostream>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/native/SaveGuard.hpp"
 #include "platform/native/ScriptInput.hpp"
 #include "platform/native/StopSignals.hpp"
@@ -37,6 +41,13 @@ int fail(const std::string& message, int code) {
 
 int main(int argc, char** argv) {
   using namespace orv::desktop;
+#if defined(__GLIBC__)
+  // The large blocks the game takes for a while (an image's pixels, a texture, a track's
+  // samples and its synthesis) go back to the system when freed. By default the allocator
+  // raises this threshold to the largest block freed so far, after which such blocks come
+  // from its heaps and stay counted there, holes and all.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   Options options;
   std::string error;
   if (!parseOptions(argc, argv, options, error)) {
