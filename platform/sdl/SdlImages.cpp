@@ -4,7 +4,7 @@
 #include <iostream>
 #include <iterator>
 
-#include "platform/sdl/ScreenImages.hpp"
+#include "platform/common/ScreenImages.hpp"
 
 namespace orv::desktop {
 

@@ -15,6 +15,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/common/ScreenImages.hpp"
 #include "platform/native/SaveGuard.hpp"
 #include "platform/native/ScriptInput.hpp"
 #include "platform/native/StopSignals.hpp"
@@ -22,7 +23,6 @@
 #include "platform/sdl/ImageRaster.hpp"
 #include "platform/sdl/Options.hpp"
 #include "platform/sdl/Paths.hpp"
-#include "platform/sdl/ScreenImages.hpp"
 #include "platform/sdl/SdlApp.hpp"
 #include "platform/sdl/WindowIcon.hpp"
 
@@ -41,6 +41,8 @@ int fail(const std::string& message, int code) {
 
 int main(int argc, char** argv) {
   using namespace orv::desktop;
+  using orv::kFirstScreenImages;
+  using orv::kScreenImages;
 #if defined(__GLIBC__)
   // The large blocks the game takes for a while (an image's pixels, a texture, a track's
   // samples and its synthesis) go back to the system when freed. By default the allocator

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/common/HouseBannerArt.hpp"
+#include "platform/common/ScreenImages.hpp"
 #include "platform/web/JsBridge.hpp"
 
 namespace orv {
@@ -17,6 +18,9 @@ void WebApp::start() {
     const SpriteInfo& s = kSprites[i];
     orv_gfx_define_sprite(static_cast<int>(i), s.name.data(), static_cast<int>(s.name.size()),
                           s.width, s.height, s.originX, s.originY, s.frames);
+  }
+  for (const ScreenImage& image : kScreenImages) {
+    orv_gfx_ahead(static_cast<int>(image.sprite), image.frame);
   }
   for (int slot = 0; slot < kFontSlotCount; ++slot) {
     orv_gfx_define_font(slot, kFontSlots[slot].sizePx, kFontSlots[slot].bold ? 1 : 0);

@@ -3,10 +3,12 @@
 
 What a phone downloads on its first visit: every file the page fetches (the page, its
 scripts, the game's code, every image, the manifest and icons) and the service worker,
-which then keeps them all (files.js names them). Counted gzip-compressed, or with --served
-as the server at URL sends each file to a browser that takes brotli and gzip (the bytes of
-the body on the wire). Prints one line per kind of file and the largest files, and the
-total against the budget (300 KB unless given); exits 1 when the total is over it.
+which then keeps them all (files.js names them). Counted as a server that sends the .gz
+twins sends them to a browser that takes gzip alone, or with --served as the server at URL
+sends each file to a browser that takes brotli and gzip (the bytes of the body on the
+wire). Prints one line per kind of file, the largest files and the files the first visit
+leaves out, and the total against the budget (unless given: 220 KB as served, 400 KB gzip);
+exits 1 when the total is over it.
 """
 
 import gzip
@@ -15,6 +17,13 @@ import re
 import sys
 import urllib.request
 from pathlib import Path
+
+# What a first visit may download, in KB: as a browser that takes brotli gets it (--served),
+# and as one that takes gzip alone.
+SERVED_BUDGET_KB = 220
+GZIP_BUDGET_KB = 400
+# Made beside each text file for the server, never asked for by name.
+TWINS = ('.gz', '.br')
 
 
 def kind(name: str) -> str:
@@ -36,16 +45,30 @@ def gzip_size(raw: bytes) -> int:
     return len(gzip.compress(raw, compresslevel=9, mtime=0))
 
 
-def first_load(site: Path) -> dict:
-    """Every file of the first visit: name -> (raw bytes, gzip bytes)."""
+def first_visit(site: Path) -> list:
+    """The names of every file of the first visit: what the worker keeps, and the worker."""
     listing = (site / 'files.js').read_text(encoding='utf-8')
     files = json.loads(re.search(r'=\s*(\{.*\});', listing, re.S).group(1))['cache']
-    names = sorted({'index.html' if f == './' else f for f in files} | {'sw.js'})
+    return sorted({'index.html' if f == './' else f for f in files} | {'sw.js'})
+
+
+def first_load(site: Path) -> dict:
+    """Every file of the first visit: name -> (raw bytes, bytes sent to a gzip browser):
+    its .gz twin where the site has one, else the file as it is."""
     sizes = {}
-    for name in names:
-        raw = (site / name).read_bytes()
-        sizes[name] = (len(raw), gzip_size(raw))
+    for name in first_visit(site):
+        raw = (site / name).stat().st_size
+        twin = site / (name + '.gz')
+        sizes[name] = (raw, twin.stat().st_size if twin.is_file() else raw)
     return sizes
+
+
+def left_out(site: Path) -> dict:
+    """The site's files that a first visit does not download: name -> raw bytes."""
+    visit = set(first_visit(site))
+    return {p.relative_to(site).as_posix(): p.stat().st_size for p in sorted(site.rglob('*'))
+            if p.is_file() and p.suffix not in TWINS
+            and p.relative_to(site).as_posix() not in visit}
 
 
 def served(site: Path, url: str) -> dict:
@@ -67,7 +90,7 @@ def main() -> int:
         url = args[at + 1]
         del args[at:at + 2]
     site = Path(args[0])
-    budget_kb = float(args[1]) if len(args) > 1 else 300
+    budget_kb = float(args[1]) if len(args) > 1 else SERVED_BUDGET_KB if url else GZIP_BUDGET_KB
     sizes = served(site, url) if url else first_load(site)
     sent = 'sent KB' if url else 'gzip KB'
 
@@ -85,6 +108,11 @@ def main() -> int:
     print(f'largest files ({sent}):')
     for name, (_, packed) in sorted(sizes.items(), key=lambda kv: -kv[1][1])[:8]:
         print(f'  {packed / 1024:8.1f}  {name}')
+    later = left_out(site)
+    if later:
+        print('not in the first visit (raw KB; fetched only when asked for):')
+        for name, raw in later.items():
+            print(f'  {raw / 1024:8.1f}  {name}')
     verdict = 'within' if total / 1024 <= budget_kb else 'OVER'
     how = f'as {url} sends it' if url else 'gzip'
     print(f'first load: {total / 1024:.1f} KB {how}, {verdict} the budget of {budget_kb:g} KB')

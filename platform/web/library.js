@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
   orv_gfx_define_font: function (slot, sizePx, bold) {
     OrvPage.gfx.defineFont(slot, sizePx, bold !== 0);
   },
+  orv_gfx_ahead: function (sprite, frame) { OrvPage.gfx.ahead(sprite, frame); },
   orv_gfx_image: function (sprite, frame, x, y, alpha, mirrored) {
     OrvPage.gfx.image(sprite, frame, x, y, alpha, mirrored !== 0);
   },

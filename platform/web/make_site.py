@@ -2,9 +2,11 @@
 """Assembles the web site: make_site.py REPO BUILD_DIR SITE_DIR
 
 Copies the page (platform/web/site), the built orvanelle.js/.wasm and every image of
-assets/images into SITE_DIR, rasterizes the home-screen icons, and writes files.js: the
-images the page loads, every file the service worker keeps for offline play, the hashed
-name of each code file, and a version made from their contents.
+assets/images into SITE_DIR, rasterizes the home-screen icons, makes the icons and scripts
+as small as they can be sent (shrink.py, which keeps what it made in BUILD_DIR/site-cache
+for the next build), and writes files.js: the images the page loads, every file the service
+worker keeps for offline play, the hashed name of each code file, and a version made from
+their contents.
 
 The code files (js/*.js, orvanelle*.js/.wasm) are named by their content's hash
 (name.0123456789.js), so a server may let browsers keep them for good and a new version
@@ -12,7 +14,6 @@ never meets an old copy; the page, files.js and sw.js keep their names. Every te
 gets a .gz and a .br beside it, for a server to send as they are (platform/web/nginx).
 """
 
-import gzip
 import hashlib
 import json
 import shutil
@@ -22,15 +23,17 @@ import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+from shrink import Shrinker, minify_js, precompress, shrink_pngs
+
 ICON_SIZES = (192, 512)
 SVG_NS = 'http://www.w3.org/2000/svg'
-# The service worker script is fetched by the browser itself, never from the cache.
-NOT_CACHED = {'sw.js'}
+# Not kept by the service worker: its own script, which the browser fetches itself, never
+# from the cache; and the largest icon, which only a browser installing the game on a home
+# screen asks for (the page never shows it, and the game plays offline without it).
+NOT_CACHED = {'sw.js', 'icon-512.png'}
 # Named by content: everything the page and the worker load by name through files.js.
 HASHED_SUFFIXES = ('.js', '.wasm')
 KEEP_NAMES = {'sw.js', 'files.js'}
-# Sent compressed; images of other kinds (png) are compressed already.
-COMPRESSED_SUFFIXES = ('.html', '.js', '.wasm', '.svg', '.webmanifest')
 
 
 def icon_source(repo: Path) -> Path:
@@ -74,8 +77,8 @@ def make_icons(repo: Path, site: Path) -> Path:
     return source
 
 
-# The pictures a new game's first frame draws: fetched from the page's head and decoded while
-# the game's code compiles, so the first frame does not wait for them.
+# The pictures a new game's first frame draws: the image worker reads them while the game's
+# code compiles, so the first frame does not wait for them.
 FIRST_SCREEN_IMAGES = ['spr_bgPlay', 'spr_bank1', 'spr_fiver0', 'spr_fiver1', 'spr_button20',
                        'spr_button21', 'spr_button22', 'spr_exit', 'spr_quit', 'banner']
 
@@ -87,21 +90,6 @@ def content_name(site: Path, name: str) -> str:
     hashed = path.with_name(f'{path.stem}.{digest}{path.suffix}')
     path.rename(hashed)
     return hashed.relative_to(site).as_posix()
-
-
-def precompress(site: Path) -> None:
-    """name.gz and name.br beside each text file, where they are smaller."""
-    for path in sorted(site.rglob('*')):
-        if not path.is_file() or path.suffix not in COMPRESSED_SUFFIXES:
-            continue
-        raw = path.read_bytes()
-        packed = gzip.compress(raw, compresslevel=9, mtime=0)
-        if len(packed) < len(raw):
-            path.with_name(path.name + '.gz').write_bytes(packed)
-        br = path.with_name(path.name + '.br')
-        subprocess.run(['brotli', '--best', '--force', f'--output={br}', str(path)], check=True)
-        if br.stat().st_size >= len(raw):
-            br.unlink()
 
 
 def main() -> int:
@@ -123,12 +111,11 @@ def main() -> int:
                     str(repo / 'assets' / 'icon-maskable.svg'),
                     '-o', str(site / 'icon-maskable-192.png')], check=True)
     shutil.copy2(repo / 'assets' / 'rotate.svg', site / 'rotate.svg')
+    shrinker = Shrinker(build / 'site-cache')
+    shrink_pngs(shrinker, sorted(site.glob('*.png')))
+    minify_js(shrinker, sorted(site.rglob('*.js')))
     first = [name for name in FIRST_SCREEN_IMAGES if name in images]
     index = site / 'index.html'
-    index.write_text(index.read_text(encoding='utf-8').replace(
-        '<!-- first-screen-images -->\n',
-        ''.join(f'<link rel="preload" href="images/{n}.svg" as="image">\n' for n in first)),
-        encoding='utf-8')
 
     names = {}
     for path in sorted(site.rglob('*')):
@@ -150,8 +137,9 @@ def main() -> int:
     (site / 'files.js').write_text(
         '// Made with the site: the images to load, the files to keep offline, the code files\'\n'
         '// names.\n'
-        f'self.OrvFiles = {json.dumps(listing, indent=1)};\n', encoding='utf-8')
-    precompress(site)
+        f'self.OrvFiles = {json.dumps(listing, separators=(",", ":"))};\n', encoding='utf-8')
+    precompress(shrinker, site)
+    shrinker.prune()
     print(f'site: {site} ({len(cache)} files, {len(images)} images, icon from '
           f'{source.relative_to(repo)})')
     return 0

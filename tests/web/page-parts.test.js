@@ -11,6 +11,7 @@ const js = (name) => require(path.join(__dirname, '../../platform/web/site/js', 
 const { GameAudio } = js('audio.js');
 const { SaveStore } = js('storage.js');
 const { CanvasGraphics } = js('graphics.js');
+const { ImageStore } = js('images.js');
 
 // [SECTION] Sound voices
 
@@ -207,42 +208,166 @@ function countingCanvas() {
   return { width: 720, height: 1280, getContext: () => ctx, ctx };
 }
 
-test('a frame whose pictures were still loading asks to be painted again until they are there', () => {
+// Makes the store's bitmaps when the test says: `jobs` lists what was asked for, in order.
+class HandMaker {
+  constructor() {
+    this.jobs = [];
+  }
+  attach(store) { this.store = store; }
+  read() {}
+  make(job) { this.jobs.push(job); }
+  // Finishes the oldest job (or fails it); its bitmap says what it was made as.
+  finish(failed = false) {
+    const job = this.jobs.shift();
+    if (failed) this.store.failed(job);
+    else this.store.finished(job, { width: job.width, height: job.height, tag: `${job.name} ${job.kind}`, close() { this.closed = true; } });
+    return job;
+  }
+}
+
+function handGraphics(canvas) {
+  const maker = new HandMaker();
+  const gfx = new CanvasGraphics(canvas, new ImageStore(maker));
+  return { gfx, maker };
+}
+
+test('a frame whose pictures are still being made asks to be painted again until they are there', () => {
   const canvas = countingCanvas();
-  const images = new Map();
-  const bitmap = (w, h) => ({ width: w, height: h, getContext: () => ({ drawImage() {} }) });
-  const gfx = new CanvasGraphics(canvas, images, bitmap);
+  const { gfx, maker } = handGraphics(canvas);
   gfx.defineSprite(0, 'spr_bank1', 10, 10, 5, 5, 1);
+  gfx.resize(720, 1280, 1);
   const frame = () => {
     gfx.beginFrame();
     gfx.image(0, 0, 50, 50, 1, 0);
     gfx.endFrame();
   };
   frame();
+  frame();
   assert.equal(gfx.missing, 1);
   assert.equal(canvas.ctx.drawn, 0);
-  assert.equal(gfx.wantsPaint(), true, 'the picture is still loading');
-  images.set('spr_bank1', { width: 10, height: 10 });  // it has loaded
+  assert.equal(gfx.wantsPaint(), true, 'the picture is still being made');
+  assert.equal(maker.jobs.length, 1, 'asked for once, however often drawn');
+  maker.finish();
   frame();
   assert.equal(canvas.ctx.drawn, 1, 'the same draws, painted now that the picture is there');
   assert.equal(gfx.wantsPaint(), false);
-  assert.equal(gfx.paints, 2);
+  assert.equal(gfx.paints, 3);
+});
+
+test('a picture that fails draws nothing for good and is not waited for', () => {
+  const canvas = countingCanvas();
+  const { gfx, maker } = handGraphics(canvas);
+  gfx.defineSprite(0, 'spr_broken', 10, 10, 0, 0, 1);
+  gfx.resize(720, 1280, 1);
+  gfx.beginFrame();
+  gfx.image(0, 0, 50, 50, 1, 0);
+  maker.finish(true);
+  gfx.beginFrame();
+  gfx.image(0, 0, 50, 50, 1, 0);
+  assert.equal(gfx.wantsPaint(), false);
+  assert.equal(maker.jobs.length, 0, 'never asked for again');
+  assert.equal(canvas.ctx.drawn, 0);
+});
+
+// A canvas that keeps each drawImage's arguments.
+function recordingCanvas(width, height) {
+  const calls = [];
+  const ctx = { calls };
+  for (const name of ['setTransform', 'fillRect', 'strokeRect']) ctx[name] = () => {};
+  ctx.drawImage = (img, ...args) => calls.push([img.tag, ...args]);
+  ctx.fillText = () => {};
+  return { width, height, getContext: () => ctx, ctx };
+}
+
+test('after a resize the old bitmap is stretched to the new size until the new one is made', () => {
+  const canvas = recordingCanvas(720, 1280);
+  const { gfx, maker } = handGraphics(canvas);
+  gfx.defineSprite(0, 'spr_money1', 100, 50, 0, 0, 1);
+  gfx.resize(720, 1280, 1);
+  const frame = () => {
+    canvas.ctx.calls.length = 0;
+    gfx.beginFrame();
+    gfx.image(0, 0, 10, 20, 1, 0);
+    gfx.imagePart(0, 0, 50, 10, 20);
+    gfx.endFrame();
+    return canvas.ctx.calls.slice();
+  };
+  frame();
+  maker.finish();
+  assert.deepEqual(frame(), [['spr_money1 full', 10, 20, 100, 50],
+                             ['spr_money1 full', 0, 0, 50, 50, 10, 20, 50, 50]]);
+  gfx.resize(1440, 2560, 2);
+  assert.deepEqual(frame(), [['spr_money1 full', 20, 40, 200, 100],
+                             ['spr_money1 full', 0, 0, 50, 50, 20, 40, 100, 100]],
+                   'the old bitmap, stretched: its left half for the left half');
+  assert.equal(gfx.wantsPaint(), true);
+  const job = maker.finish();
+  assert.deepEqual([job.width, job.height], [200, 100]);
+  assert.deepEqual(frame()[0], ['spr_money1 full', 20, 40, 200, 100]);
+  assert.equal(gfx.wantsPaint(), false);
+});
+
+test('images are made in the game\'s order ahead, and one a frame waits for goes first', () => {
+  const canvas = recordingCanvas(720, 1280);
+  const { gfx, maker } = handGraphics(canvas);
+  ['spr_a', 'spr_b', 'spr_c', 'spr_d'].forEach((name, id) => gfx.defineSprite(id, name, 10, 10, 0, 0, 1));
+  gfx.ahead(0, 0);
+  gfx.ahead(1, 0);
+  gfx.ahead(2, 0);
+  gfx.resize(720, 1280, 1);
+  gfx.beginFrame();
+  gfx.image(3, 0, 0, 0, 1, 0);  // not in the list
+  gfx.image(2, 0, 0, 0, 1, 0);  // later in the list
+  gfx.endFrame();
+  const order = [];
+  while (maker.jobs.length) order.push(maker.finish().name);
+  assert.deepEqual(order, ['spr_a', 'spr_d', 'spr_c', 'spr_b'],
+                   'the first in hand, then what the frame waits for, then the rest');
+});
+
+test('large bitmaps stay within their budget, leaving previews; none the frame draws goes', () => {
+  // One background is 720 x 1280 x 4 bytes here; the budget is five and a half of them.
+  const canvas = recordingCanvas(720, 1280);
+  const { gfx, maker } = handGraphics(canvas);
+  const names = ['spr_bgPlay', 'spr_bgUpgrade', 'spr_bgAuction', 'spr_bgLotto', 'spr_bgOther',
+                 'spr_bank9', 'spr_bank10'];
+  names.forEach((name, id) => gfx.defineSprite(id, name, 720, 1280, 0, 0, 1));
+  names.forEach((name, id) => gfx.ahead(id, 0));
+  gfx.resize(720, 1280, 1);
+  while (maker.jobs.length) maker.finish();
+  const one = 720 * 1280 * 4;
+  const held = gfx.images.held();
+  assert.equal(held.large, 5 * one, 'five made at full size ahead, within the budget');
+  assert.equal(held.previews, 7 * 180 * 320 * 4, 'and a preview of each');
+  const show = (id) => {
+    canvas.ctx.calls.length = 0;
+    gfx.beginFrame();
+    gfx.image(id, 0, 0, 0, 1, 0);
+    gfx.endFrame();
+    return canvas.ctx.calls[0];
+  };
+  for (let id = 1; id < 5; ++id) show(id);
+  assert.deepEqual(show(6), ['spr_bank10 preview', 0, 0, 720, 1280], 'the preview, stretched');
+  maker.finish();
+  assert.deepEqual(show(6), ['spr_bank10 full', 0, 0, 720, 1280]);
+  assert.ok(gfx.images.held().large <= 5.5 * one);
+  assert.deepEqual(show(0), ['spr_bgPlay preview', 0, 0, 720, 1280], 'the one drawn longest ago went');
+  assert.deepEqual(show(1), ['spr_bgUpgrade full', 0, 0, 720, 1280], 'the others stay');
+  maker.finish();
+  assert.deepEqual(show(0), ['spr_bgPlay full', 0, 0, 720, 1280]);
+  assert.deepEqual(show(6), ['spr_bank10 full', 0, 0, 720, 1280], 'the last frame\'s picture stays');
+  assert.deepEqual(show(2), ['spr_bgAuction preview', 0, 0, 720, 1280]);
 });
 
 test('the house banner fills the banner exactly, its picture made once per size', () => {
   const calls = [];
   const ctx = {};
   for (const name of ['setTransform', 'fillRect', 'strokeRect']) ctx[name] = () => {};
-  ctx.drawImage = (img, x, y) => calls.push(['image', img.tag, img.width, img.height, x, y]);
+  ctx.drawImage = (img, x, y, w, h) => calls.push(['image', img.tag, img.width, img.height, x, y, w, h]);
   ctx.fillText = (text, x, y) => calls.push(['text', text, x, y, ctx.font]);
   const canvas = { width: 1170, height: 2080, getContext: () => ctx };
-  const images = new Map();
-  let made = 0;
-  const bitmap = (w, h) => {
-    made += 1;
-    return { width: w, height: h, tag: 'art', getContext: () => ({ drawImage() {} }) };
-  };
-  const gfx = new CanvasGraphics(canvas, images, bitmap);
+  const maker = new HandMaker();
+  const gfx = new CanvasGraphics(canvas, new ImageStore(maker));
   gfx.resize(1170, 2080, 3);
   // As the game describes it (platform/common/HouseBannerArt.hpp).
   gfx.defineBanner('banner', 640, 'rgb(43,35,64)', 'rgb(255,243,200)');
@@ -259,9 +384,10 @@ test('the house banner fills the banner exactly, its picture made once per size'
   assert.equal(gfx.missing, 1, 'the picture is asked for');
   assert.equal(gfx.wantsPaint(), true);
   assert.equal(first.filter((c) => c[0] === 'image').length, 0);
-  images.set('banner', { width: 640, height: 100 });
+  assert.deepEqual(maker.jobs.map((j) => [j.name, j.width, j.height]), [['banner', 960, 150]]);
+  maker.finish();
   const drawn = paint(105, 1930, 960, 150);
-  assert.deepEqual(drawn[0], ['image', 'art', 960, 150, 105, 1930], 'made at the banner\'s size');
+  assert.deepEqual(drawn[0], ['image', 'banner full', 960, 150, 105, 1930, 960, 150], 'made at the banner\'s size');
   const texts = drawn.filter((c) => c[0] === 'text');
   assert.equal(texts.length, 2, 'the name and the line');
   assert.equal(texts[0][1], 'Orvanelle');
@@ -269,8 +395,11 @@ test('the house banner fills the banner exactly, its picture made once per size'
     assert.ok(x > 105 && x < 105 + 960 / 2 && y > 1930 && y < 2080, `words on the banner: ${x},${y}`);
   }
   paint(105, 1930, 960, 150);
-  assert.equal(made, 1, 'the same size: the same picture');
+  assert.equal(maker.jobs.length, 0, 'the same size: the same picture');
   const denser = paint(140, 2573, 1280, 200);
-  assert.deepEqual(denser[0], ['image', 'art', 1280, 200, 140, 2573]);
-  assert.equal(made, 2);
+  assert.deepEqual(denser[0], ['image', 'banner full', 960, 150, 140, 2573, 1280, 200],
+                   'the old picture stretched while the new size is made');
+  assert.equal(maker.jobs.length, 1);
+  maker.finish();
+  assert.deepEqual(paint(140, 2573, 1280, 200)[0], ['image', 'banner full', 1280, 200, 140, 2573, 1280, 200]);
 });

@@ -7,8 +7,10 @@ const steps = (page) => hook(page, () => window.orvanelle.steps());
 const gold = (page) => hook(page, () => window.orvanelle.get('gold'));
 const room = (page) => hook(page, () => window.orvanelle.room());
 
+// The game runs and its canvas is on (with its first frame whose pictures are all made).
 async function waitForGame(page) {
-  await page.waitForFunction(() => window.orvanelle && window.orvanelle.steps() > 3, null,
+  await page.waitForFunction(() => window.orvanelle && window.orvanelle.steps() > 3 &&
+                                   !document.getElementById('play').hidden, null,
                              { timeout: 20000 });
 }
 

@@ -9,34 +9,46 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { launchPhone } = require('./browser.js');
 
-const GRAPHICS_JS = path.join(__dirname, '../../../platform/web/site/js/graphics.js');
+const SITE_JS = path.join(__dirname, '../../../platform/web/site/js');
+const PAGE_PARTS = ['svg-paint.js', 'images.js', 'graphics.js'];
 
 // 40 x 20 layout pixels: the left half red, the right half blue.
 const SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">' +
             '<rect width="20" height="20" fill="#ff0000"/>' +
             '<rect x="20" width="20" height="20" fill="#0000ff"/></svg>';
 
-// Runs in the page: draws as `scene` says on a canvas `scale` times the layout's size and
-// returns the colour at each probe (layout pixels) as 'r,g,b'.
+// Runs in the page: draws as `scene` says on a canvas `scale` times the layout's size, once
+// the pictures it draws are made (on this thread, by the game's own painter), and returns
+// the colour at each probe (layout pixels) as 'r,g,b'.
 async function draw(page, scale, scene, probes) {
   return page.evaluate(async ({ svg, scale, scene, probes }) => {
-    const img = new Image();
-    img.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
-    await img.decode();
-    const canvas = document.createElement('canvas');
-    const gfx = new window.Orv.CanvasGraphics(canvas, new Map([['spr_flag', img]]), (w, h) => {
+    const makeCanvas = (w, h) => {
       const c = document.createElement('canvas');
       c.width = w;
       c.height = h;
       return c;
-    });
+    };
+    const fetchText = (name) => {
+      if (name !== 'spr_flag') throw new Error(`${name}.svg is not there`);
+      return svg;
+    };
+    const canvas = document.createElement('canvas');
+    const store = new window.Orv.ImageStore(new window.Orv.ThreadMaker(fetchText, makeCanvas));
+    const gfx = new window.Orv.CanvasGraphics(canvas, store);
     gfx.defineSprite(0, 'spr_flag', 40, 20, 10, 5, 1);
     gfx.defineSprite(1, 'spr_missing', 40, 20, 0, 0, 1);
     gfx.defineFont(0, 34, true);
     gfx.resize(720 * scale, 1280 * scale, scale);
-    gfx.beginFrame();
-    for (const [op, ...args] of scene) gfx[op](...args);
-    gfx.endFrame();
+    const frame = () => {
+      gfx.beginFrame();
+      for (const [op, ...args] of scene) gfx[op](...args);
+      gfx.endFrame();
+    };
+    frame();
+    for (let i = 0; i < 100 && gfx.wantsPaint(); ++i) {
+      await new Promise((done) => setTimeout(done, 10));
+      frame();
+    }
     const ctx = canvas.getContext('2d');
     return probes.map(([x, y]) => {
       const d = ctx.getImageData(Math.floor(x * scale), Math.floor(y * scale), 1, 1).data;
@@ -53,7 +65,9 @@ test('images land by their origin, mirrored, faded and cut, at any scale', async
   const { browser, context } = await launchPhone();
   const page = await context.newPage();
   await page.setContent('<!doctype html><body></body>');
-  await page.addScriptTag({ content: fs.readFileSync(GRAPHICS_JS, 'utf8') });
+  for (const part of PAGE_PARTS) {
+    await page.addScriptTag({ content: fs.readFileSync(path.join(SITE_JS, part), 'utf8') });
+  }
   try {
     for (const scale of [1, 3]) {
       await t.test(`at ${scale} device pixels to one`, async () => {
@@ -90,7 +104,8 @@ test('images land by their origin, mirrored, faded and cut, at any scale', async
     await t.test('a text is black, centred on x, its middle on y', async () => {
       const dark = await page.evaluate(async () => {
         const canvas = document.createElement('canvas');
-        const gfx = new window.Orv.CanvasGraphics(canvas, new Map(), () => null);
+        const gfx = new window.Orv.CanvasGraphics(canvas, new window.Orv.ImageStore(
+          new window.Orv.ThreadMaker(() => '', () => null)));
         gfx.defineFont(0, 34, true);
         gfx.resize(720, 1280, 1);
         gfx.beginFrame();

@@ -4,9 +4,12 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
+const { spawnSync } = require('node:child_process');
 const { serveSite } = require('./serve.js');
-const { SITE } = require('./places.js');
+const { REPO, SITE } = require('./places.js');
 
 test('each file is sent compressed, typed, and cached as its name allows', async () => {
   global.self = global;
@@ -40,5 +43,58 @@ test('each file is sent compressed, typed, and cached as its name allows', async
     assert.equal(old.status, 404, 'a code file of another build is not there');
   } finally {
     await site.close();
+  }
+});
+
+test('the first visit, as the server sends it, stays within its budget', async () => {
+  const site = await serveSite(SITE);
+  try {
+    const report = spawnSync('python3', [path.join(REPO, 'platform/web/first_load_size.py'),
+                                         SITE, '--served', site.url], { encoding: 'utf8' });
+    assert.equal(report.status, 0, report.stdout + report.stderr);
+    assert.match(report.stdout, /within the budget of 220 KB/);
+  } finally {
+    await site.close();
+  }
+});
+
+// Width and height from a PNG's header.
+function pngSize(bytes) {
+  assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG');
+  return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+}
+
+test('the installed game\'s icons are the game\'s icon, at their sizes', async () => {
+  const manifest = JSON.parse(fs.readFileSync(path.join(SITE, 'manifest.webmanifest'), 'utf8'));
+  const html = fs.readFileSync(path.join(SITE, 'index.html'), 'utf8');
+  const linked = [...html.matchAll(/<link rel="(?:icon|apple-touch-icon)" href="([^"]+)"/g)]
+    .map((m) => ({ src: m[1], sizes: '192x192', purpose: 'any' }));
+  assert.equal(linked.length, 2, 'the page names its tab icon and its home-screen icon');
+  const art = { any: 'assets/icon.svg', maskable: 'assets/icon-maskable.svg' };
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'orvanelle-icons-'));
+  const site = await serveSite(SITE);
+  try {
+    for (const icon of [...manifest.icons, ...linked]) {
+      const r = await fetch(site.url + icon.src);
+      assert.equal(r.status, 200, icon.src);
+      assert.equal(r.headers.get('content-type'), icon.type || 'image/png', icon.src);
+      const bytes = Buffer.from(await r.arrayBuffer());
+      assert.equal(pngSize(bytes), icon.sizes, icon.src);
+      // Made small, the icon still looks as its art drawn afresh at that size.
+      const [w, h] = icon.sizes.split('x');
+      const fresh = path.join(work, 'fresh.png');
+      const sent = path.join(work, 'sent.png');
+      fs.writeFileSync(sent, bytes);
+      spawnSync('rsvg-convert', ['-w', w, '-h', h, '-o', fresh,
+                                 path.join(REPO, art[icon.purpose])], { stdio: 'inherit' });
+      const compare = spawnSync('compare', ['-metric', 'PSNR', fresh, sent, 'null:'],
+                                { encoding: 'utf8' });
+      const said = compare.stderr.trim();
+      const psnr = said === 'inf' ? Infinity : Number(said);  // inf: the very same pixels
+      assert.ok(psnr >= 42, `${icon.src}: ${said} dB against its art`);
+    }
+  } finally {
+    await site.close();
+    fs.rmSync(work, { recursive: true, force: true });
   }
 });

@@ -1,12 +1,13 @@
 // Drawing on the game canvas. Positions come in layout pixels (720 x 1280) and are scaled
 // to the canvas's drawing buffer, which has the device's pixel density, so everything is
-// sharp. Each image (an SVG) is rasterized once for the size it is drawn at into a bitmap
-// of its own, and then only copied: no SVG is drawn per frame. A missing image draws
-// nothing. Texts are black, in a Korean font stack that starts with NanumGothic.
+// sharp. Each image (an SVG) is drawn as a bitmap made for the size it is drawn at, away
+// from the frames (images.js); until that bitmap is there a stand-in is stretched to the
+// size (another size's bitmap, a preview), and an image with nothing made yet draws nothing.
+// Texts are black, in a Korean font stack that starts with NanumGothic.
 //
 // The game calls for a frame only when its picture differs from the one on the canvas (the
 // game's C++ keeps the last frame's draws and compares); a frame that drew a picture still
-// loading asks for the next one to be painted too (wantsPaint).
+// being made asks for the next one to be painted too (wantsPaint).
 (function (root) {
   'use strict';
 
@@ -15,29 +16,31 @@
                      '"Malgun Gothic", sans-serif';
   // Behind the screen's own background picture; light, as the texts are black.
   const BACKGROUND = '#f4efe4';
+  // The large bitmaps kept (backgrounds, properties, level pictures), in canvases' worth:
+  // every screen's background (five), a property and a level picture. Fewer sends a player
+  // who goes round the screens through a background made again on every visit (a preview
+  // stretched meanwhile, 50-80 ms frames on a slow phone); more holds what no screen shows.
+  const LARGE_BITMAPS_IN_CANVASES = 5.5;
 
   class CanvasGraphics {
-    // `images` maps a file name without ".svg" (spr_bank1, spr_thief_0) to a loaded image,
-    // or to null once it failed to load; `makeBitmap(w, h)` makes an offscreen canvas.
-    constructor(canvas, images, makeBitmap) {
+    // `images` (an ImageStore, images.js) makes the bitmaps of the pictures by file name
+    // without ".svg" (spr_bank1, spr_thief_0).
+    constructor(canvas, images) {
       this.canvas = canvas;
       this.ctx = canvas.getContext('2d', { alpha: false });
       this.images = images;
-      this.makeBitmap = makeBitmap;
       this.sprites = [];
+      this.aheadList = [];  // [sprite id, frame] in the order to make them ahead
       this.fonts = [];
       this.scale = 1;
       this.density = 1;
       this.frameNo = 0;
-      this.cachedPixels = 0;
-      // The house banner (defineBanner) and its picture at the banner's size.
+      // The house banner (defineBanner); its picture is made at the banner's size.
       this.bannerArt = null;
-      this.bannerBitmapMade = null;
       this.lastBanner = null;  // where the last frame painted it
       this.state = {};
-      // Images asked for in this frame that have not loaded yet, and who hears of each.
+      // Images drawn in this frame whose bitmap for this size is not made yet.
       this.missing = 0;
-      this.onMissing = null;
       this.paints = 0;  // frames painted, for tests and measurements
     }
 
@@ -47,22 +50,34 @@
       for (let f = 0; frames > 1 && f < frames; ++f) files.push(`${name}_${f}`);
       this.sprites[id] = {
         name, width, height, originX, originY,
-        frames: files.map((file) => ({ file, image: this.images.get(file) || null,
-                                       bitmap: null, scale: 0, lastUsed: 0 })),
+        frames: files.map((file) => ({ file })),
       };
+    }
+
+    // One image to make ahead of being drawn, in the order the game lists them.
+    ahead(id, frame) {
+      this.aheadList.push([id, frame]);
     }
 
     defineFont(slot, sizePx, bold) {
       this.fonts[slot] = { sizePx, bold, css: '' };
     }
 
-    // The drawing buffer changed size: every bitmap is made again at its new size when it
-    // is next drawn.
+    // The drawing buffer changed size: every bitmap is made again at its new size, those
+    // drawn first, then the list made ahead, in its order.
     resize(width, height, density) {
       this.canvas.width = width;
       this.canvas.height = height;
       this.scale = width / LAYOUT_WIDTH;
       this.density = density;
+      this.images.budget = LARGE_BITMAPS_IN_CANVASES * width * height * 4;
+      const jobs = [];
+      for (const [id, frame] of this.aheadList) {
+        const sprite = this.sprites[id];
+        const entry = sprite && sprite.frames[frame];
+        if (entry) jobs.push({ name: entry.file, width: this.widthOf(sprite), height: this.heightOf(sprite) });
+      }
+      this.images.ahead(jobs);
       for (const font of this.fonts) {
         if (font) font.css = '';
       }
@@ -71,54 +86,32 @@
 
     // [SECTION] Bitmaps
 
+    widthOf(sprite) {
+      return Math.max(1, Math.round(sprite.width * this.scale));
+    }
+
+    heightOf(sprite) {
+      return Math.max(1, Math.round(sprite.height * this.scale));
+    }
+
+    // The bitmap to draw for a sprite's frame, to be drawn at widthOf x heightOf: the one
+    // made for this size, a stand-in of another size while that one is made, or null while
+    // nothing is there (and for good where the picture failed).
     bitmapOf(sprite, frame) {
       const entry = sprite.frames[frame];
       if (!entry) return null;
-      // Images load while the game runs: one that has come since is taken up now.
-      if (!entry.image) entry.image = this.images.get(entry.file) || null;
-      if (!entry.image) {
-        // One that failed to load is in the map as null and draws nothing, for good.
-        if (this.images.has(entry.file)) return null;
-        this.missing += 1;
-        if (this.onMissing) this.onMissing(entry.file);
-        return null;
-      }
-      entry.lastUsed = this.frameNo;
-      if (entry.bitmap && entry.scale === this.scale) return entry.bitmap;
-      this.drop(entry);
-      const w = Math.max(1, Math.round(sprite.width * this.scale));
-      const h = Math.max(1, Math.round(sprite.height * this.scale));
-      const bitmap = this.makeBitmap(w, h);
-      bitmap.getContext('2d').drawImage(entry.image, 0, 0, w, h);
-      entry.bitmap = bitmap;
-      entry.scale = this.scale;
-      this.cachedPixels += w * h;
-      return bitmap;
+      return this.bitmapAt(entry.file, this.widthOf(sprite), this.heightOf(sprite));
     }
 
-    drop(entry) {
-      if (!entry.bitmap) return;
-      this.cachedPixels -= entry.bitmap.width * entry.bitmap.height;
-      entry.bitmap.width = 0;  // hands the memory back at once
-      entry.bitmap = null;
+    bitmapAt(name, width, height) {
+      const got = this.images.lookup(name, width, height, this.frameNo);
+      if (!got.exact && !got.failed) this.missing += 1;
+      return got.bitmap;
     }
 
-    // Keeps the bitmaps within a few screens' worth of pixels: those not drawn for the
-    // longest go first (a screen's backgrounds once it is left, say).
+    // Keeps the large bitmaps within their budget, none this frame drew going.
     trimCache() {
-      const budget = 6 * this.canvas.width * this.canvas.height;
-      if (this.cachedPixels <= budget) return;
-      const entries = [];
-      for (const sprite of this.sprites) {
-        for (const entry of sprite ? sprite.frames : []) {
-          if (entry.bitmap && entry.lastUsed !== this.frameNo) entries.push(entry);
-        }
-      }
-      entries.sort((a, b) => a.lastUsed - b.lastUsed);
-      for (const entry of entries) {
-        if (this.cachedPixels <= budget) break;
-        this.drop(entry);
-      }
+      this.images.trim(this.frameNo);
     }
 
     // [SECTION] Drawing
@@ -164,14 +157,15 @@
       const s = this.scale;
       // Whole device pixels, so the bitmap is copied 1:1 and stays sharp.
       const top = Math.round((y - sprite.originY) * s);
+      const w = this.widthOf(sprite), h = this.heightOf(sprite);
       this.setAlpha(alpha);  // within 0..1: the core clamps it
       if (mirrored) {
         // Flipped about the origin: the right edge lands where the origin's offset says.
         this.ctx.setTransform(-1, 0, 0, 1, Math.round((x + sprite.originX) * s), 0);
-        this.ctx.drawImage(bitmap, 0, top);
+        this.ctx.drawImage(bitmap, 0, top, w, h);
         this.ctx.setTransform(1, 0, 0, 1, 0, 0);
       } else {
-        this.ctx.drawImage(bitmap, Math.round((x - sprite.originX) * s), top);
+        this.ctx.drawImage(bitmap, Math.round((x - sprite.originX) * s), top, w, h);
       }
     }
 
@@ -181,11 +175,14 @@
       const bitmap = this.bitmapOf(sprite, frame);
       if (!bitmap) return;
       const s = this.scale;
-      const w = Math.min(bitmap.width, Math.round(width * s));
+      const fullW = this.widthOf(sprite), h = this.heightOf(sprite);
+      const w = Math.min(fullW, Math.round(width * s));
       if (w <= 0) return;
+      // A stand-in of another size gives the same part of the picture.
+      const sourceW = (w * bitmap.width) / fullW;
       this.setAlpha(1);
-      this.ctx.drawImage(bitmap, 0, 0, w, bitmap.height, Math.round((x - sprite.originX) * s),
-                         Math.round((y - sprite.originY) * s), w, bitmap.height);
+      this.ctx.drawImage(bitmap, 0, 0, sourceW, bitmap.height, Math.round((x - sprite.originX) * s),
+                         Math.round((y - sprite.originY) * s), w, h);
     }
 
     text(slot, align, x, y, text) {
@@ -228,7 +225,7 @@
       this.setAlpha(1);
       const bitmap = this.bannerBitmap(w, h);
       if (bitmap) {
-        ctx.drawImage(bitmap, x, y);
+        ctx.drawImage(bitmap, x, y, w, h);
       } else {
         ctx.fillStyle = art.cream;
         ctx.fillRect(x, y, w, h);
@@ -244,21 +241,7 @@
     }
 
     bannerBitmap(w, h) {
-      const name = this.bannerArt.image;
-      const image = this.images.get(name);
-      if (!image) {
-        if (!this.images.has(name)) {
-          this.missing += 1;
-          if (this.onMissing) this.onMissing(name);
-        }
-        return null;
-      }
-      const made = this.bannerBitmapMade;
-      if (made && made.width === w && made.height === h) return made;
-      if (made) made.width = 0;
-      this.bannerBitmapMade = this.makeBitmap(w, h);
-      this.bannerBitmapMade.getContext('2d').drawImage(image, 0, 0, w, h);
-      return this.bannerBitmapMade;
+      return this.bitmapAt(this.bannerArt.image, w, h);
     }
   }
 

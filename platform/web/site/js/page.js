@@ -16,22 +16,39 @@
   const named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
 
   const canvas = document.getElementById('play');
-  const images = new Map();
   const storage = new Orv.SaveStore(Orv.openLocalStorage());
   storage.holding = false;  // until this tab holds the game
   const oneGame = Orv.openOneGame();
   const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)());
-  const gfx = new Orv.CanvasGraphics(canvas, images, (w, h) => {
-    const bitmap = document.createElement('canvas');
-    bitmap.width = w;
-    bitmap.height = h;
-    return bitmap;
-  });
+  const gfx = new Orv.CanvasGraphics(canvas, imageStore());
 
   let game = null;  // { module, app } once the game runs
   let ended = false;
   let shown = false;  // whether a whole frame is on screen yet
   let renderSound = null;  // (sound) => void, once the game runs
+
+  // The pictures are made in the image worker; where it cannot paint, or there is no
+  // worker, on this thread between frames.
+  function imageStore() {
+    const makeCanvas = (w, h) => {
+      const bitmap = document.createElement('canvas');
+      bitmap.width = w;
+      bitmap.height = h;
+      return bitmap;
+    };
+    const fetchText = (name) => fetch(`images/${name}.svg`).then((response) => {
+      if (!response.ok) throw new Error(`images/${name}.svg: ${response.status}`);
+      return response.text();
+    });
+    const onThisThread = new Orv.ThreadMaker(fetchText, makeCanvas);
+    let worker = null;
+    try {
+      worker = new Worker(named('js/image-worker.js'));
+    } catch (err) {
+      return new Orv.ImageStore(onThisThread);
+    }
+    return new Orv.ImageStore(new Orv.WorkerMaker(worker, onThisThread));
+  }
 
   function showOnly(id) {
     for (const el of document.querySelectorAll('.screen')) el.hidden = el.id !== id;
@@ -300,14 +317,13 @@
   }
 
   // The canvas comes on with the first frame that has every picture it draws (the loading
-  // line stays until then: the images it asked for are loading); the other images load
-  // after it, for the screens to come.
+  // line stays until then: the images it asked for are being made); the other screens'
+  // images are made after them, in the order the game lists them (CanvasGraphics.ahead).
   function showOnceWhole() {
     if (gfx.missing > 0) return;
     shown = true;
     showOnly('play');
     performance.mark('orvanelle-first-frame');
-    setTimeout(() => (window.OrvFiles || { images: [] }).images.forEach(loadImage), 0);
   }
 
   // The export and import of the save, on the settings screen.
@@ -345,23 +361,6 @@
     requestAnimationFrame(frame);
   }
 
-  // Each image once, however often it is asked for; one that fails is kept as null.
-  const loading = new Map();
-  function loadImage(name) {
-    if (!loading.has(name)) {
-      loading.set(name, new Promise((resolve) => {
-        const img = new Image();
-        img.onload = () => resolve(img);
-        img.onerror = () => resolve(null);
-        img.src = `images/${name}.svg`;
-      }).then((img) => {
-        images.set(name, img);
-      }));
-    }
-    return loading.get(name);
-  }
-  gfx.onMissing = loadImage;
-
   const serviceWorker = 'serviceWorker' in navigator && window.isSecureContext
     ? navigator.serviceWorker : null;
 
@@ -371,13 +370,11 @@
     Orv.checkOnReturn(serviceWorker, document);
   }
 
-  // The game starts as soon as its code is compiled, and asks for the images of its first
-  // screen as it draws it (see showOnceWhole): decoding every picture of every screen first
-  // would keep the page's thread busy for longer than all the rest of the start.
+  // The game starts as soon as its code is compiled; its first screen's pictures are read
+  // meanwhile, and made at their size as the first frame asks for them (see showOnceWhole).
   function boot() {
     listen();
-    // Decoded while the code compiles (their bytes are already on the way, see index.html).
-    (window.OrvFiles || { firstScreen: [] }).firstScreen.forEach((name) => loadImage(name));
+    gfx.images.read((window.OrvFiles || { firstScreen: [] }).firstScreen);
     document.getElementById('play-again').onclick = () => window.location.reload();
     // A tab whose game went to another starts afresh to take it back.
     document.getElementById('play-here').onclick = () => Orv.playHereAfterReload(window);

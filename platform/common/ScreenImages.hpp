@@ -1,7 +1,8 @@
 #pragma once
 // The images each screen draws, in the order they are worth having ready: the play screen
 // (where the game opens) first, its own everyday images before those that come and go,
-// then every screen a player can open from it. The desktop rasterizes them ahead, so that no
+// then every screen a player can open from it. Both front ends rasterize them ahead in this
+// order (the desktop on its raster thread, the web page in its image worker), so that no
 // screen waits for its images the first time it opens.
 //
 // The level pictures (spr_bank*) are left out: only the current level's is ever drawn, and
@@ -11,7 +12,7 @@
 
 #include "Orvanelle.hpp"
 
-namespace orv::desktop {
+namespace orv {
 
 struct ScreenImage {
   SpriteId sprite;
@@ -97,4 +98,4 @@ inline constexpr const auto& kScreenImages = screen_images::kList;
 // How many of kScreenImages the play screen shows from its first frame.
 inline constexpr std::size_t kFirstScreenImages = 8;
 
-}  // namespace orv::desktop
+}  // namespace orv

@@ -1,20 +1,20 @@
-// The desktop rasterizes every screen's images ahead from one list (ScreenImages.hpp): an
-// image a screen draws that the list leaves out would be rasterized in the step the screen
-// first opens, and the play screen's first frame must find its images among the first ones.
+// Both front ends rasterize every screen's images ahead from one list (ScreenImages.hpp): an
+// image a screen draws that the list leaves out would be rasterized when the screen first
+// opens, and the play screen's first frame must find its images among the first ones.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "platform/sdl/ScreenImages.hpp"
+#include "platform/common/ScreenImages.hpp"
 #include "support/Navigate.hpp"
 
 namespace orv::test {
 namespace {
 
-using desktop::kFirstScreenImages;
-using desktop::kScreenImages;
+using orv::kFirstScreenImages;
+using orv::kScreenImages;
 
 // Only the current level's picture is drawn, so the list leaves them all out.
 bool levelPicture(SpriteId sprite) {
@@ -24,7 +24,7 @@ bool levelPicture(SpriteId sprite) {
 bool listed(const RecordingGraphics::Draw& d, std::size_t among) {
   return std::any_of(
       kScreenImages.begin(), kScreenImages.begin() + static_cast<long>(among),
-      [&](const desktop::ScreenImage& i) { return i.sprite == d.sprite && i.frame == d.frame; });
+      [&](const ScreenImage& i) { return i.sprite == d.sprite && i.frame == d.frame; });
 }
 
 // The images drawn in the last step that the first `among` of the list leave out.

@@ -1,0 +1,301 @@
+// The game's pictures as bitmaps of the sizes they are drawn at, made away from the frames:
+// in the image worker (image-worker.js) where the browser can paint there, else on this
+// thread one picture at a time between frames (svg-paint.js either way). A frame never
+// waits: it draws what there is, an older bitmap of another size stretched, or a small
+// preview, while the right one is made, and nothing only before anything is there.
+//
+// Memory: small pictures (coins, buttons, the thief) are kept for good once made; large
+// ones (backgrounds, properties, level pictures: more than LARGE_BYTES each) are kept
+// within a budget the page sets (a few screens' worth), those drawn longest ago going first;
+// each large one also keeps a preview of a sixteenth of its pixels, so a screen opened again
+// shows at once while its sharp background is made.
+//
+// [SECTION] Store  [SECTION] Makers
+(function (root) {
+  'use strict';
+
+  const LARGE_BYTES = 1 << 20;
+  const PREVIEW_DIVISOR = 4;  // a preview's width and height, as parts of the full size
+
+  const release = (bitmap) => {
+    if (!bitmap) return;
+    if (typeof bitmap.close === 'function') bitmap.close();
+    else bitmap.width = 0;  // a canvas hands its memory back at once
+  };
+  const bytesOf = (w, h) => w * h * 4;
+  const isLarge = (w, h) => bytesOf(w, h) > LARGE_BYTES;
+
+  // [SECTION] Store ------------------------------------------------------------------------
+
+  class ImageStore {
+    // `maker` paints jobs {name, width, height} and calls back finished(job, bitmap) or
+    // failed(job) (see the makers below).
+    constructor(maker) {
+      this.maker = maker;
+      this.entries = new Map();  // name -> {full, preview, failed, lastUsed}
+      this.urgent = [];  // jobs a frame is waiting for, oldest first
+      this.later = [];   // jobs made ahead, in the order the screens want them
+      this.queued = new Set();  // job keys asked for and not yet made
+      this.busy = 0;
+      this.budget = Infinity;  // bytes of large full-size bitmaps
+      this.madeJobs = 0;  // for tests and measurements
+      maker.attach(this);
+    }
+
+    entry(name) {
+      let e = this.entries.get(name);
+      if (!e) {
+        e = { full: null, preview: null, failed: false, lastUsed: 0 };
+        this.entries.set(name, e);
+      }
+      return e;
+    }
+
+    // What to draw for `name` at width x height now: {bitmap, exact}; bitmap is null while
+    // nothing of it is made, and for good once it failed (failed: true).
+    lookup(name, width, height, tick) {
+      const e = this.entry(name);
+      if (e.failed) return { bitmap: null, exact: false, failed: true };
+      e.lastUsed = tick;
+      if (e.full && e.full.width === width && e.full.height === height) {
+        return { bitmap: e.full.bitmap, exact: true, failed: false };
+      }
+      this.ask({ name, width, height, kind: 'full' }, this.urgent);
+      const standIn = e.full || e.preview;
+      return { bitmap: standIn ? standIn.bitmap : null, exact: false, failed: false };
+    }
+
+    // Made when nothing is waiting, in the order asked; `ahead` replaces the previous list.
+    ahead(jobs) {
+      for (const job of this.later) this.queued.delete(keyOf(job));
+      this.later = [];
+      for (const { name, width, height } of jobs) this.ask({ name, width, height, kind: 'ahead' }, this.later);
+      this.pump();
+    }
+
+    // Reads these pictures now (the first screen's, while the game's code compiles).
+    read(names) {
+      this.maker.read(names);
+    }
+
+    ask(job, queue) {
+      const key = keyOf(job);
+      if (this.queued.has(key)) {
+        // Asked for ahead and now wanted at once: it moves up.
+        if (queue === this.urgent) {
+          const at = this.later.findIndex((j) => keyOf(j) === key);
+          if (at >= 0) this.urgent.push(Object.assign(this.later.splice(at, 1)[0], { kind: 'full' }));
+        }
+        return;
+      }
+      this.queued.add(key);
+      queue.push(job);
+      this.pump();
+    }
+
+    // What an ahead job makes once its turn comes: the full size where it is small or fits
+    // the budget, else a preview; nothing where enough is there already.
+    resolve(job) {
+      const e = this.entry(job.name);
+      if (e.failed) return null;
+      if (job.kind === 'full' || job.kind === 'preview') return job;
+      if (e.full && e.full.width === job.width && e.full.height === job.height) return null;
+      if (!isLarge(job.width, job.height) ||
+          this.largeBytes() + bytesOf(job.width, job.height) <= this.budget) {
+        return Object.assign(job, { kind: 'full' });
+      }
+      return e.preview || e.full ? null : previewOf(job);
+    }
+
+    pump() {
+      while (this.busy === 0 && (this.urgent.length || this.later.length)) {
+        const next = (this.urgent.length ? this.urgent : this.later).shift();
+        this.queued.delete(keyOf(next));
+        const job = this.resolve(next);
+        if (!job) continue;
+        // Counted as asked for until it is made, so the frames meanwhile do not ask again.
+        this.queued.add(keyOf(job));
+        this.busy += 1;
+        this.maker.make(job);
+      }
+    }
+
+    finished(job, bitmap) {
+      this.busy -= 1;
+      this.queued.delete(keyOf(job));
+      this.madeJobs += 1;
+      const e = this.entry(job.name);
+      const made = { bitmap, width: job.width, height: job.height };
+      if (job.kind === 'preview') {
+        release(e.preview && e.preview.bitmap);
+        e.preview = made;
+      } else {
+        release(e.full && e.full.bitmap);
+        e.full = made;
+        // A large picture's first full bitmap leaves a preview behind, for when it is gone.
+        if (isLarge(job.width, job.height) && !e.preview) {
+          this.ask(previewOf(job), this.later);
+        }
+      }
+      this.pump();
+    }
+
+    failed(job) {
+      this.busy -= 1;
+      this.queued.delete(keyOf(job));
+      this.entry(job.name).failed = true;
+      this.pump();
+    }
+
+    largeBytes() {
+      let sum = 0;
+      for (const e of this.entries.values()) {
+        if (e.full && isLarge(e.full.width, e.full.height)) sum += bytesOf(e.full.width, e.full.height);
+      }
+      return sum;
+    }
+
+    // Keeps the large full-size bitmaps within the budget: those not drawn for the longest
+    // go first, none drawn in frame `tick`.
+    trim(tick) {
+      let over = this.largeBytes() - this.budget;
+      if (over <= 0) return;
+      const large = [...this.entries.values()]
+        .filter((e) => e.full && isLarge(e.full.width, e.full.height) && e.lastUsed !== tick)
+        .sort((a, b) => a.lastUsed - b.lastUsed);
+      for (const e of large) {
+        if (over <= 0) break;
+        over -= bytesOf(e.full.width, e.full.height);
+        release(e.full.bitmap);
+        e.full = null;
+      }
+    }
+
+    // Bytes held in bitmaps: {small, large, previews}.
+    held() {
+      const out = { small: 0, large: 0, previews: 0 };
+      for (const e of this.entries.values()) {
+        if (e.full) out[isLarge(e.full.width, e.full.height) ? 'large' : 'small'] += bytesOf(e.full.width, e.full.height);
+        if (e.preview) out.previews += bytesOf(e.preview.width, e.preview.height);
+      }
+      return out;
+    }
+  }
+
+  const previewOf = (job) => ({
+    name: job.name, kind: 'preview',
+    width: Math.max(1, Math.ceil(job.width / PREVIEW_DIVISOR)),
+    height: Math.max(1, Math.ceil(job.height / PREVIEW_DIVISOR)),
+  });
+  const keyOf = (job) => `${job.name} ${job.width}x${job.height} ${job.kind === 'preview' ? 'p' : ''}`;
+
+  // [SECTION] Makers -----------------------------------------------------------------------
+
+  // Paints on this thread, one job in each pause between frames. `fetchText(name)` gives a
+  // picture's SVG text; `makeCanvas(w, h)` a canvas.
+  class ThreadMaker {
+    constructor(fetchText, makeCanvas, later = (f) => setTimeout(f, 0)) {
+      this.fetchText = fetchText;
+      this.makeCanvas = makeCanvas;
+      this.later = later;
+      this.pictures = new Map();
+      this.painter = new root.Orv.svg.Painter(makeCanvas);
+    }
+
+    attach(store) {
+      this.store = store;
+    }
+
+    picture(name) {
+      if (!this.pictures.has(name)) {
+        this.pictures.set(name, Promise.resolve().then(() => this.fetchText(name))
+          .then((text) => root.Orv.svg.parseSvg(text, `${name}.svg`)));
+      }
+      return this.pictures.get(name);
+    }
+
+    read(names) {
+      for (const name of names) this.picture(name).catch(() => {});
+    }
+
+    make(job) {
+      this.picture(job.name).then((doc) => new Promise((done) => this.later(() => {
+        const canvas = this.makeCanvas(job.width, job.height);
+        this.painter.paint(canvas.getContext('2d'), doc, job.width, job.height);
+        done(canvas);
+      }))).then((canvas) => this.store.finished(job, canvas), (err) => {
+        console.warn(String(err && err.message));
+        this.store.failed(job);
+      });
+    }
+  }
+
+  // Hands the jobs to the image worker; where the worker says it cannot paint (no
+  // OffscreenCanvas there), or it breaks, the jobs go to `fallback` (a ThreadMaker) instead.
+  class WorkerMaker {
+    constructor(worker, fallback) {
+      this.worker = worker;
+      this.fallback = fallback;
+      this.able = null;  // unknown until the worker says
+      this.waiting = [];  // jobs and reads sent before it said
+      this.jobs = new Map();
+      this.nextJob = 1;
+      worker.onmessage = (e) => this.heard(e.data);
+      worker.onerror = (e) => {
+        if (e && e.preventDefault) e.preventDefault();
+        this.giveUp();
+      };
+    }
+
+    attach(store) {
+      this.store = store;
+      this.fallback.attach(store);
+    }
+
+    read(names) {
+      if (this.able === false) this.fallback.read(names);
+      else this.worker.postMessage({ read: names });
+    }
+
+    make(job) {
+      if (this.able === false) {
+        this.fallback.make(job);
+        return;
+      }
+      const id = this.nextJob++;
+      this.jobs.set(id, job);
+      this.worker.postMessage({ job: id, name: job.name, width: job.width, height: job.height });
+    }
+
+    heard(message) {
+      if ('able' in message) {
+        if (!message.able) this.giveUp();
+        else this.able = true;
+        return;
+      }
+      const job = this.jobs.get(message.job);
+      if (!job) return;
+      this.jobs.delete(message.job);
+      if (message.failed) {
+        console.warn(message.why);
+        this.store.failed(job);
+      } else {
+        this.store.finished(job, message.bitmap);
+      }
+    }
+
+    giveUp() {
+      if (this.able === false) return;
+      this.able = false;
+      this.worker.terminate();
+      const jobs = [...this.jobs.values()];
+      this.jobs.clear();
+      for (const job of jobs) this.fallback.make(job);
+    }
+  }
+
+  const api = { ImageStore, ThreadMaker, WorkerMaker, LARGE_BYTES, PREVIEW_DIVISOR };
+  root.Orv = root.Orv || {};
+  Object.assign(root.Orv, api);
+  if (typeof module === 'object' && module.exports) module.exports = api;
+})(typeof globalThis !== 'undefined' ? globalThis : this);
