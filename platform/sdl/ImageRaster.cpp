@@ -132,8 +132,7 @@ void ImageRaster::work() {
     {
       std::unique_lock<std::mutex> lock(mutex_);
       // Finished images wait for the window's thread to take them; no more than a few are
-      // made ahead of it.
-      // Images wanted later come after every other, one at a time.
+      // made ahead of it. Images wanted later come after every other, one at a time.
       const auto later = [this] { return !aheadQueue_.empty() && runningAhead_ < kAheadAtOnce; };
       queued_.wait(lock, [&] {
         return stop_ || (done_.size() < kMostWaiting && (!queue_.empty() || later()));
