@@ -2,6 +2,7 @@
 """measure.py: the figures of ./bench, each front end side by side with its floor.
 
   measure.py --build DIR --site DIR --floor-site DIR --out FIGURES.json [--runs N] [--seconds S]
+             [--idle-seconds S]
 
 - core: benchmarks/orvanelle_bench (an idle play-screen step, the heap it takes);
 - desktop: build/orvanelle against build/benchmarks/sdl_floor in a window of the same size, each
@@ -11,7 +12,11 @@
   frame pacing: frames drawn per second, none while the window is unmapped, the longest
   step while jackpot bursts are on screen;
 - web: the first load gzip-compressed against the empty Emscripten page, the time to the
-  first frame in headless Chromium, and the page's pacing (benchmarks/web_bench.js).
+  first frame in headless Chromium, and the page's pacing (benchmarks/web_bench.js);
+- web on a cheap phone (benchmarks/web_phone.js, the CPU slowed 4 times): frames and taps
+  from the first frame on, each screen's first visit, the main thread's share while tapping
+  and the renderer's memory against the floor page, idle paints over a minute; and the first
+  load as the project's nginx serves it (Brotli where the browser takes it).
 
 Runs alternate between the game and its floor; the figures are medians over the runs.
 Writes every figure to --out (JSON), from which benchmarks/report.py makes the README's
@@ -22,11 +27,13 @@ import argparse
 import ctypes
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+import urllib.request
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parent.parent
@@ -466,6 +473,68 @@ def web(site: Path, floor_site: Path, runs: int) -> dict:
     return result
 
 
+# [SECTION] Web on a slowed phone, the first load as served -----------------------------------
+
+class Nginx:
+    """The site as it is deployed: a private nginx (platform/web/nginx) on a free loopback
+    port, in a temporary folder of its own."""
+
+    def __init__(self, root: Path):
+        self.root = root
+
+    def __enter__(self):
+        self.prefix = Path(tempfile.mkdtemp(prefix='orvanelle-nginx-'))
+        port = subprocess.run([str(REPO / 'platform' / 'web' / 'nginx' / 'local.sh'),
+                               str(self.prefix), str(self.root), '0'], check=True,
+                              capture_output=True, text=True).stdout.strip()
+        self.proc = subprocess.Popen(['nginx', '-p', str(self.prefix), '-c',
+                                      str(self.prefix / 'nginx.conf')],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.url = f'http://127.0.0.1:{port}/'
+        for _ in range(100):
+            if self.proc.poll() is not None:
+                break
+            try:
+                urllib.request.urlopen(self.url).close()
+                return self
+            except OSError:
+                time.sleep(0.05)
+        self.__exit__()
+        raise RuntimeError(f'nginx did not start at {self.url}')
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait()
+        shutil.rmtree(self.prefix, ignore_errors=True)
+
+
+def served_first_load(site: Path) -> dict:
+    """The first visit's files as the project's nginx sends them to a browser that takes
+    Brotli and gzip: the total and each kind of file, KB on the wire."""
+    with Nginx(site) as server:
+        sizes = first_load_size.served(site, server.url)
+    kinds = {}
+    for name, (_, sent) in sizes.items():
+        kinds[first_load_size.kind(name)] = kinds.get(first_load_size.kind(name), 0) + sent / 1024
+    total = sum(sent for _, sent in sizes.values()) / 1024
+    log(f'  first load as served: {total:.1f} KB (' +
+        ', '.join(f'{k} {v:.1f}' for k, v in sorted(kinds.items(), key=lambda kv: -kv[1])) + ')')
+    return {'kb': total, 'kinds_kb': kinds, 'files': len(sizes)}
+
+
+def phone(site: Path, floor_site: Path, runs: int, idle_seconds: float) -> dict:
+    out = subprocess.run(['node', str(REPO / 'benchmarks' / 'web_phone.js'), str(site),
+                          str(floor_site), str(runs), str(idle_seconds)], check=True,
+                         stdout=subprocess.PIPE, text=True).stdout
+    result = json.loads(out.strip().splitlines()[-1])
+    idle = result['idle']
+    log(f'  idle: {idle["start"]["paintsPerSecond"]:.1f} paints/s in the first 3 s (longest '
+        f'frame {idle["start"]["longestFrameMs"]:.0f} ms), {idle["minute"]["paintsPerSecond"]:.1f} '
+        f'paints/s and {idle["minute"]["stepsPerSecond"]:.1f} steps/s over '
+        f'{idle["seconds"]:g} s after')
+    return result
+
+
 def main() -> int:
     ap = argparse.ArgumentParser()
     ap.add_argument('--build', type=Path, required=True)
@@ -475,6 +544,7 @@ def main() -> int:
     ap.add_argument('--runs', type=int, default=3)
     ap.add_argument('--seconds', type=float, default=10)
     ap.add_argument('--settle', type=float, default=3)
+    ap.add_argument('--idle-seconds', type=float, default=60)
     args = ap.parse_args()
 
     log('== core (orvanelle_bench)')
@@ -483,9 +553,13 @@ def main() -> int:
     desk = desktop(args.build, args.runs, args.seconds, args.settle)
     log('== desktop start, first visits, ./run')
     start = desktop_start(args.build, args.runs, desk['size'])
-    log('== web against the empty Emscripten page')
+    log('== web at full speed against the floor page')
     webr = web(args.site, args.floor_site, max(args.runs, 5))
-    figures = {'core': core_r, 'desktop': desk, 'web': webr, 'start': start, 'runs': args.runs,
+    webr['served'] = served_first_load(args.site)
+    log('== web on a phone with its CPU slowed 4 times, against the floor page')
+    phone_r = phone(args.site, args.floor_site, args.runs, args.idle_seconds)
+    figures = {'core': core_r, 'desktop': desk, 'web': webr, 'phone': phone_r, 'start': start,
+               'runs': args.runs,
                'seconds': args.seconds, 'cores': os.cpu_count(), 'date': time.strftime('%Y-%m-%d')}
     args.out.write_text(json.dumps(figures, indent=1), encoding='utf-8')
     log(f'(figures written to {args.out})')

@@ -26,6 +26,12 @@ FIRST_VISIT_MS = 16
 RUN_OVERHEAD_MS = 150
 WEB_FIRST_LOAD_KB = 400
 STEP_BUDGET_MS = 1000 / 30
+# On the slowed phone.
+PHONE_FRAME_MS = 50
+PHONE_TAP_MS = 50
+PHONE_BUSY_RATIO = 1.2
+PHONE_MEMORY_EXTRA_MB = 40
+SERVED_FIRST_LOAD_KB = 220
 
 
 
@@ -78,6 +84,120 @@ def desktop_start_note(start: dict, runs: int) -> str:
             f'{run["direct"]["max"]:.0f} ms).')
 
 
+def median_of(values):
+    """The median of the runs that have the figure (a tap no frame showed has none)."""
+    values = [v for v in values if v is not None]
+    return statistics.median(values) if values else None
+
+
+def ms(value) -> str:
+    return 'none shown' if value is None else f'{value:.0f} ms'
+
+
+def within(value, limit) -> bool:
+    return value is not None and value <= limit
+
+
+def phone_rows(phone: dict, served: dict) -> list:
+    """The table's rows for the slowed phone: each figure the median of the runs."""
+    runs = phone['runs']
+    side = lambda name, key, fig: median_of([r[name][key][fig] for r in runs])  # noqa: E731
+    rows = []
+    for key, what in (('start', 'the first 3 s after the first frame'),
+                      ('settled', 'after the first 3 s, tapping')):
+        game_f, floor_f = side('game', key, 'longestFrameMs'), side('floor', key, 'longestFrameMs')
+        over_g, over_f = side('game', key, 'framesOver50'), side('floor', key, 'framesOver50')
+        rows.append((f'web phone: {what}, longest frame', f'{ms(game_f)} ({over_g:.0f} over 50 ms)',
+                     f'{ms(floor_f)} ({over_f:.0f})', f'{game_f - floor_f:+.0f} ms',
+                     f'≤ {PHONE_FRAME_MS} ms', verdict(within(game_f, PHONE_FRAME_MS))))
+        game_t, floor_t = side('game', key, 'tapToShownMs'), side('floor', key, 'tapToShownMs')
+        diff = '' if game_t is None or floor_t is None else f'{game_t - floor_t:+.0f} ms'
+        rows.append((f'web phone: {what}, longest tap to its frame', ms(game_t), ms(floor_t),
+                     diff, f'≤ {PHONE_TAP_MS} ms', verdict(within(game_t, PHONE_TAP_MS))))
+    names = [v['name'] for v in runs[0]['game']['visits'] if v['visit'] == 1]
+    for name in names:
+        def visit(number, fig):
+            return median_of([v[fig] for r in runs for v in r['game']['visits']
+                              if v['name'] == name and v['visit'] == number])
+        frame1, frame2 = visit(1, 'longestFrameMs'), visit(2, 'longestFrameMs')
+        tap1, tap2 = visit(1, 'tapToShownMs'), visit(2, 'tapToShownMs')
+        opened = all(v['opened'] for r in runs for v in r['game']['visits'] if v['name'] == name)
+        rows.append((f'web phone: first visit to the {name} screen, longest frame / tap to its '
+                     'frame', f'{ms(frame1)} / {ms(tap1)}',
+                     f'{ms(frame2)} / {ms(tap2)} (second visit)',
+                     f'{frame1 - frame2:+.0f} / ' + ('' if tap1 is None or tap2 is None
+                                                     else f'{tap1 - tap2:+.0f} ms'),
+                     f'≤ {PHONE_FRAME_MS} / ≤ {PHONE_TAP_MS} ms',
+                     verdict(opened and within(frame1, PHONE_FRAME_MS)
+                             and within(tap1, PHONE_TAP_MS))))
+    busy = {n: median_of([r[n]['tapping']['share'] if r[n]['tapping'] else None for r in runs])
+            for n in ('game', 'floor')}
+    ratio = busy['game'] / busy['floor'] if busy['floor'] else float('inf')
+    rows.append(('web phone: main thread busy while tapping 10 times a second',
+                 f'{busy["game"] * 100:.0f}%', f'{busy["floor"] * 100:.0f}%', f'×{ratio:.2f}',
+                 f'≤ ×{PHONE_BUSY_RATIO}', verdict(ratio <= PHONE_BUSY_RATIO)))
+    memory = {n: median_of([r[n]['memory']['privateMb'] for r in runs]) for n in ('game', 'floor')}
+    extra = memory['game'] - memory['floor']
+    rows.append(('web phone: renderer memory (private) after every screen and 3 s idle',
+                 f'{memory["game"]:.0f} MB', f'{memory["floor"]:.0f} MB', f'+{extra:.0f} MB',
+                 f'≤ +{PHONE_MEMORY_EXTRA_MB} MB', verdict(extra <= PHONE_MEMORY_EXTRA_MB)))
+    idle = phone['idle']
+    start, minute = idle['start'], idle['minute']
+    rows.append(('web phone: steps / canvas paints per second, idle in the first 3 s',
+                 f'{start["stepsPerSecond"]:.1f} / {start["paintsPerSecond"]:.1f}', '', '',
+                 'paints ≤ steps', verdict(start['paintsPerSecond'] <= start['stepsPerSecond'])))
+    rows.append((f'web phone: steps / canvas paints per second, idle over {idle["seconds"]:g} s '
+                 'after them', f'{minute["stepsPerSecond"]:.1f} / {minute["paintsPerSecond"]:.1f}',
+                 '', '', 'paints ≤ steps ≤ 30',
+                 verdict(minute['paintsPerSecond'] <= minute['stepsPerSecond'] <= 30.5)))
+    icons = served['kinds_kb'].get('icons (png)', 0)
+    rows.append(('web: first load, as the project\'s nginx serves it (Brotli)',
+                 f'{served["kb"]:.1f} KB (icons {icons:.1f} KB)', '', '',
+                 f'≤ {SERVED_FIRST_LOAD_KB} KB', verdict(served['kb'] <= SERVED_FIRST_LOAD_KB)))
+    return rows
+
+
+def phone_note(phone: dict) -> str:
+    runs = phone['runs']
+    spread = lambda key, fig: ' / '.join(  # noqa: E731
+        ms(r['game'][key][fig]) for r in runs)
+    canvas = 'x'.join(str(v) for v in runs[0]['game']['canvas'])
+    return (
+        'The web phone rows are measured in Debian\'s chromium as a 390x844 phone at 3x '
+        f'density with its CPU slowed {phone["slowdown"]} times (CDP '
+        '`Emulation.setCPUThrottlingRate`), each run in a browser of its own (no cache, no '
+        'storage), the game and the floor alternately; medians of '
+        f'{len(runs)} runs. The floor page (`benchmarks/floor/`) has a canvas of the game\'s '
+        f'drawing-buffer size ({canvas}) and paints it, a plain fill, on the animation frame '
+        f'after each tap. A player taps the middle of the play screen every '
+        f'{phone["tapEveryMs"]} ms from the first frame on. A frame is the gap between two '
+        'animation frames, counted in the window it starts in (the frame that draws the first '
+        'picture is before the first frame is on screen, and not counted); a tap\'s time to its frame runs from the touch\'s input event to '
+        'the end of the first frame painted after the page took it (the page\'s count of '
+        'painted frames, read once the frame is done). "The first 3 s" run from the '
+        '`orvanelle-first-frame` mark; "after the first 3 s" to the end of the tapping, '
+        f'{(phone["startMs"] + phone["settleMs"] + phone["tappingMs"]) / 1000:g} s after it. '
+        'The busy share is the main thread\'s task time (CDP `Performance.getMetrics`, '
+        f'TaskDuration) over the last {phone["tappingMs"] / 1000:g} s of the tapping, against '
+        'wall time. Then each screen is opened from its navigation button and left with the '
+        'back key, every screen twice: a visit\'s figures are the longest frame in the '
+        f'{phone["visitMs"] / 1000:g} s after the tap and that tap\'s time to its frame, the '
+        'second visit their floor. The renderer memory is then, after 3 s idle, the memory '
+        'the browser\'s renderer processes hold alone (`/proc/PID/smaps_rollup`, Private_Clean '
+        '+ Private_Dirty; the processes from CDP `SystemInfo.getProcessInfo`): the page\'s own '
+        'and the browser\'s spare renderers, which the floor has too. Not the proportional set '
+        'size: it counts the browser\'s libraries in shares that move with every other browser '
+        'running on the machine (run by run, game '
+        + ' / '.join(f'{r["game"]["memory"]["pssMb"]:.0f}' for r in runs) + ' MB, floor '
+        + ' / '.join(f'{r["floor"]["memory"]["pssMb"]:.0f}' for r in runs) + ' MB). '
+        'Idle paints come from a run of their own, nobody tapping. Longest frame in '
+        f'the first 3 s, run by run: {spread("start", "longestFrameMs")}; tap to its frame: '
+        f'{spread("start", "tapToShownMs")}. The first load as served is every file of the '
+        'first visit fetched from the project\'s nginx (`platform/web/nginx`) with '
+        '`Accept-Encoding: br, gzip`, the bytes of each body on the wire '
+        '(`platform/web/first_load_size.py --served`).')
+
+
 def table(figures: dict) -> str:
     core_r, desk, webr = figures['core'], figures['desktop'], figures['web']
     runs, seconds = figures['runs'], figures['seconds']
@@ -91,7 +211,7 @@ def table(figures: dict) -> str:
     wff = {k: statistics.median(v) for k, v in webr['firstFrameMs'].items()}
     web_extra = wff['game'] - wff['floor']
     pace, hid, burst = desk['pacing'], desk['hidden'], desk['burst']
-    widle, whid, wburst = webr['idle'], webr['hidden'], webr['burst']
+    whid, wburst = webr['hidden'], webr['burst']
     rows = [
         ('core: one idle play-screen step', f'{step_us:.2f} µs', '', '',
          f'≤ {CORE_STEP_US} µs', verdict(step_us <= CORE_STEP_US)),
@@ -115,18 +235,15 @@ def table(figures: dict) -> str:
         ('web: first load, gzip', f'{kb["game"]:.1f} KB', f'{kb["floor"]:.1f} KB',
          f'+{kb["game"] - kb["floor"]:.1f} KB', f'≤ {WEB_FIRST_LOAD_KB} KB',
          verdict(kb['game'] <= WEB_FIRST_LOAD_KB)),
-        ('web: time to the first frame (headless Chromium)', f'{wff["game"]:.0f} ms',
+        ('web: time to the first frame (headless Chromium, full speed)', f'{wff["game"]:.0f} ms',
          f'{wff["floor"]:.0f} ms', f'+{web_extra:.0f} ms', f'≤ +{FIRST_FRAME_EXTRA_MS} ms',
          verdict(web_extra <= FIRST_FRAME_EXTRA_MS)),
-        ('web: steps / canvas paints per second, idle',
-         f'{widle["stepsPerSecond"]:.1f} / {widle["paintedPerSecond"]:.1f}', '', '',
-         'paints ≤ steps ≤ 30',
-         verdict(widle['paintedPerSecond'] <= widle['stepsPerSecond'] <= 30.5)),
         ('web: steps and frames while the page is hidden',
          f'{whid["stepsWhileHidden"]} / {whid["drawnPerSecond"] * whid["seconds"]:.0f}', '', '',
          '0', verdict(whid['stepsWhileHidden'] == 0 and whid['drawnPerSecond'] == 0)),
         ('web: longest frame during a jackpot burst', f'{wburst["longestCallMs"]:.1f} ms', '', '',
          f'≤ {STEP_BUDGET_MS:.0f} ms', verdict(wburst['longestCallMs'] <= STEP_BUDGET_MS)),
+        *phone_rows(figures['phone'], webr['served']),
     ]
     lines = ['| figure | Orvanelle | floor | difference | target | met |',
              '|---|---|---|---|---|---|']
@@ -136,7 +253,8 @@ def table(figures: dict) -> str:
         f'Medians of {runs} runs, measured by `./bench` on {figures["cores"]} cores '
         f'({figures["date"]}); run `./bench` to measure again. The desktop floor is '
         '`benchmarks/floor/sdl_floor.cpp` (a window of the same size cleared and presented 30 times '
-        'a second), the web floor an empty Emscripten page that paints its canvas once. '
+        'a second), the web floor an empty Emscripten page with a canvas of the game\'s size that '
+        'paints it once, and once more after each tap. '
         f'CPU is utime + stime of the process and all its threads over {seconds:g} s, after '
         'the first frame and a few seconds to settle; the X server\'s own CPU is apart '
         f'(game {g["xserver_cpu"] * 100:.1f}%, floor {f["xserver_cpu"] * 100:.1f}%).',
@@ -156,6 +274,8 @@ def table(figures: dict) -> str:
         'for the textures of what was drawn in the last 3 s.',
         '',
         desktop_start_note(figures['start'], max(runs, 5)),
+        '',
+        phone_note(figures['phone']),
     ]
     return '\n'.join(lines + notes)
 

@@ -1,20 +1,14 @@
-// The floor the web build is measured against: an empty Emscripten program that paints its
-// canvas once, on the first animation frame, and marks the moment as the game marks its own
-// first frame.
+// The floor the web build is measured against: an empty Emscripten program that starts its
+// page (index.html) as the game starts its own: a canvas of the game's drawing-buffer size
+// on the same phone, painted once on the first animation frame (marked as the game marks its
+// first frame) and again, a plain fill, on the animation frame after each tap. A page that
+// shows each tap and does nothing else.
 
 #include <emscripten.h>
 
-EM_JS(void, paintOnNextFrame, (), {
-  requestAnimationFrame(function() {
-    const canvas = document.getElementById('canvas');
-    const ctx = canvas.getContext('2d');
-    ctx.fillStyle = '#1e5a3c';
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
-    performance.mark('floor-first-frame');
-  });
-});
+EM_JS(void, startFloorPage, (), { window.showFloor(); });
 
 int main() {
-  paintOnNextFrame();
+  startFloorPage();
   return 0;
 }

@@ -28,8 +28,11 @@ void orv_gfx_end_frame();
 // 1 while the page wants the next frame painted whatever it holds (a picture still loading).
 int orv_gfx_wants_paint();
 
-// Audio. orv_audio_samples hands over a rendered sound; the page copies it.
+// Audio. orv_audio_render_ahead asks for a sound to be rendered before the game plays it;
+// orv_audio_samples hands over a sound rendered here (where the page has no worker for it);
+// the page copies it.
 void orv_audio_define(int sound, const char* name, int nameLength, int isMusic);
+void orv_audio_render_ahead(int sound);
 void orv_audio_play(int sound);
 void orv_audio_pause(int sound);
 void orv_audio_resume(int sound);

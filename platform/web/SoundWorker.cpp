@@ -1,27 +1,26 @@
 // The sound renderer of the browser build, on its own in a Web Worker (site/js/sound-worker.js),
-// so a music track is synthesized off the page's thread and no frame waits for it.
+// so every sound is synthesized off the page's thread and no frame waits for it.
 
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
 #include "Orvanelle.hpp"
 
+// The finished samples go to the worker's script while they are still in this heap: it makes
+// the page's float samples of them, and the heap frees them as soon as this returns, so it
+// never holds a sound twice.
+EM_JS(void, orv_sound_rendered, (int sound, const std::int16_t* samples, int count, int rate),
+      { Module.onRendered(sound, HEAP16.subarray(samples >> 1, (samples >> 1) + count), rate); });
+
 extern "C" {
 
-// The sound's samples in a malloc'd block the caller frees, their number in *count; null
-// for a sound that is not one.
-EMSCRIPTEN_KEEPALIVE std::int16_t* orv_sound_render(int sound, int sampleRate, int* count) {
-  *count = 0;
-  if (sound < 0 || sound >= static_cast<int>(orv::kSoundCount) || sampleRate <= 0) return nullptr;
+// Renders the sound and hands its samples to Module.onRendered; 0 for a sound that is not one.
+EMSCRIPTEN_KEEPALIVE int orv_sound_render(int sound, int sampleRate) {
+  if (sound < 0 || sound >= static_cast<int>(orv::kSoundCount) || sampleRate <= 0) return 0;
   const orv::Pcm pcm = orv::renderSound(static_cast<orv::SoundId>(sound), sampleRate);
-  const std::size_t bytes = pcm.samples.size() * sizeof(std::int16_t);
-  auto* out = static_cast<std::int16_t*>(std::malloc(bytes > 0 ? bytes : 1));
-  if (out == nullptr) return nullptr;
-  if (bytes > 0) std::memcpy(out, pcm.samples.data(), bytes);
-  *count = static_cast<int>(pcm.samples.size());
-  return out;
+  orv_sound_rendered(sound, pcm.samples.data(), static_cast<int>(pcm.samples.size()),
+                     pcm.sampleRate);
+  return 1;
 }
 }

@@ -6,6 +6,7 @@
 #include "platform/common/HouseBannerArt.hpp"
 #include "platform/common/ScreenImages.hpp"
 #include "platform/web/JsBridge.hpp"
+#include "play/MoneyPopup.hpp"
 
 namespace orv {
 
@@ -39,16 +40,17 @@ void WebApp::start() {
                      s.isMusic ? 1 : 0);
   }
   fitCanvas();
-  // No sound is rendered before the first frame: nothing can be heard before the player's
-  // first touch anyway (the browser keeps sound locked until then). The effects follow one a
-  // frame from the first frame on; the tracks are rendered when first played.
   game_.start();
-}
-
-void WebApp::renderNextEffect() {
-  while (nextEffect_ < kSoundCount && kSounds[nextEffect_].isMusic) ++nextEffect_;
-  if (nextEffect_ == kSoundCount) return;
-  renderSound(static_cast<SoundId>(nextEffect_++));
+  // The effects are rendered ahead, from the first frame on (nothing can be heard before the
+  // player's first touch: the browser keeps sound locked until then), the sound of a tap at
+  // the loaded collection level first; the tracks are rendered when first played.
+  const SoundId tap = MoneyPopup::soundFor(game_.state().moneyLv);
+  orv_audio_render_ahead(static_cast<int>(tap));
+  for (std::size_t i = 0; i < kSoundCount; ++i) {
+    if (!kSounds[i].isMusic && static_cast<SoundId>(i) != tap) {
+      orv_audio_render_ahead(static_cast<int>(i));
+    }
+  }
 }
 
 int WebApp::frame(double nowMs) {
@@ -63,7 +65,6 @@ int WebApp::frame(double nowMs) {
   }
   // Only the last step of a catch-up is shown, so a stall paints once.
   if (ran > 0 && ran == due) paintIfChanged();
-  renderNextEffect();  // after the frame is on screen
   return game_.ended() ? -1 : ran;
 }
 

@@ -32,8 +32,8 @@ class WebApp {
 
   explicit WebApp(std::uint64_t seed);
 
-  // Runs the boot screen; the play screen follows. No sound is rendered before the first
-  // frame.
+  // Runs the boot screen; the play screen follows. Asks the page to render the effects ahead
+  // (it does so after the first frame, off its thread where it can).
   void start();
 
   // One animation frame at `nowMs` (the page's clock, milliseconds): runs the steps due (at
@@ -54,8 +54,8 @@ class WebApp {
   // The page may be closed or frozen next: saves as the exit button does (see Game).
   void suspend() { game_.suspend(); }
 
-  // Renders the sound's samples and hands them to the page. (The page renders music in a
-  // worker of its own; this is for the effects and for browsers without workers.)
+  // Renders the sound's samples and hands them to the page. (The page renders every sound in
+  // a worker of its own; this is for browsers without workers, or when that worker fails.)
   void renderSound(SoundId sound);
 
   const Game& game() const { return game_; }
@@ -64,8 +64,6 @@ class WebApp {
  private:
   // Paints the last step's draws and the banner when they differ from the canvas.
   void paintIfChanged();
-  // Renders the next effect not yet rendered, if any: one a frame, so none delays a frame.
-  void renderNextEffect();
 
   RecordingGraphics frame_;  // the game draws into this; the canvas gets it when it changed
   FrameMemory painted_;
@@ -80,7 +78,6 @@ class WebApp {
   StepClock clock_{1000000, kStepsPerSecond, kMostCatchUpSteps, kEarlyMicros};
   Platform platform_;
   Game game_;
-  std::size_t nextEffect_ = 0;  // the effects before this are rendered
 };
 
 }  // namespace orv

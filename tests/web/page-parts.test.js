@@ -8,12 +8,23 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 
 const js = (name) => require(path.join(__dirname, '../../platform/web/site/js', name));
-const { GameAudio } = js('audio.js');
+const { GameAudio, floatSamples } = js('audio.js');
 const { SaveStore } = js('storage.js');
 const { CanvasGraphics } = js('graphics.js');
 const { ImageStore } = js('images.js');
 
 // [SECTION] Sound voices
+
+// An audio buffer stand-in: what it holds, as copied in.
+function makeBuffer(length, rate) {
+  const buffer = { length, rate, data: new Float32Array(length), copies: 0 };
+  buffer.copyToChannel = (floats, channel, at = 0) => {
+    assert.equal(channel, 0);
+    buffer.data.set(floats, at);
+    buffer.copies += 1;
+  };
+  return buffer;
+}
 
 // An AudioContext stand-in whose clock the test moves.
 class FakeContext {
@@ -24,7 +35,7 @@ class FakeContext {
     this.started = [];  // {node, offset, at}
   }
   createBuffer(channels, length, rate) {
-    return { length, rate, copyToChannel() {} };
+    return makeBuffer(length, rate);
   }
   createBufferSource() {
     const ctx = this;
@@ -43,12 +54,17 @@ class FakeContext {
 
 const EFFECT = 0;
 const TRACK = 1;
-function makeAudio() {
+const EFFECT2 = 2;
+const TRACK2 = 3;
+const seconds = (s) => new Float32Array(s * 10000);  // samples at 10000 Hz
+function makeAudio(createBuffer, later) {
   const ctx = new FakeContext();
-  const audio = new GameAudio(() => ctx);
+  const audio = new GameAudio(() => ctx, createBuffer, later);
   audio.define(EFFECT, 'sou_coin', false);
   audio.define(TRACK, 'sou_bgm1', true);
-  audio.samples(EFFECT, new Int16Array(3000), 10000);  // 0.3 s
+  audio.define(EFFECT2, 'sou_menu', false);
+  audio.define(TRACK2, 'sou_bgm3', true);
+  audio.samples(EFFECT, seconds(0.3), 10000);
   return { ctx, audio };
 }
 
@@ -74,7 +90,7 @@ test('a track asked for before its samples plays when they come, and pauses in p
   assert.equal(audio.isPlaying(TRACK), true, 'waiting counts as playing');
   assert.equal(audio.nextToRender(), TRACK);
   assert.equal(audio.nextToRender(), -1, 'asked to render once');
-  audio.samples(TRACK, new Int16Array(100000), 10000);  // 10 s
+  audio.samples(TRACK, seconds(10), 10000);  // 10 s
   assert.equal(ctx.started.length, 0, 'still waiting for a touch');
   audio.unlock();
   assert.deepEqual(ctx.started.map((s) => s.offset), [0]);
@@ -95,8 +111,8 @@ test('a track asked for before its samples plays when they come, and pauses in p
 test('playing a track again starts it over; stop all silences every voice', () => {
   const { ctx, audio } = makeAudio();
   audio.unlock();
-  audio.samples(TRACK, new Int16Array(100000), 10000);
   audio.play(TRACK);
+  audio.samples(TRACK, seconds(10), 10000);
   ctx.currentTime = 2;
   audio.play(TRACK);
   assert.equal(ctx.started.length, 2);
@@ -117,11 +133,138 @@ test('a track paused while it waits for its samples resumes from its beginning',
   audio.unlock();
   audio.play(TRACK);
   audio.pause(TRACK);
-  audio.samples(TRACK, new Int16Array(100000), 10000);
+  audio.samples(TRACK, seconds(10), 10000);
   assert.equal(ctx.started.length, 0, 'paused: the samples do not start it');
   assert.equal(audio.isPlaying(TRACK), true);
   audio.resume(TRACK);
   assert.deepEqual(ctx.started.map((s) => s.offset), [0]);
+});
+
+test('the effects asked for ahead render first, in that order, then the tracks waited for', () => {
+  const { audio } = makeAudio();
+  audio.play(TRACK);
+  for (const id of [EFFECT2, EFFECT, EFFECT2, TRACK2, 99]) audio.renderAhead(id);
+  // The coin's samples are there already; an unknown sound is never asked for.
+  assert.deepEqual([0, 1, 2, 3].map(() => audio.nextToRender()), [EFFECT2, TRACK2, TRACK, -1]);
+});
+
+test('samples go into a buffer as they come, kept once; 16-bit samples become floats', () => {
+  const made = [];
+  const { audio } = makeAudio((length, rate) => {
+    const buffer = makeBuffer(length, rate);
+    made.push(buffer);
+    return buffer;
+  });
+  audio.samples(EFFECT2, floatSamples(new Int16Array([-32768, 0, 16384, 32767])), 10000);
+  const s = audio.sounds[EFFECT2];
+  assert.equal(s.pcm, null, 'the samples are not kept beside their buffer');
+  assert.deepEqual([...s.buffer.data], [-1, 0, 0.5, 32767 / 32768]);
+  audio.unlock();
+  audio.play(EFFECT2);
+  assert.equal(made.length, 2, 'one buffer a sound, none made again for the context');
+  assert.equal(floatSamples(new Int16Array(0)).length, 1, 'a buffer needs a sample');
+
+  // Where no buffer can be made before the context, the samples wait for it.
+  const { audio: plain } = makeAudio(() => null);
+  plain.samples(EFFECT2, seconds(0.2), 10000);
+  assert.ok(plain.sounds[EFFECT2].pcm);
+  plain.unlock();
+  plain.play(EFFECT2);
+  assert.equal(plain.sounds[EFFECT2].pcm, null);
+  assert.equal(plain.sounds[EFFECT2].buffer.length, 2000);
+});
+
+test('a track no voice holds is let go once another plays, and plays again when asked', () => {
+  const { ctx, audio } = makeAudio();
+  audio.unlock();
+  audio.play(TRACK);
+  audio.samples(TRACK, seconds(10), 10000);
+  ctx.currentTime = 2;
+  audio.pause(TRACK);  // the market opens: the main track waits there, its market track plays
+  audio.play(TRACK2);
+  assert.equal(audio.nextToRender(), TRACK2);
+  audio.samples(TRACK2, seconds(8), 10000);
+  assert.equal(audio.sounds[TRACK].ready, true, 'a paused track is kept');
+  audio.stopAll();  // the market closes
+  audio.play(TRACK);
+  assert.equal(audio.sounds[TRACK2].buffer, null, 'the market track is let go');
+  assert.equal(audio.sounds[TRACK2].ready, false);
+  assert.equal(audio.sounds[TRACK].ready, true, 'the track that plays is kept');
+
+  const before = ctx.started.length;
+  ctx.currentTime = 5;
+  audio.pause(TRACK);
+  audio.play(TRACK2);  // the market again: its track counts as playing until it is back
+  assert.equal(audio.isPlaying(TRACK2), true);
+  assert.equal(ctx.started.length, before);
+  assert.equal(audio.nextToRender(), TRACK2);
+  audio.samples(TRACK2, seconds(8), 10000);
+  assert.deepEqual(ctx.started.slice(before).map((s) => s.offset), [0]);
+  assert.equal(ctx.started[ctx.started.length - 1].node.buffer.length, 80000);
+  audio.resume(TRACK);
+  assert.equal(ctx.started[ctx.started.length - 1].offset, 3, 'the main track goes on from there');
+
+  // Samples that come after their screen closed are not kept.
+  audio.stopAll();
+  audio.play(TRACK);
+  audio.play(TRACK2);
+  audio.stopAll();
+  audio.play(TRACK);
+  audio.samples(TRACK2, seconds(8), 10000);
+  assert.equal(audio.sounds[TRACK2].ready, false);
+  assert.equal(audio.sounds[TRACK2].rendering, false, 'rendered again when next played');
+});
+
+test('a context made ahead stays silent until the first touch', () => {
+  const { ctx, audio } = makeAudio();
+  ctx.state = 'suspended';  // as a browser makes it before any touch
+  audio.prepare();
+  audio.play(EFFECT);
+  audio.play(TRACK);
+  audio.samples(TRACK, seconds(10), 10000);
+  audio.setHidden(true);
+  audio.setHidden(false);
+  assert.equal(ctx.state, 'suspended', 'only a touch wakes it');
+  assert.equal(ctx.started.length, 0, 'nothing sounds before the touch');
+  assert.equal(audio.isPlaying(EFFECT), false, 'an effect before the touch is dropped');
+  audio.unlock();
+  assert.equal(ctx.state, 'running');
+  assert.deepEqual(ctx.started.map((s) => s.node.buffer.length), [100000], 'the track only');
+});
+
+test('a long track fills its buffer a slice a task, and sounds once it is whole', () => {
+  const tasks = [];
+  const { ctx, audio } = makeAudio((length, rate) => makeBuffer(length, rate),
+                                   (f) => tasks.push(f));
+  audio.unlock();
+  audio.play(TRACK);
+  const pcm = seconds(80);
+  pcm[pcm.length - 1] = 0.25;
+  audio.samples(TRACK, pcm, 10000);
+  assert.ok(tasks.length > 0, 'not all in one task');
+  assert.equal(ctx.started.length, 0, 'not before every sample is in');
+  assert.equal(audio.isPlaying(TRACK), true);
+  let slices = 1;
+  while (tasks.length > 0) {
+    tasks.shift()();
+    slices += 1;
+  }
+  const buffer = audio.sounds[TRACK].buffer;
+  assert.equal(buffer.copies, slices);
+  assert.ok(slices >= 3);
+  assert.equal(buffer.data[pcm.length - 1], 0.25, 'every sample in its place');
+  assert.equal(audio.sounds[TRACK].pcm, null, 'kept once');
+  assert.deepEqual(ctx.started.map((s) => s.node.buffer), [buffer]);
+
+  // A track let go while it fills stops filling.
+  audio.play(TRACK2);
+  audio.samples(TRACK2, seconds(80), 10000);
+  const filling = audio.sounds[TRACK2].buffer;
+  audio.stopAll();
+  audio.play(TRACK);
+  tasks.splice(0).forEach((f) => f());
+  assert.equal(filling.copies, 1);
+  assert.equal(audio.sounds[TRACK2].buffer, null);
 });
 
 // [SECTION] Save storage

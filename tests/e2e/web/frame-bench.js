@@ -40,7 +40,7 @@ function summary(values) {
           const next = audio.nextToRender.bind(audio);
           audio.nextToRender = () => {
             const sound = next();
-            if (sound >= 0) askedAt.set(sound, performance.now());
+            if (sound >= 0 && audio.sounds[sound].isMusic) askedAt.set(sound, performance.now());
             return sound;
           };
           const samples = audio.samples.bind(audio);

@@ -5,14 +5,24 @@
 // - a sound counts as playing while a voice sounds or is paused; a voice that has run to
 //   its end does not count;
 // - a music track asked to play before its samples exist (they are rendered the first time
-//   it is played) counts as playing, and starts when they arrive.
-// The AudioContext is made on the first touch or key (browsers only let sound start from
-// one); tracks asked for before then wait for it. Effects from before then are dropped.
+//   it is played) counts as playing, and starts when they arrive; an effect asked to play
+//   before its samples exist is not heard (the effects are rendered ahead, the tap's first);
+// - at most MAX_EFFECT_VOICES voices of one effect.
+// Sound starts on the first touch or key (browsers only let sound start from one); tracks
+// asked for before then wait for it. Effects from before then are dropped. The AudioContext
+// may be made before (prepare: making one can hold the page's thread for a while), silent
+// until then.
+// Memory: a sound's samples are kept once, as an audio buffer as soon as one can be made. A
+// track is kept while a voice of it sounds, waits or is paused; once another track plays
+// (its screen was left) it is let go, and rendered again when it is next played.
 (function (root) {
   'use strict';
 
   // More voices of one effect than this and the oldest is cut (a storm of taps).
   const MAX_EFFECT_VOICES = 12;
+  // Samples copied into a buffer in one go: a fresh buffer costs the page's thread about
+  // 4 ms a megabyte to fill on a slow phone, so a track's goes in a slice a task.
+  const FILL_SLICE = 1 << 18;
 
   // Context state changes return promises that may be refused (no sound device).
   function quietly(promise) {
@@ -20,14 +30,20 @@
   }
 
   class GameAudio {
-    // `createContext` makes the AudioContext (or a stand-in for tests).
-    constructor(createContext) {
+    // `createContext` makes the AudioContext (or a stand-in for tests); `createBuffer(length,
+    // rate)`, where the browser can, a mono audio buffer before there is a context (null
+    // where it cannot); `later(f)` runs f in a task of its own.
+    constructor(createContext, createBuffer, later) {
       this.createContext = createContext;
+      this.createBuffer = createBuffer || (() => null);
+      this.later = later || ((f) => setTimeout(f, 0));
       this.context = null;
+      this.unlocked = false;  // whether a touch or key has let sound start
       this.hidden = false;
       // By id: {name, isMusic, ready, seconds, pcm, rate, buffer, rendering}. pcm holds the
-      // samples until the context exists to make a buffer of them.
+      // samples until they are all in the buffer.
       this.sounds = [];
+      this.ahead = [];  // sounds to render before any is played, first first
       this.voices = [];  // {sound, state: 'waiting'|'running'|'paused', node, startedAt, offset}
       this.master = null;  // where every voice goes: a limiter before the speakers
     }
@@ -60,18 +76,32 @@
       };
     }
 
+    // The game will play this sound: it is rendered before the tracks that voices wait for.
+    renderAhead(id) {
+      if (this.sounds[id] && !this.ahead.includes(id)) this.ahead.push(id);
+    }
+
     idOf(name) {
       return this.sounds.findIndex((s) => s && s.name === name);
     }
 
-    // Called from a touch or key handler: makes or wakes the context.
+    // Makes the context ahead of the first touch; nothing sounds before it.
+    prepare() {
+      if (this.context) return;
+      try {
+        this.context = this.createContext();
+      } catch (e) {
+        return;
+      }
+      this.sounds.forEach((s) => s && this.fill(s));
+    }
+
+    // Called from a touch or key handler: sound may start; makes or wakes the context.
     unlock() {
-      if (!this.context) {
-        try {
-          this.context = this.createContext();
-        } catch (e) {
-          return;
-        }
+      this.prepare();
+      if (!this.context) return;
+      if (!this.unlocked) {
+        this.unlocked = true;
         this.startWaiting();
       }
       if (this.context.state === 'suspended' && !this.hidden) quietly(this.context.resume());
@@ -81,50 +111,92 @@
     setHidden(hidden) {
       this.hidden = hidden;
       if (!this.context) return;
-      quietly(hidden ? this.context.suspend() : this.context.resume());
+      if (hidden) quietly(this.context.suspend());
+      else if (this.unlocked) quietly(this.context.resume());
     }
 
     close() {
       this.stopAll();
       if (this.context && this.context.close) quietly(this.context.close());
       this.context = null;
+      this.unlocked = false;
       this.master = null;
     }
 
-    // A sound's samples, 16-bit mono; copied, so the caller may free them.
-    samples(id, int16, rate) {
+    // A sound's samples: floats from -1 to 1, mono, at least one; kept, not copied, so the
+    // caller gives them up. A track no voice waits for any more is not kept.
+    samples(id, floats, rate) {
       const s = this.sounds[id];
-      // A buffer needs at least one sample.
-      const pcm = new Float32Array(Math.max(1, int16.length));
-      for (let i = 0; i < int16.length; ++i) pcm[i] = int16[i] / 32768;
-      s.pcm = pcm;
-      s.rate = rate;
-      s.seconds = int16.length / rate;
-      s.ready = true;
       s.rendering = false;
+      if (s.isMusic && !this.voices.some((v) => v.sound === id)) return;
+      s.pcm = floats;
+      s.rate = rate;
+      s.seconds = floats.length / rate;
+      s.ready = true;
       s.buffer = null;
-      this.startWaiting();
+      this.fill(s);
     }
 
-    // A track that a voice waits for and that nobody is rendering yet; marks it as being
-    // rendered. -1 when none.
+    // The next sound to render and that nobody is rendering yet, marked as being rendered:
+    // those asked for ahead, then the tracks that voices wait for. -1 when none.
     nextToRender() {
-      const v = this.voices.find((v) => {
-        const s = this.sounds[v.sound];
-        return !s.ready && !s.rendering;
-      });
-      if (!v) return -1;
-      this.sounds[v.sound].rendering = true;
-      return v.sound;
+      const waiting = (id) => !this.sounds[id].ready && !this.sounds[id].rendering;
+      let id = -1;
+      while (this.ahead.length > 0 && id < 0) {
+        const next = this.ahead.shift();
+        if (waiting(next)) id = next;
+      }
+      if (id < 0) {
+        const v = this.voices.find((w) => waiting(w.sound));
+        if (v) id = v.sound;
+      }
+      if (id >= 0) this.sounds[id].rendering = true;
+      return id;
     }
 
-    bufferOf(s) {
-      if (!s.buffer && s.ready && this.context) {
-        s.buffer = this.context.createBuffer(1, s.pcm.length, s.rate);
-        s.buffer.copyToChannel(s.pcm, 0);
+    // Puts the sound's samples into a buffer where one can be made, a slice a task, and
+    // starts the voices that wait for it once they are all in.
+    fill(s) {
+      if (s.buffer || !s.pcm) return;
+      const pcm = s.pcm;
+      const buffer = this.context ? this.context.createBuffer(1, pcm.length, s.rate)
+        : this.createBuffer(pcm.length, s.rate);
+      if (!buffer) return;
+      s.buffer = buffer;
+      let from = 0;
+      const slice = () => {
+        if (s.buffer !== buffer) return;  // let go meanwhile
+        const to = Math.min(pcm.length, from + FILL_SLICE);
+        buffer.copyToChannel(from === 0 && to === pcm.length ? pcm : pcm.subarray(from, to), 0,
+                             from);
+        from = to;
+        if (from < pcm.length) {
+          this.later(slice);
+          return;
+        }
         s.pcm = null;
-      }
-      return s.buffer;
+        this.startWaiting();
+      };
+      slice();
+    }
+
+    // The sound's buffer once it holds every sample, else null.
+    bufferOf(s) {
+      return s.buffer && !s.pcm ? s.buffer : null;
+    }
+
+    // Every track but `keep` that no voice sounds, waits for or holds paused lets its samples
+    // go: a screen's track is rendered again when the screen opens next (it counts as
+    // playing meanwhile), which is cheaper for the player than holding it all along.
+    letTracksGo(keep) {
+      this.sounds.forEach((s, id) => {
+        if (!s || !s.isMusic || !s.ready || id === keep) return;
+        if (this.voices.some((v) => v.sound === id)) return;
+        s.ready = false;
+        s.seconds = 0;
+        s.pcm = null;
+        s.buffer = null;
+      });
     }
 
     startVoice(v) {
@@ -158,7 +230,7 @@
     }
 
     startWaiting() {
-      if (!this.context) return;
+      if (!this.unlocked) return;
       for (const v of this.voices) {
         if (v.state === 'waiting') this.startVoice(v);
       }
@@ -181,8 +253,9 @@
           if (v.sound === id) this.stopVoice(v);
         }
         this.voices = this.voices.filter((v) => v.sound !== id);
+        this.letTracksGo(id);
       } else {
-        if (!this.context || !s.ready) return;
+        if (!this.unlocked || !this.bufferOf(s)) return;
         const mine = this.voices.filter((v) => v.sound === id && !this.finished(v));
         if (mine.length >= MAX_EFFECT_VOICES) {
           this.stopVoice(mine[0]);
@@ -191,7 +264,7 @@
       }
       const v = { sound: id, state: 'waiting', node: null, startedAt: 0, offset: 0 };
       this.voices.push(v);
-      if (this.context && s.ready) this.startVoice(v);
+      if (this.unlocked) this.startVoice(v);
     }
 
     pause(id) {
@@ -207,7 +280,7 @@
       for (const v of this.voices) {
         if (v.sound !== id || v.state !== 'paused') continue;
         v.state = 'waiting';
-        if (this.context && this.sounds[id].ready) this.startVoice(v);
+        if (this.unlocked) this.startVoice(v);
       }
     }
 
@@ -227,6 +300,14 @@
   }
 
   root.Orv = root.Orv || {};
+  // 16-bit samples as the floats GameAudio.samples takes, in an array of their own.
+  function floatSamples(int16) {
+    const floats = new Float32Array(Math.max(1, int16.length));  // a buffer needs a sample
+    for (let i = 0; i < int16.length; ++i) floats[i] = int16[i] / 32768;
+    return floats;
+  }
+
   root.Orv.GameAudio = GameAudio;
-  if (typeof module === 'object' && module.exports) module.exports = { GameAudio };
+  root.Orv.floatSamples = floatSamples;
+  if (typeof module === 'object' && module.exports) module.exports = { GameAudio, floatSamples };
 })(typeof globalThis !== 'undefined' ? globalThis : this);

@@ -12,6 +12,8 @@
 
   const Orv = window.Orv;
   const HISTORY_GUARD = { orvanelle: 'back' };
+  // The sound worker goes after this long with nothing to render (ms).
+  const SOUND_WORKER_IDLE_MS = 3000;
   // A code file's name in this build (files.js: named by content), or its plain name.
   const named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
 
@@ -19,13 +21,22 @@
   const storage = new Orv.SaveStore(Orv.openLocalStorage());
   storage.holding = false;  // until this tab holds the game
   const oneGame = Orv.openOneGame();
-  const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)());
+  // A buffer needs no context where the browser can make one alone: the samples go into one
+  // as they arrive, even before the first touch.
+  const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)(),
+                                  (length, sampleRate) => {
+                                    try {
+                                      return new AudioBuffer({ length, sampleRate });
+                                    } catch (err) {
+                                      return null;
+                                    }
+                                  });
   const gfx = new Orv.CanvasGraphics(canvas, imageStore());
 
-  let game = null;  // { module, app } once the game runs
+  let game = null;  // { module, app, sampleRate } once the game runs
   let ended = false;
   let shown = false;  // whether a whole frame is on screen yet
-  let renderSound = null;  // (sound) => void, once the game runs
+  let renderSound = null;  // (sound, sampleRate) => void, once this tab holds the game
 
   // The pictures are made in the image worker; where it cannot paint, or there is no
   // worker, on this thread between frames.
@@ -206,38 +217,83 @@
     }
     if (steps > 0 && !shown) showOnceWhole();
     requestAnimationFrame(frame);
-    const sound = audio.nextToRender();
-    if (sound >= 0) renderSound(sound);
+    askForSounds();
   }
 
-  // A music track takes a while to synthesize: a worker does it, away from the frames. Where
-  // there is no worker, or it fails, the game's own code does it, after the frame on screen.
-  function soundRenderer(sampleRate) {
-    const onThisThread = (sound) => setTimeout(() => {
-      if (!ended) game.module._orv_web_render_sound(game.app, sound);
-    }, 0);
-    let worker = null;
-    try {
-      worker = new Worker(named('js/sound-worker.js'));
-    } catch (err) {
-      return onThisThread;
+  // Every sound the game wants rendered and nobody renders yet goes to the renderer.
+  function askForSounds() {
+    for (let sound = audio.nextToRender(); sound >= 0; sound = audio.nextToRender()) {
+      renderSound(sound, game.sampleRate);
     }
-    const asked = new Set();
-    worker.onmessage = (e) => {
-      const { sound, samples, rate, failed } = e.data;
-      asked.delete(sound);
-      if (ended) return;
-      if (failed) onThisThread(sound);
-      else audio.samples(sound, samples, rate);
+  }
+
+  // The game's own renderer on this thread, for when there is no worker: one sound a frame,
+  // each after a frame is on screen.
+  function renderOnThisThread() {
+    const queue = [];
+    const afterNextFrame = (f) => requestAnimationFrame(() => setTimeout(f, 0));
+    const renderOne = () => {
+      const sound = queue.shift();
+      if (!ended) game.module._orv_web_render_sound(game.app, sound);
+      if (queue.length > 0) afterNextFrame(renderOne);
     };
-    worker.onerror = (e) => {
-      e.preventDefault();
-      worker.terminate();
+    return (sound) => {
+      queue.push(sound);
+      if (queue.length === 1) afterNextFrame(renderOne);
+    };
+  }
+
+  // Every sound is synthesized in a worker, away from the frames, and comes back as the
+  // floats a buffer takes. The worker starts while the game's code loads, so it runs by the
+  // first frame (a worker's first messages, and every answer, wait for this thread, which is
+  // busiest after the first frame); it is let go once it has had nothing to do for a while
+  // (its heap is as big as the longest track it rendered) and started again for the next
+  // track. Where there is no worker, or it fails, the game's own code renders on this thread.
+  function soundRenderer() {
+    const onThisThread = renderOnThisThread();
+    const asked = new Set();
+    let worker = null;
+    let workers = true;  // whether workers work here
+    let idle = 0;
+    const fallBack = () => {
+      workers = false;
+      if (worker) worker.terminate();
       worker = null;
       asked.forEach(onThisThread);
       asked.clear();
     };
-    return (sound) => {
+    const letGo = () => {
+      if (!worker || asked.size > 0) return;
+      worker.terminate();
+      worker = null;
+    };
+    const startWorker = () => {
+      try {
+        worker = new Worker(named('js/sound-worker.js'));
+      } catch (err) {
+        workers = false;
+        return;
+      }
+      worker.onmessage = (e) => {
+        const { sound, samples, rate, failed, broken } = e.data;
+        if (broken) {
+          fallBack();
+          return;
+        }
+        if (!asked.delete(sound)) return;
+        if (failed) onThisThread(sound);
+        else if (!ended) audio.samples(sound, samples, rate);
+        if (asked.size === 0) idle = setTimeout(letGo, SOUND_WORKER_IDLE_MS);
+      };
+      worker.onerror = (e) => {
+        e.preventDefault();
+        fallBack();
+      };
+    };
+    startWorker();
+    return (sound, sampleRate) => {
+      clearTimeout(idle);
+      if (workers && !worker) startWorker();
       if (!worker) {
         onThisThread(sound);
         return;
@@ -354,11 +410,12 @@
   }
 
   function start(module, app, sampleRate) {
-    game = { module, app };
-    renderSound = soundRenderer(sampleRate);
+    game = { module, app, sampleRate };
     window.orvanelle = debugHook();
     offerTransfer(window.orvanelle);
     requestAnimationFrame(frame);
+    // The effects the game asked for ahead, now: the worker takes them as soon as it runs.
+    askForSounds();
   }
 
   const serviceWorker = 'serviceWorker' in navigator && window.isSecureContext
@@ -379,6 +436,11 @@
     // A tab whose game went to another starts afresh to take it back.
     document.getElementById('play-here').onclick = () => Orv.playHereAfterReload(window);
     const held = holdTheGame();
+    // Once a waiting version has had its chance to take over (a worker of the page would
+    // hold it back).
+    held.then(() => {
+      renderSound = soundRenderer();
+    });
     const code = fetch(named('orvanelle.wasm'));
     window.Module = {
       instantiateWasm(imports, done) {
@@ -402,6 +464,9 @@
     script.src = named('orvanelle.js');
     script.onerror = () => fail(new Error('orvanelle.js did not load'));
     document.body.appendChild(script);
+    // Making the AudioContext can hold this thread for tens of milliseconds: here it costs
+    // nothing, while the code downloads, rather than at the first touch.
+    audio.prepare();
     window.addEventListener('load', registerServiceWorker);
     Orv.saveWhenHidden(document, window, suspend);
     Orv.watchSaving(storage, document);

@@ -1,26 +1,22 @@
 // Renders sounds off the page's thread: a message {sound, rate} comes back as
-// {sound, rate, samples} (16-bit mono), or {sound, failed: true}.
+// {sound, rate, samples}, the samples as floats (-1 to 1, mono) ready for an audio buffer, or
+// as {sound, failed: true}. {broken: true} says the renderer could not start at all.
 'use strict';
 
 const pending = [];
 let ready = false;
 
+function broken() {
+  self.postMessage({ broken: true });
+}
+
 function render({ sound, rate }) {
-  const m = self.Module;
-  const countPtr = m._malloc(4);
   try {
-    const ptr = m._orv_sound_render(sound, rate, countPtr);
-    const count = m.HEAP32[countPtr >> 2];
-    if (!ptr) {
-      self.postMessage({ sound, failed: true });
-      return;
-    }
-    const samples = new Int16Array(m.HEAP16.subarray(ptr >> 1, (ptr >> 1) + count));
-    m._free(ptr);
-    self.postMessage({ sound, rate, samples }, [samples.buffer]);
-  } finally {
-    m._free(countPtr);
+    if (self.Module._orv_sound_render(sound, rate)) return;
+  } catch (err) {
+    // Out of memory, say: the page renders it itself.
   }
+  self.postMessage({ sound, failed: true });
 }
 
 self.Module = {
@@ -28,6 +24,26 @@ self.Module = {
     ready = true;
     pending.splice(0).forEach(render);
   },
+  // The 16-bit samples, still in the renderer's heap: made floats here, so the page's thread
+  // only puts them in a buffer.
+  onRendered(sound, int16, rate) {
+    const samples = new Float32Array(Math.max(1, int16.length));  // a buffer needs a sample
+    for (let i = 0; i < int16.length; ++i) samples[i] = int16[i] / 32768;
+    self.postMessage({ sound, rate, samples }, [samples.buffer]);
+  },
+  // Compiled while it downloads (from the whole download where the server does not call it
+  // application/wasm); a renderer that cannot load says so instead of failing quietly.
+  instantiateWasm(imports, done) {
+    const file = `../${named('orvanelle-sound.wasm')}`;
+    const whole = () => fetch(file).then((r) => r.arrayBuffer())
+      .then((bytes) => WebAssembly.instantiate(bytes, imports));
+    const compiled = WebAssembly.instantiateStreaming
+      ? WebAssembly.instantiateStreaming(fetch(file), imports).catch(whole)
+      : whole();
+    compiled.then((result) => done(result.instance, result.module), broken);
+    return {};
+  },
+  onAbort: broken,
   // The renderer's files stand beside the page, one folder up from this script, under the
   // names of this build.
   locateFile: (name) => `../${named(name)}`,

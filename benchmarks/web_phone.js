@@ -1,0 +1,254 @@
+// node benchmarks/web_phone.js GAME_SITE FLOOR_SITE RUNS IDLE_SECONDS
+// The web build on a cheap phone: Debian's chromium as the phone of tests/e2e/web/browser.js
+// (390 x 844 CSS pixels at 3x) with its CPU slowed 4 times, each run in a browser of its own
+// (no cache, nothing kept, a renderer process of its own), the game against the floor page
+// (benchmarks/floor: a canvas of the game's size that paints once a tap). Prints one JSON
+// object:
+//   runs: [{game, floor}]   a player tapping the middle of the play screen 10 times a second
+//                           from the first frame on:
+//     start        frames and taps in the first 3 s after the first frame (web_frames.js);
+//     settled      the same from then until the tapping ends;
+//     tapping      the main thread's busy share over the last TAPPING_MS of it;
+//     visits       (game) each screen opened from the play screen and left with the back
+//                  key, every screen twice: the second after each opening tap;
+//     memory       the renderer's memory once it has all been seen, after a few seconds idle;
+//   idle:                   the game left alone from the first frame on: its frames, paints
+//                           and steps in the first 3 s and over IDLE_SECONDS after them.
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const e2e = path.resolve(__dirname, '../tests/e2e/web');
+const { launchPhone } = require(path.join(e2e, 'browser.js'));
+const { serveSite } = require(path.join(e2e, 'serve.js'));
+const { watchFrames, windowFigures } = require('./web_frames.js');
+
+const [gameSite, floorSite, runsArg, idleArg] = process.argv.slice(2);
+const RUNS = Number(runsArg || 3);
+const IDLE_MS = Number(idleArg || 60) * 1000;
+
+const SLOWDOWN = 4;
+const START_MS = 3000;  // the first seconds after the first frame, a figure of their own
+const SETTLE_MS = 2000;  // then tapping goes on this long before the busy share is taken
+const TAPPING_MS = 10000;
+const TAP_EVERY_MS = 100;
+const VISIT_MS = 1000;  // a screen's opening tap and the second after it
+const MEMORY_IDLE_MS = 3000;
+
+// Layout pixels (720 wide, from the canvas's top): the purse in the middle of the play
+// screen, and the navigation row's buttons with the screens they open.
+const PURSE = [360, 700];
+const NAV_Y = 1100;
+const SCREENS = [['upgrade', 96, 'room_upgrade'], ['market', 272, 'room_auction'],
+                 ['lottery', 448, 'room_lotto'], ['other', 624, 'room_other']];
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, Math.max(ms, 0)));
+
+// A page in a browser of its own on the slowed phone, watched from before its scripts run.
+async function openPhone(counter) {
+  const { browser, context } = await launchPhone();
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
+  await cdp.send('Performance.enable');
+  await page.addInitScript(watchFrames, counter);
+  return { browser, page, cdp };
+}
+
+// Navigates and waits for the page's first-frame mark; returns its time and the page's
+// clock as a wall-clock origin (ms since the epoch at the page's time 0).
+async function firstFrame(page, url, mark) {
+  await page.goto(url);
+  for (let i = 0; i < 1200; ++i) {
+    const at = await page.evaluate((m) => {
+      const entry = performance.getEntriesByName(m)[0];
+      return entry ? entry.startTime : null;
+    }, mark);
+    if (at !== null) return { at, origin: await page.evaluate(() => performance.timeOrigin) };
+    await sleep(50);
+  }
+  throw new Error(`no ${mark} within a minute`);
+}
+
+async function metrics(cdp) {
+  const { metrics: list } = await cdp.send('Performance.getMetrics');
+  const value = (name) => list.find((m) => m.name === name).value * 1000;
+  return { busyMs: value('TaskDuration'), atMs: value('Timestamp') };
+}
+
+// Read by hand: the first use of a locator loads the driver's own script into the page,
+// a long task of its own that the figures would count.
+function canvasBox(page, selector) {
+  return page.evaluate((s) => {
+    const r = document.querySelector(s).getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  }, selector);
+}
+
+// Polls `expression` (a function of the page) until it holds, as a player would look.
+async function until(page, expression, what) {
+  for (let i = 0; i < 200; ++i) {
+    if (await page.evaluate(expression)) return;
+    await sleep(50);
+  }
+  throw new Error(`${what} within 10 s`);
+}
+
+function layoutPoint(box, [x, y]) {
+  return [box.x + (x * box.width) / 720, box.y + (y * box.width) / 720];
+}
+
+// Taps `point` every TAP_EVERY_MS until the page's clock reads `untilMs`; a tap that comes
+// late does not bunch the next ones up.
+async function tapUntil(page, origin, point, untilMs, onTime) {
+  let next = Date.now() - origin;
+  while (next < untilMs) {
+    await sleep(next - (Date.now() - origin));
+    await page.touchscreen.tap(point[0], point[1]);
+    if (onTime) await onTime(Date.now() - origin);
+    next = Math.max(next + TAP_EVERY_MS, Date.now() - origin);
+  }
+}
+
+// The main thread's busy share from the first tap at or after `fromMs` (the page's clock)
+// to the end of the tapping.
+function busyShare(cdp, fromMs) {
+  let first = null;
+  return {
+    async at(nowMs) {
+      if (first === null && nowMs >= fromMs) first = await metrics(cdp);
+    },
+    async finish() {
+      if (!first) return null;
+      const last = await metrics(cdp);
+      return { share: (last.busyMs - first.busyMs) / (last.atMs - first.atMs),
+               seconds: (last.atMs - first.atMs) / 1000 };
+    },
+  };
+}
+
+// The memory of every renderer process of this browser (one page: its renderer, and the
+// spare ones the browser keeps ready), from /proc: the pages the renderers alone hold (the
+// figure: other browsers on the machine do not move it), and the proportional set size
+// (shared pages counted in part, in shares that do move with them).
+async function rendererMemory(browser) {
+  const cdp = await browser.newBrowserCDPSession();
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  const pids = processInfo.filter((p) => p.type === 'renderer').map((p) => p.id);
+  let pss = 0;
+  let priv = 0;
+  const each = [];
+  for (const pid of pids) {
+    const fields = {};
+    for (const line of fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8').split('\n')) {
+      const m = /^(\w+):\s+(\d+) kB/.exec(line);
+      if (m) fields[m[1]] = Number(m[2]) / 1024;
+    }
+    pss += fields.Pss || 0;
+    each.push(fields.Pss || 0);
+    priv += (fields.Private_Clean || 0) + (fields.Private_Dirty || 0);
+  }
+  return { pssMb: pss, privateMb: priv, renderers: pids.length, eachPssMb: each };
+}
+
+async function visitScreens(page, box) {
+  const room = () => page.evaluate(() => window.orvanelle.room());
+  const visits = [];
+  for (const visit of [1, 2]) {
+    for (const [name, x, screen] of SCREENS) {
+      const [px, py] = layoutPoint(box, [x, NAV_Y]);
+      const tapsBefore = await page.evaluate(() => window.benchFrames.taps.length);
+      await page.touchscreen.tap(px, py);
+      await sleep(VISIT_MS);
+      const opened = (await room()) === screen;
+      await page.keyboard.press('Escape');
+      await until(page, () => window.orvanelle.room() === 'room_play', 'no play screen');
+      await sleep(700);
+      visits.push({ name, visit, opened, tap: tapsBefore });
+    }
+  }
+  const log = await page.evaluate(() => window.benchFrames);
+  return visits.map(({ name, visit, opened, tap }) => {
+    const at = log.taps[tap].at;
+    return { name, visit, opened, ...windowFigures(log, at, at + VISIT_MS) };
+  });
+}
+
+// One player's run on the game or the floor, in a browser of its own.
+async function tappingRun(side, url, mark, selector) {
+  const { browser, page, cdp } = await openPhone(side);
+  try {
+    const { at: first, origin } = await firstFrame(page, url, mark);
+    const box = await canvasBox(page, selector);
+    const size = await page.evaluate((s) => {
+      const c = document.querySelector(s);
+      return [c.width, c.height];
+    }, selector);
+    const busy = busyShare(cdp, first + START_MS + SETTLE_MS);
+    const end = first + START_MS + SETTLE_MS + TAPPING_MS;
+    await tapUntil(page, origin, layoutPoint(box, PURSE), end, (now) => busy.at(now));
+    const tapping = await busy.finish();
+    await sleep(300);  // the last tap's frame
+    const log = await page.evaluate(() => window.benchFrames);
+    const out = {
+      canvas: size,
+      firstFrameMs: first,
+      start: windowFigures(log, first, first + START_MS),
+      settled: windowFigures(log, first + START_MS, end),
+      tapping,
+    };
+    if (side === 'game') out.visits = await visitScreens(page, box);
+    await sleep(MEMORY_IDLE_MS);
+    out.memory = await rendererMemory(browser);
+    return out;
+  } finally {
+    await browser.close();
+  }
+}
+
+async function idleRun(url) {
+  const { browser, page } = await openPhone('game');
+  try {
+    const { at: first, origin } = await firstFrame(page, url, 'orvanelle-first-frame');
+    await sleep(first + START_MS + IDLE_MS + 200 - (Date.now() - origin));
+    const log = await page.evaluate(() => window.benchFrames);
+    return {
+      seconds: IDLE_MS / 1000,
+      start: windowFigures(log, first, first + START_MS),
+      minute: windowFigures(log, first + START_MS, first + START_MS + IDLE_MS),
+    };
+  } finally {
+    await browser.close();
+  }
+}
+
+(async () => {
+  const game = await serveSite(gameSite);
+  const floor = await serveSite(floorSite);
+  try {
+    const runs = [];
+    for (let r = 0; r < RUNS; ++r) {
+      const g = await tappingRun('game', game.url, 'orvanelle-first-frame', '#play');
+      // The floor's canvas takes the game's drawing-buffer size.
+      const f = await tappingRun('floor', `${floor.url}?w=${g.canvas[0]}&h=${g.canvas[1]}`,
+                                 'floor-first-frame', '#canvas');
+      runs.push({ game: g, floor: f });
+      console.error(`  phone run ${r + 1}: game first 3 s longest frame ` +
+                    `${g.start.longestFrameMs.toFixed(0)} ms, tap shown ${g.start.tapToShownMs} ms; ` +
+                    `busy ${(g.tapping ? g.tapping.share * 100 : NaN).toFixed(0)}% (floor ` +
+                    `${(f.tapping ? f.tapping.share * 100 : NaN).toFixed(0)}%); renderer ` +
+                    `${g.memory.privateMb.toFixed(0)} MB private (floor ` +
+                    `${f.memory.privateMb.toFixed(0)} MB)`);
+    }
+    const idle = await idleRun(game.url);
+    console.log(JSON.stringify({ slowdown: SLOWDOWN, tapEveryMs: TAP_EVERY_MS, startMs: START_MS,
+                                 settleMs: SETTLE_MS, tappingMs: TAPPING_MS, visitMs: VISIT_MS,
+                                 runs, idle }));
+  } finally {
+    await game.close();
+    await floor.close();
+  }
+})().catch((err) => {
+  console.error(err);
+  process.exit(1);
+});

@@ -1,0 +1,198 @@
+// The game's sound in Chromium as a phone: every sound rendered away from the page's thread,
+// the tap heard from the first touch, the screens' tracks let go and played again; and the
+// same sounds where the page has no worker, or its worker cannot start.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { launchPhone, newPhoneContext } = require('./browser.js');
+const { serveSite } = require('./serve.js');
+const { SITE } = require('./places.js');
+const { hook, room, waitForGame, waitSteps, tapLayout } = require('./game-page.js');
+
+const EFFECTS = ['sou_coin', 'sou_coin2', 'sou_bill', 'sou_bills', 'sou_menu', 'sou_buy',
+                 'sou_lotto0', 'sou_lotto1', 'sou_lotto2'];
+
+// Counts the game's own sound renders on the page's thread (before the page starts it).
+function countRendersHere() {
+  window.rendersHere = 0;
+  Object.defineProperty(window, 'OrvPage', {
+    configurable: true,
+    set(orvPage) {
+      Object.defineProperty(window, 'OrvPage', { value: orvPage, writable: true });
+      const start = orvPage.start;
+      orvPage.start = (module, ...rest) => {
+        let render = module._orv_web_render_sound;
+        const counted = (...args) => {
+          window.rendersHere += 1;
+          const result = render(...args);
+          // The runtime puts the direct export in place of its stub on the first call.
+          if (module._orv_web_render_sound !== counted) {
+            render = module._orv_web_render_sound;
+            module._orv_web_render_sound = counted;
+          }
+          return result;
+        };
+        module._orv_web_render_sound = counted;
+        return start(module, ...rest);
+      };
+    },
+  });
+}
+
+// The states of the sound's voices: 'running', 'waiting', 'paused'.
+const voices = (page, name) => hook(page, (n) => {
+  const audio = window.OrvPage.audio;
+  const id = audio.idOf(n);
+  return audio.voices.filter((v) => v.sound === id).map((v) => v.state);
+}, name);
+
+const sounding = (page, name, timeout = 20000) => page.waitForFunction((n) => {
+  const audio = window.OrvPage.audio;
+  const id = audio.idOf(n);
+  return audio.voices.some((v) => v.sound === id && v.state === 'running');
+}, name, { timeout, polling: 'raf' });
+
+const effectsReady = (page) => page.waitForFunction((names) => names.every((n) => {
+  const audio = window.OrvPage.audio;
+  return audio.sounds[audio.idOf(n)].ready;
+}), EFFECTS, { timeout: 20000 });
+
+async function openScreen(page, x, screen) {
+  await tapLayout(page, x, 1100);
+  await page.waitForFunction((s) => window.orvanelle.room() === s, screen, { timeout: 5000 });
+}
+
+async function backToPlay(page) {
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.orvanelle.room() === 'room_play', null,
+                             { timeout: 5000 });
+  await waitSteps(page, 3);
+}
+
+test('sound through the worker, from the first touch on', async () => {
+  const site = await serveSite(SITE);
+  const { browser, context } = await launchPhone();
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push(`console: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
+  const workers = [];
+  page.on('worker', (w) => {
+    if (w.url().includes('sound-worker')) workers.push(w);
+  });
+  await page.addInitScript(countRendersHere);
+  try {
+    await page.goto(site.url);
+    await waitForGame(page);
+    await effectsReady(page);
+    assert.deepEqual(await voices(page, 'sou_bgm1'), ['waiting'], 'the main track waits');
+
+    // The first touch: its own coin is heard, and the main track starts.
+    await tapLayout(page, 360, 700);
+    await sounding(page, 'sou_coin', 2000);
+    await sounding(page, 'sou_bgm1');
+
+    // The market's track plays over the paused main track; back on the play screen the
+    // market's is let go, and rendered again for the next visit.
+    await openScreen(page, 272, 'room_auction');
+    await sounding(page, 'sou_bgm3');
+    assert.deepEqual(await voices(page, 'sou_bgm1'), ['paused']);
+    await backToPlay(page);
+    await sounding(page, 'sou_bgm1');
+    assert.equal(await hook(page, () => {
+      const audio = window.OrvPage.audio;
+      return audio.sounds[audio.idOf('sou_bgm3')].buffer;
+    }), null, 'the market track is let go');
+    await openScreen(page, 272, 'room_auction');
+    await waitSteps(page, 2);
+    assert.equal(await hook(page, () => window.orvanelle.playing('sou_bgm3')), true,
+                 'it counts as playing while it renders again');
+    await sounding(page, 'sou_bgm3');
+    assert.equal(await room(page), 'room_auction');
+
+    assert.equal(await hook(page, () => window.rendersHere), 0, 'nothing rendered here');
+    assert.ok(workers.length >= 1, 'a worker rendered the sounds');
+    // With nothing left to render the worker goes, and its heap with it.
+    const closed = Promise.all(workers.map((w) => new Promise((resolve) => {
+      w.on('close', resolve);
+      w.evaluate(() => 0).catch(resolve);  // closed already
+    })));
+    const late = new Promise((resolve) => setTimeout(() => resolve('late'), 10000));
+    assert.notEqual(await Promise.race([closed, late]), 'late', 'the idle worker goes');
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+});
+
+test('without a working worker the page renders the sounds itself', async (t) => {
+  const ways = [
+    ['no worker', (page) => page.addInitScript(() => { delete window.Worker; })],
+    ['the renderer cannot load',
+     (page) => page.route(/orvanelle-sound\.[0-9a-f]+\.wasm$/, (r) => r.abort())],
+  ];
+  const site = await serveSite(SITE);
+  const { browser } = await launchPhone();
+  try {
+    for (const [name, breakIt] of ways) {
+      await t.test(name, async () => {
+        const context = await newPhoneContext(browser);  // a tab of its own holds the game
+        const page = await context.newPage();
+        const problems = [];
+        page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
+        await page.addInitScript(countRendersHere);
+        await breakIt(page);
+        await page.goto(site.url);
+        await waitForGame(page);
+        await effectsReady(page);
+        await tapLayout(page, 360, 700);
+        await sounding(page, 'sou_coin', 2000);
+        await sounding(page, 'sou_bgm1');
+        assert.equal(await hook(page, () => window.rendersHere), EFFECTS.length + 1);
+        assert.deepEqual(problems, []);
+        await context.close();
+      });
+    }
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+});
+
+test('the sound of a tap at the saved collection level is rendered first', async () => {
+  const site = await serveSite(SITE);
+  const { browser, context } = await launchPhone();
+  await context.addInitScript(() => {
+    localStorage.setItem('orvanelle.ini', '[save]\nmoneyLv=80\n');
+    Object.defineProperty(window, 'OrvPage', {
+      configurable: true,
+      set(orvPage) {
+        Object.defineProperty(window, 'OrvPage', { value: orvPage, writable: true });
+        const audio = orvPage.audio;
+        const next = audio.nextToRender.bind(audio);
+        window.asked = [];
+        audio.nextToRender = () => {
+          const sound = next();
+          if (sound >= 0) window.asked.push(audio.sounds[sound].name);
+          return sound;
+        };
+      },
+    });
+  });
+  const page = await context.newPage();
+  try {
+    await page.goto(site.url);
+    await waitForGame(page);
+    assert.equal(await hook(page, () => window.orvanelle.get('moneyLv')), 80);
+    const asked = await hook(page, () => window.asked);
+    assert.equal(asked[0], 'sou_bills');
+    assert.deepEqual([...asked].sort(), [...EFFECTS, 'sou_bgm1'].sort(), 'each once');
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+});
