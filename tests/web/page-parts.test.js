@@ -342,10 +342,15 @@ test('a store that does not hold the game never writes', () => {
 
 // [SECTION] Painting again
 
+// What a canvas's context is asked to do beyond drawing, done by these stand-ins as nothing.
+const CANVAS_CALLS = ['setTransform', 'fillRect', 'strokeRect', 'save', 'restore', 'beginPath',
+                      'rect', 'clip'];
+
 // A canvas that counts what is painted on it.
 function countingCanvas() {
   const ctx = { drawn: 0, texts: 0 };
-  for (const name of ['setTransform', 'fillRect', 'strokeRect']) ctx[name] = () => {};
+  for (const name of CANVAS_CALLS) ctx[name] = () => {};
+  ctx.measureText = (text) => ({ width: 10 * text.length });
   ctx.drawImage = () => { ctx.drawn += 1; };
   ctx.fillText = () => { ctx.texts += 1; };
   return { width: 720, height: 1280, getContext: () => ctx, ctx };
@@ -416,7 +421,8 @@ test('a picture that fails draws nothing for good and is not waited for', () => 
 function recordingCanvas(width, height) {
   const calls = [];
   const ctx = { calls };
-  for (const name of ['setTransform', 'fillRect', 'strokeRect']) ctx[name] = () => {};
+  for (const name of CANVAS_CALLS) ctx[name] = () => {};
+  ctx.measureText = (text) => ({ width: 10 * text.length });
   ctx.drawImage = (img, ...args) => calls.push([img.tag, ...args]);
   ctx.fillText = () => {};
   return { width, height, getContext: () => ctx, ctx };
@@ -505,7 +511,8 @@ test('large bitmaps stay within their budget, leaving previews; none the frame d
 test('the house banner fills the banner exactly, its picture made once per size', () => {
   const calls = [];
   const ctx = {};
-  for (const name of ['setTransform', 'fillRect', 'strokeRect']) ctx[name] = () => {};
+  for (const name of CANVAS_CALLS) ctx[name] = () => {};
+  ctx.measureText = (text) => ({ width: 10 * text.length });
   ctx.drawImage = (img, x, y, w, h) => calls.push(['image', img.tag, img.width, img.height, x, y, w, h]);
   ctx.fillText = (text, x, y) => calls.push(['text', text, x, y, ctx.font]);
   const canvas = { width: 1170, height: 2080, getContext: () => ctx };
@@ -539,6 +546,7 @@ test('the house banner fills the banner exactly, its picture made once per size'
   }
   paint(105, 1930, 960, 150);
   assert.equal(maker.jobs.length, 0, 'the same size: the same picture');
+  gfx.resize(1560, 2773, 4);  // a denser display
   const denser = paint(140, 2573, 1280, 200);
   assert.deepEqual(denser[0], ['image', 'banner full', 960, 150, 140, 2573, 1280, 200],
                    'the old picture stretched while the new size is made');

@@ -10,7 +10,7 @@ const path = require('node:path');
 const { launchPhone } = require('./browser.js');
 
 const SITE_JS = path.join(__dirname, '../../../platform/web/site/js');
-const PAGE_PARTS = ['svg-paint.js', 'images.js', 'graphics.js'];
+const PAGE_PARTS = ['svg-paint.js', 'images.js', 'damage.js', 'graphics.js'];
 
 // 40 x 20 layout pixels: the left half red, the right half blue.
 const SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">' +

@@ -28,14 +28,15 @@ async function toSettings(page) {
   await page.locator('#transfer').waitFor({ state: 'visible' });
 }
 
-// Imports a file of this text and, when the game takes it, waits for the game to start again.
+// Imports a file of this text and, when the game takes it, waits for the game to start again
+// with its canvas on.
 async function importText(page, text, taken) {
   await hook(page, () => { window.beforeImport = true; });
   await page.setInputFiles('#import-file', { name: 'orvanelle.ini', mimeType: 'text/plain',
                                              buffer: Buffer.from(text) });
   if (!taken) return;
-  await page.waitForFunction(() => !window.beforeImport && window.orvanelle &&
-                             window.orvanelle.steps() > 3, null, { timeout: 20000 });
+  await page.waitForFunction(() => !window.beforeImport, null, { timeout: 20000 });
+  await waitForGame(page);
 }
 
 test('a save moves from the phone to the desktop and back', async () => {
