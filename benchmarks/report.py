@@ -270,8 +270,8 @@ def table(figures: dict) -> str:
         f'ones {burst["longest_later_ms"]:.1f} ms at most. Resident memory counts the '
         'market\'s and the lottery\'s tracks only once they have been played (5 MB each), but '
         'every screen\'s images from the start: they are rasterized ahead so that no screen '
-        'waits for them when it first opens (about 15 MB, which the game used to take only once '
-        'every screen had been opened).',
+        'waits for them when it first opens, and kept packed (15.7 MB of pixels in 1.9 MB) but '
+        'for the textures of what was drawn in the last 3 s.',
         '',
         desktop_start_note(figures['start'], max(runs, 5)),
         '',

@@ -48,28 +48,46 @@ ImageRaster::~ImageRaster() {
   }
   queued_.notify_all();
   for (std::thread& t : workers_) t.join();
-  for (auto& [job, result] : done_) SDL_FreeSurface(result.surface);
+}
+
+bool ImageRaster::knownLocked(const Job& job) const {
+  if (std::find(running_.begin(), running_.end(), job) != running_.end()) return true;
+  for (const auto& d : done_) {
+    if (d.first == job) return true;
+  }
+  return std::find(queue_.begin(), queue_.end(), job) != queue_.end();
 }
 
 void ImageRaster::request(const Job& job) {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (std::find(queue_.begin(), queue_.end(), job) != queue_.end()) return;
-    if (std::find(running_.begin(), running_.end(), job) != running_.end()) return;
-    for (const auto& d : done_) {
-      if (d.first == job) return;
-    }
+    // Wanted later before, wanted soon now.
+    const auto later = std::find(aheadQueue_.begin(), aheadQueue_.end(), job);
+    if (later != aheadQueue_.end()) aheadQueue_.erase(later);
+    if (knownLocked(job)) return;
     queue_.push_back(job);
+  }
+  queued_.notify_one();
+}
+
+void ImageRaster::requestAhead(const Job& job) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (knownLocked(job)) return;
+    if (std::find(aheadQueue_.begin(), aheadQueue_.end(), job) != aheadQueue_.end()) return;
+    aheadQueue_.push_back(job);
   }
   queued_.notify_one();
 }
 
 bool ImageRaster::claim(const Job& job, Result& out) {
   std::unique_lock<std::mutex> lock(mutex_);
-  const auto queued = std::find(queue_.begin(), queue_.end(), job);
-  if (queued != queue_.end()) {
-    queue_.erase(queued);
-    return false;
+  for (std::deque<Job>* queue : {&queue_, &aheadQueue_}) {
+    const auto queued = std::find(queue->begin(), queue->end(), job);
+    if (queued != queue->end()) {
+      queue->erase(queued);
+      return false;
+    }
   }
   for (;;) {
     for (auto it = done_.begin(); it != done_.end(); ++it) {
@@ -101,7 +119,7 @@ void ImageRaster::forget() {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     queue_.clear();
-    for (auto& [job, result] : done_) SDL_FreeSurface(result.surface);
+    aheadQueue_.clear();
     done_.clear();
   }
   queued_.notify_all();
@@ -110,16 +128,22 @@ void ImageRaster::forget() {
 void ImageRaster::work() {
   for (;;) {
     Job job;
+    bool ahead = false;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      // Finished surfaces wait for the window's thread to take them; no more than a few are
-      // made ahead of it, so the images are never held twice over, as surface and texture.
-      queued_.wait(lock,
-                   [this] { return stop_ || (!queue_.empty() && done_.size() < kMostWaiting); });
+      // Finished images wait for the window's thread to take them; no more than a few are
+      // made ahead of it. Images wanted later come after every other, one at a time.
+      const auto later = [this] { return !aheadQueue_.empty() && runningAhead_ < kAheadAtOnce; };
+      queued_.wait(lock, [&] {
+        return stop_ || (done_.size() < kMostWaiting && (!queue_.empty() || later()));
+      });
       if (stop_) return;
-      job = queue_.front();
-      queue_.pop_front();
+      ahead = queue_.empty();
+      std::deque<Job>& from = ahead ? aheadQueue_ : queue_;
+      job = from.front();
+      from.pop_front();
       running_.push_back(job);
+      if (ahead) ++runningAhead_;
     }
     Result result;
     bool idle = false;
@@ -129,17 +153,27 @@ void ImageRaster::work() {
       result.svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     if (!result.svg.empty()) {
-      result.surface = rasterizeSvg(result.svg, rasterWidth(job.sprite, job.scale),
-                                    rasterHeight(job.sprite, job.scale));
-      if (result.surface == nullptr) result.error = SDL_GetError();
+      // The surface lives only while it is packed: a worker holds one image's full pixels at
+      // most.
+      SDL_Surface* surface = rasterizeSvg(result.svg, rasterWidth(job.sprite, job.scale),
+                                          rasterHeight(job.sprite, job.scale));
+      if (surface == nullptr) {
+        result.error = SDL_GetError();
+      } else {
+        result.pixels = PackedImage::pack(surface);
+        SDL_FreeSurface(surface);
+        if (result.pixels.empty()) result.error = "not 32 bits a pixel";
+      }
     }
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       running_.erase(std::find(running_.begin(), running_.end(), job));
+      if (ahead) --runningAhead_;
       done_.emplace_back(job, std::move(result));
-      idle = queue_.empty() && running_.empty();
+      idle = queue_.empty() && aheadQueue_.empty() && running_.empty();
     }
     finished_.notify_all();
+    if (ahead) queued_.notify_one();  // the next one wanted later, for any worker
 #if defined(__GLIBC__)
     // Parsing and rasterizing work in buffers this thread's allocator would keep for good:
     // once the last job is done, hand their pages back.

@@ -1,7 +1,7 @@
 #pragma once
-// Rasterizes the game's SVG images into surfaces on worker threads, so that the window's
-// thread only turns finished surfaces into textures (a millisecond or two) instead of
-// parsing and rasterizing them (up to tens of milliseconds each).
+// Rasterizes the game's SVG images on worker threads and packs their pixels there
+// (PackedImage), so that the window's thread only unpacks them into textures (a millisecond
+// or two) instead of parsing and rasterizing them (up to tens of milliseconds each).
 //
 // It is made before the window, so that the first screen's images are rasterized while
 // the window and its renderer are still being set up; SdlImages then asks it for every
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Orvanelle.hpp"
+#include "platform/sdl/PackedImage.hpp"
 
 namespace orv::desktop {
 
@@ -37,14 +38,16 @@ class ImageRaster {
     bool operator==(const Job&) const = default;
   };
   struct Result {
-    bool found = false;              // the file could be opened
-    std::string svg;                 // its text
-    SDL_Surface* surface = nullptr;  // nullptr when it could not be rasterized
-    std::string error;               // why not
+    bool found = false;  // the file could be opened
+    std::string svg;     // its text
+    PackedImage pixels;  // empty when it could not be rasterized
+    std::string error;   // why not
   };
 
-  // Finished surfaces the window's thread has not taken yet, at most.
+  // Finished images the window's thread has not taken yet, at most.
   static constexpr std::size_t kMostWaiting = 4;
+  // Workers at most on images wanted later.
+  static constexpr int kAheadAtOnce = 1;
 
   ImageRaster(std::string folder, int threads);
   ~ImageRaster();
@@ -55,6 +58,10 @@ class ImageRaster {
 
   // Queues a job after those already queued, unless it is queued, running or done.
   void request(const Job& job);
+  // The same for an image wanted only later (another screen's): these wait until no other
+  // job is queued, and kAheadAtOnce workers at most do them at once, so that the full
+  // pixels of only one or two large images are held at a time.
+  void requestAhead(const Job& job);
   // The job's result, waiting for it when a worker is on it: true and `out` set. False when
   // no worker has begun it (it is taken off the queue: the caller does it itself).
   bool claim(const Job& job, Result& out);
@@ -65,13 +72,17 @@ class ImageRaster {
 
  private:
   void work();
+  // Whether the job is queued to be done soon, running or done; mutex_ held.
+  bool knownLocked(const Job& job) const;
 
   std::string folder_;
   std::mutex mutex_;
   std::condition_variable queued_;
   std::condition_variable finished_;
   std::deque<Job> queue_;
+  std::deque<Job> aheadQueue_;  // wanted later
   std::vector<Job> running_;
+  int runningAhead_ = 0;
   std::vector<std::pair<Job, Result>> done_;
   bool stop_ = false;
   std::vector<std::thread> workers_;

@@ -149,8 +149,7 @@ void SdlApp::step(Game& game, const InputFrame& input, bool render) {
     SDL_GetWindowSize(window_.window(), &w, &h);
     std::cout << "first-frame " << w << "x" << h << std::endl;
   }
-  // The time left before the next step is the workers' images' to become textures.
-  graphics_.takeImagesAhead(SDL_GetPerformanceFrequency() * kImagesAheadMillis / 1000);
+  graphics_.takeImagesAhead();
 }
 
 void SdlApp::drawOverlay() {

@@ -25,8 +25,6 @@ class SdlApp {
  public:
   // The most late steps run after a stall.
   static constexpr int kMostCatchUpSteps = 5;
-  // What a step may spend after its frame on images rasterized ahead, in milliseconds.
-  static constexpr int kImagesAheadMillis = 3;
 
   // `raster` (may be nullptr) rasterizes the images on worker threads; it must outlive this.
   SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,

@@ -95,10 +95,15 @@ void SdlAudio::work() {
       });
       if (stopWorker_) return;
     }
-    synthesized_[next] = renderSound(static_cast<SoundId>(next), rate_);
+    // With the least room for rendered notes: as fast here, and a track's synthesis works
+    // in 2 MB instead of 5.4 besides its samples, while the images are being made too.
+    SoundRenderer renderer(static_cast<SoundId>(next), rate_, 0);
+    while (!renderer.renderMore(std::size_t{1} << 30)) {
+    }
+    synthesized_[next] = renderer.take();
 #if defined(__GLIBC__)
-    // A track's synthesis works in a few megabytes of buffers; once they are freed, hand
-    // their pages back, or this thread's allocator keeps them for good.
+    // What the synthesis worked in is freed now; hand its pages back, or this thread's
+    // allocator keeps them for good.
     malloc_trim(0);
 #endif
     done[next] = true;

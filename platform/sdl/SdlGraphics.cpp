@@ -55,6 +55,7 @@ void SdlGraphics::beginFrame(const Letterbox& box) {
   box_ = box;
   drawing_ = true;
   settleScale(box.scale);
+  images_.setNow(SDL_GetTicks64());
   SDL_RenderSetClipRect(renderer_, nullptr);
   fill(renderer_, kBarColour, nullptr);
   const SDL_FRect ground = layoutRect(0, 0, kLayoutWidth, kLayoutHeight);
@@ -160,7 +161,10 @@ void SdlGraphics::drawNotice(std::string_view text) {
 }
 
 void SdlGraphics::present() {
-  if (drawing_) SDL_RenderPresent(renderer_);
+  if (drawing_) {
+    SDL_RenderPresent(renderer_);
+    images_.dropUnused();
+  }
   drawing_ = false;
 }
 

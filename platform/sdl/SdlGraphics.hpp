@@ -60,11 +60,8 @@ class SdlGraphics : public Graphics {
   void drawImagePart(SpriteId sprite, int frame, double width, double x, double y) override;
   void drawText(int slot, TextAlign align, double x, double y, std::string_view text) override;
 
-  // Between steps: turns images the workers have rasterized ahead into textures, for at most
-  // about `budgetTicks` of the performance counter.
-  void takeImagesAhead(std::uint64_t budgetTicks) {
-    images_.takeFinished(rasterScale_, budgetTicks);
-  }
+  // Between steps: takes the images the workers have rasterized ahead.
+  void takeImagesAhead() { images_.takeFinished(rasterScale_); }
 
   const SdlText& text() const { return text_; }
   const HouseBanner& banner() const { return banner_; }

@@ -1,6 +1,5 @@
 #include "platform/sdl/SdlImages.hpp"
 
-#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -21,15 +20,36 @@ SdlImages::~SdlImages() {
   dropTextures();
 }
 
+void SdlImages::dropTexture(Frame& f) {
+  if (f.texture != nullptr) SDL_DestroyTexture(f.texture);
+  f.texture = nullptr;
+}
+
 void SdlImages::dropTextures() {
   for (auto& sprite : frames_) {
     for (Frame& f : sprite) {
-      if (f.texture != nullptr) SDL_DestroyTexture(f.texture);
-      f.texture = nullptr;
+      dropTexture(f);
+      f.pixels = PackedImage{};
       f.scale = 0;
     }
   }
   if (raster_ != nullptr) raster_->forget();
+}
+
+void SdlImages::dropUnused() {
+  for (auto& sprite : frames_) {
+    for (Frame& f : sprite) {
+      if (f.texture != nullptr && now_ - f.drawn > kUnusedMillis) dropTexture(f);
+    }
+  }
+}
+
+int SdlImages::textures() const {
+  int count = 0;
+  for (const auto& sprite : frames_) {
+    for (const Frame& f : sprite) count += f.texture != nullptr ? 1 : 0;
+  }
+  return count;
 }
 
 SdlImages::Frame* SdlImages::frameOf(SpriteId sprite, int frame) {
@@ -58,21 +78,25 @@ void SdlImages::noteUnusable(SpriteId sprite, int frame, Frame& f, const std::st
             << ": " << why << "\n";
   f.usable = false;
   f.svg.clear();
+  dropTexture(f);
+  f.pixels = PackedImage{};
+}
+
+void SdlImages::keepPixels(SpriteId sprite, int frame, Frame& f, PackedImage pixels, double scale,
+                           const std::string& whyNot) {
+  if (pixels.empty()) return noteUnusable(sprite, frame, f, whyNot);
+  dropTexture(f);
+  f.pixels = std::move(pixels);
+  f.scale = scale;
 }
 
 void SdlImages::rasterize(SpriteId sprite, int frame, Frame& f, double scale) {
   SDL_Surface* surface =
       rasterizeSvg(f.svg, rasterWidth(sprite, scale), rasterHeight(sprite, scale));
-  SDL_Texture* texture = nullptr;
-  if (surface != nullptr) {
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-  }
-  if (texture == nullptr) return noteUnusable(sprite, frame, f, SDL_GetError());
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  if (f.texture != nullptr) SDL_DestroyTexture(f.texture);
-  f.texture = texture;
-  f.scale = scale;
+  if (surface == nullptr) return noteUnusable(sprite, frame, f, SDL_GetError());
+  PackedImage pixels = PackedImage::pack(surface);
+  SDL_FreeSurface(surface);
+  keepPixels(sprite, frame, f, std::move(pixels), scale, "not 32 bits a pixel");
 }
 
 void SdlImages::adopt(SpriteId sprite, int frame, Frame& f, ImageRaster::Result& result,
@@ -90,36 +114,33 @@ void SdlImages::adopt(SpriteId sprite, int frame, Frame& f, ImageRaster::Result&
       f.usable = true;
     }
   }
-  SDL_Surface* surface = result.surface;
-  result.surface = nullptr;
-  if (!f.usable) {
-    SDL_FreeSurface(surface);
-    return;
-  }
-  if (surface == nullptr) return noteUnusable(sprite, frame, f, result.error);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
+  if (!f.usable) return;
+  keepPixels(sprite, frame, f, std::move(result.pixels), scale, result.error);
+}
+
+void SdlImages::makeTexture(SpriteId sprite, int frame, Frame& f) {
+  SDL_Texture* texture = f.pixels.toTexture(renderer_, unpacked_);
   if (texture == nullptr) return noteUnusable(sprite, frame, f, SDL_GetError());
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  if (f.texture != nullptr) SDL_DestroyTexture(f.texture);
   f.texture = texture;
-  f.scale = scale;
 }
 
 SDL_Texture* SdlImages::texture(SpriteId sprite, int frame, double scale) {
   Frame* f = frameOf(sprite, frame);
   if (f == nullptr) return nullptr;
+  f->drawn = now_;
   if (f->texture != nullptr && f->scale == scale) return f->texture;
-  if (raster_ != nullptr && (!f->read || f->usable)) {
-    ImageRaster::Result result;
-    if (raster_->claim({sprite, frame, scale}, result)) {
-      adopt(sprite, frame, *f, result, scale);
-      if (f->texture != nullptr && f->scale == scale) return f->texture;
+  if (f->pixels.empty() || f->scale != scale) {
+    if (raster_ != nullptr && (!f->read || f->usable)) {
+      ImageRaster::Result result;
+      if (raster_->claim({sprite, frame, scale}, result)) adopt(sprite, frame, *f, result, scale);
     }
+    if (!f->read) readFile(sprite, frame, *f);
+    if (!f->usable) return nullptr;
+    if (f->pixels.empty() || f->scale != scale) rasterize(sprite, frame, *f, scale);
+    if (!f->usable) return nullptr;
   }
-  if (!f->read) readFile(sprite, frame, *f);
-  if (!f->usable) return nullptr;
-  if (f->texture == nullptr || f->scale != scale) rasterize(sprite, frame, *f, scale);
+  makeTexture(sprite, frame, *f);
   return f->texture;
 }
 
@@ -128,22 +149,20 @@ void SdlImages::ahead(double scale) {
   for (const ScreenImage& image : kScreenImages) {
     const Frame* f = frameOf(image.sprite, image.frame);
     if (f == nullptr || (f->read && !f->usable)) continue;
-    if (f->texture != nullptr && f->scale == scale) continue;
-    raster_->request({image.sprite, image.frame, scale});
+    if (!f->pixels.empty() && f->scale == scale) continue;
+    raster_->requestAhead({image.sprite, image.frame, scale});
   }
 }
 
-void SdlImages::takeFinished(double scale, std::uint64_t budgetTicks) {
+void SdlImages::takeFinished(double scale) {
   if (raster_ == nullptr) return;
-  const std::uint64_t start = SDL_GetPerformanceCounter();
   ImageRaster::Job job;
   ImageRaster::Result result;
-  while (SDL_GetPerformanceCounter() - start < budgetTicks && raster_->takeFinished(job, result)) {
+  while (raster_->takeFinished(job, result)) {
     Frame* f = frameOf(job.sprite, job.frame);
-    if (f != nullptr && job.scale == scale && !(f->texture != nullptr && f->scale == scale)) {
+    if (f != nullptr && job.scale == scale && !(!f->pixels.empty() && f->scale == scale)) {
       adopt(job.sprite, job.frame, *f, result, scale);
     }
-    SDL_FreeSurface(result.surface);  // one that was not taken
     result = ImageRaster::Result{};
   }
 }

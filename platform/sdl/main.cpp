@@ -11,6 +11,10 @@
 #include <iostream>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/common/ScreenImages.hpp"
 #include "platform/native/SaveGuard.hpp"
 #include "platform/native/ScriptInput.hpp"
@@ -105,6 +109,14 @@ int main(int argc, char** argv) {
 
   int code = 1;
   if (std::unique_ptr<SdlWindow> window = SdlWindow::open(error)) {
+#if defined(__GLIBC__)
+    // From here on, the large blocks the game takes for a while (an image's pixels, a
+    // texture, a track's samples and its synthesis) go back to the system when freed. By
+    // default the allocator raises this threshold to the largest block freed so far, after
+    // which such blocks come from its heaps and stay counted there, holes and all. Not
+    // before the window: the graphics driver's start-up would take longer.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     showWindowIcon(window->window(), icon.get());
     // The bars' colour at once, while the first frame is made.
     SDL_SetRenderDrawColor(window->renderer(), kBarColour.r, kBarColour.g, kBarColour.b, 255);

@@ -288,8 +288,8 @@ void SoundRenderer::Job::planStore(std::size_t bytes) {
   workingBytes += capacity * sizeof(float);
 }
 
-SoundRenderer::SoundRenderer(SoundId sound, int sampleRate)
-    : SoundRenderer(scoreOf(sound), sampleRate) {}
+SoundRenderer::SoundRenderer(SoundId sound, int sampleRate, std::size_t noteStoreBytes)
+    : SoundRenderer(scoreOf(sound), sampleRate, noteStoreBytes) {}
 
 SoundRenderer::SoundRenderer(const Score& score, int sampleRate, std::size_t noteStoreBytes)
     : job_(std::make_unique<Job>(score, sampleRate, noteStoreBytes)),

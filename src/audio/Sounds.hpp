@@ -53,7 +53,9 @@ class SoundRenderer {
   // The rendered notes kept for their next use, in bytes; never less than the longest note.
   static constexpr std::size_t kNoteStoreBytes = std::size_t{4} << 20;
 
-  SoundRenderer(SoundId sound, int sampleRate);
+  // `noteStoreBytes` as below; 0 keeps room for the longest note only, which renders the
+  // game's sounds about as fast on a desktop core in 2 MB instead of 5.4 for a track.
+  SoundRenderer(SoundId sound, int sampleRate, std::size_t noteStoreBytes = kNoteStoreBytes);
   // Any score (audio/Score.hpp), which must outlive the renderer: for tools and tests, which
   // may set the size of the note store too (it changes only the speed).
   SoundRenderer(const Score& score, int sampleRate, std::size_t noteStoreBytes = kNoteStoreBytes);

@@ -53,7 +53,7 @@ TEST_F(ImagesAheadTest, AheadTheyAreTheSamePixelsAsWhenDrawn) {
   ahead.ahead(kScale);
   // Every screen's images are asked for; this folder holds only the gauge's two.
   for (int i = 0; i < 200; ++i) {
-    ahead.takeFinished(kScale, SDL_GetPerformanceFrequency());
+    ahead.takeFinished(kScale);
     SDL_Delay(5);
   }
   for (SpriteId sprite : {SpriteId::spr_fiver0, SpriteId::spr_fiver1}) {
@@ -76,7 +76,7 @@ TEST_F(ImagesAheadTest, ANewScaleIsNeverServedTheOldOnesImages) {
   images.dropTextures();  // the window was resized before they were taken
   images.ahead(0.5);
   SDL_Delay(50);
-  images.takeFinished(0.5, SDL_GetPerformanceFrequency());
+  images.takeFinished(0.5);
   SDL_Texture* gauge = images.texture(SpriteId::spr_fiver0, 0, 0.5);
   ASSERT_NE(gauge, nullptr);
   EXPECT_EQ(size(gauge).x, rasterWidth(SpriteId::spr_fiver0, 0.5));
@@ -96,9 +96,7 @@ TEST(ImageRasterTest, AJobNoWorkerHasBegunIsTheCallersToDo) {
   busy.request(job);  // asked twice, done once
   for (int i = 0; i < 400 && !busy.takeFinished(finished, result); ++i) SDL_Delay(5);
   EXPECT_EQ(finished, job);
-  ASSERT_NE(result.surface, nullptr);
-  EXPECT_EQ(result.surface->w, rasterWidth(SpriteId::spr_fiver0, 1.0));
-  SDL_FreeSurface(result.surface);
+  EXPECT_EQ(result.pixels.width(), rasterWidth(SpriteId::spr_fiver0, 1.0));
   SDL_Delay(50);
   EXPECT_FALSE(busy.takeFinished(finished, result));
 }

@@ -172,9 +172,9 @@
     return painted >= MOST_SHARE * width * height ? null : places;
   }
 
-  // A bitmap stretched to its place is smoothed from its neighbouring pixels, and the browser
-  // smooths the edge of a cut through one otherwise than it smooths the whole: a place that
-  // reaches into a stretched draw of `draws` takes in all of it. The places to paint then
+  // A bitmap stretched to its place is sampled by the browser from where the whole lands,
+  // and a cut through one may land its pixels otherwise: a place that reaches into a
+  // stretched draw of `draws` takes in all of it. The places to paint then
   // (see placesToPaint), or null for the whole canvas.
   function takeInStretched(places, draws, width, height) {
     if (!places) return null;

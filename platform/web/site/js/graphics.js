@@ -376,7 +376,20 @@
       }
     }
 
+    // A stand-in of another size (a preview, or the old size after a resize) is stretched
+    // with its pixels as they are: smoothing it costs a slow phone 30-50 ms a frame over a
+    // whole screen, for a picture that is sharp again a moment later.
     paintDraw(d) {
+      if (!d.stretched) {
+        this.paintDrawAsIs(d);
+        return;
+      }
+      this.ctx.imageSmoothingEnabled = false;
+      this.paintDrawAsIs(d);
+      this.ctx.imageSmoothingEnabled = true;
+    }
+
+    paintDrawAsIs(d) {
       const ctx = this.ctx;
       const bitmap = d.drawable;
       switch (d.kind) {
