@@ -11,7 +11,7 @@ const js = (name) => require(path.join(__dirname, '../../platform/web/site/js', 
 const { GameAudio, floatSamples } = js('audio.js');
 const { SaveStore } = js('storage.js');
 const { CanvasGraphics } = js('graphics.js');
-const { ImageStore } = js('images.js');
+const { ImageStore, PREVIEW_DIVISOR } = js('images.js');
 
 // [SECTION] Sound voices
 
@@ -487,7 +487,8 @@ test('large bitmaps stay within one screen\'s worth; every other screen waits as
   const one = 720 * 1280 * 4;
   const held = gfx.images.held();
   assert.equal(held.large, 2 * one, 'the first two made at full size ahead, within the budget');
-  assert.equal(held.previews, 7 * 180 * 320 * 4, 'and a preview of each');
+  const preview = (720 / PREVIEW_DIVISOR) * (1280 / PREVIEW_DIVISOR) * 4;
+  assert.equal(held.previews, 7 * preview, 'and a preview of each');
   // What the canvas shows of each picture (only what changed is painted again).
   const onCanvas = new Map();
   const show = (...ids) => {

@@ -7,16 +7,18 @@
 // Memory: small pictures (coins, buttons, the thief) are kept for good once made; large
 // ones (backgrounds, properties, level pictures: more than LARGE_BYTES each) are kept
 // within a budget the page sets (one screen's worth), those drawn longest ago going first;
-// each large one also keeps a preview of a sixteenth of its pixels, made ahead, so a screen
-// opened first or again shows at once, a little soft while its sharp background is made
-// (a tenth to a quarter of a second on a slow phone).
+// each large one also keeps a preview of a quarter of its pixels, made ahead, so a screen
+// opened first or again shows at once, a little coarse while its sharp background is made
+// (a tenth to a quarter of a second on a slow phone). A quarter, not less: stretched
+// without smoothing, each of its pixels is two device pixels across, which a phone's
+// screen hardly shows; a sixteenth showed as blocks.
 //
 // [SECTION] Store  [SECTION] Makers
 (function (root) {
   'use strict';
 
   const LARGE_BYTES = 1 << 20;
-  const PREVIEW_DIVISOR = 4;  // a preview's width and height, as parts of the full size
+  const PREVIEW_DIVISOR = 2;  // a preview's width and height, as parts of the full size
 
   const release = (bitmap) => {
     if (!bitmap) return;
