@@ -61,19 +61,7 @@ function watchSound() {
   Object.defineProperty(window, 'OrvPage', {
     configurable: true,
     set(orvPage) {
-      // When the sound worker started, and when it first answered.
-  const NativeWorker = window.Worker;
-  window.Worker = function (...args) {
-    const worker = new NativeWorker(...args);
-    bench.workers = bench.workers || [];
-    const record = { at: performance.now(), answered: 0 };
-    bench.workers.push(record);
-    worker.addEventListener('message', () => {
-      record.answered = record.answered || performance.now();
-    });
-    return worker;
-  };
-  Object.defineProperty(window, 'OrvPage', { value: orvPage, writable: true });
+      Object.defineProperty(window, 'OrvPage', { value: orvPage, writable: true });
       const audio = orvPage.audio;
       const samples = audio.samples;
       audio.samples = function (sound, ...rest) {

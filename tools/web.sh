@@ -70,7 +70,8 @@ case "${1:-}" in
     ;;
   bench)
     build >/dev/null
-    (cd tests/e2e/web && npm ci --no-audit --no-fund --loglevel=error && node frame-bench.js "$site_dir")
+    (cd tests/e2e/web && npm ci --no-audit --no-fund --loglevel=error)
+    NODE_PATH="$repo/tests/e2e/web/node_modules" node benchmarks/web_frame_costs.js "$site_dir"
     ;;
   *)
     echo "usage: tools/web.sh build|serve [PORT]|size|bench" >&2

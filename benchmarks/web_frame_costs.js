@@ -1,4 +1,4 @@
-// node frame-bench.js [SITE] : what a frame of the web build costs on a slow phone.
+// node benchmarks/web_frame_costs.js [SITE] : what a frame of the web build costs on a slow phone.
 // Chromium as a phone with its CPU slowed down 4 times (a cheap phone, roughly), the player
 // tapping 8 times a second for 10 seconds. Prints the time to the first frame, the time
 // each call into the game took (steps and drawing of one frame), and how long the main
@@ -6,10 +6,11 @@
 'use strict';
 
 const path = require('node:path');
-const { launchPhone } = require('./browser.js');
-const { serveSite } = require('./serve.js');
+const e2e = path.resolve(__dirname, '../tests/e2e/web');
+const { launchPhone } = require(path.join(e2e, 'browser.js'));
+const { serveSite } = require(path.join(e2e, 'serve.js'));
 
-const SITE = process.argv[2] || path.resolve(__dirname, '../../../build-web/site');
+const SITE = process.argv[2] || path.resolve(__dirname, '../build-web/site');
 const SLOWDOWN = Number(process.env.SLOWDOWN || 4);
 
 function summary(values) {
