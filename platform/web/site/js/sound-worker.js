@@ -27,8 +27,7 @@ self.Module = {
   // The 16-bit samples, still in the renderer's heap: made floats here, so the page's thread
   // only puts them in a buffer.
   onRendered(sound, int16, rate) {
-    const samples = new Float32Array(Math.max(1, int16.length));  // a buffer needs a sample
-    for (let i = 0; i < int16.length; ++i) samples[i] = int16[i] / 32768;
+    const samples = self.Orv.floatSamples(int16);
     self.postMessage({ sound, rate, samples }, [samples.buffer]);
   },
   // Compiled while it downloads (from the whole download where the server does not call it
@@ -60,4 +59,5 @@ importScripts('../files.js');
 function named(file) {
   return ((self.OrvFiles || {}).names || {})[file] || file;
 }
+importScripts(`../${named('js/audio.js')}`);  // floatSamples, as the page's thread makes them
 importScripts(`../${named('orvanelle-sound.js')}`);
