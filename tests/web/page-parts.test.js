@@ -215,6 +215,67 @@ test('a track no voice holds is let go once another plays, and plays again when 
   assert.equal(audio.sounds[TRACK2].rendering, false, 'rendered again when next played');
 });
 
+// As the sound worker hands a sound over: parts of `size` samples, in order.
+function inParts(audio, id, floats, rate, size) {
+  for (let from = 0; from < floats.length; from += size) {
+    audio.part(id, floats.slice(from, from + size), from, floats.length, rate);
+  }
+}
+
+test('a sound handed over in parts goes into its buffer as they come, and is there once whole', () => {
+  const ramp = (n) => Float32Array.from({ length: n }, (_, i) => i / n);
+  const cases = [
+    ['buffers made before the context', (length, rate) => makeBuffer(length, rate)],
+    ['no buffer before the context', () => null],
+  ];
+  for (const [name, createBuffer] of cases) {
+    const { ctx, audio } = makeAudio(createBuffer);
+    audio.unlock();
+    audio.play(TRACK);
+    assert.equal(audio.nextToRender(), TRACK);
+    const track = ramp(25000);
+    audio.part(TRACK, track.slice(0, 10000), 0, track.length, 10000);
+    audio.part(TRACK, track.slice(10000, 20000), 10000, track.length, 10000);
+    assert.equal(audio.sounds[TRACK].ready, false, `${name}: not before its last part`);
+    assert.equal(ctx.started.length, 0, name);
+    audio.part(TRACK, track.slice(20000), 20000, track.length, 10000);
+    const s = audio.sounds[TRACK];
+    assert.equal(s.ready, true, name);
+    assert.equal(s.rendering, false, name);
+    assert.equal(s.pcm, null, `${name}: kept once`);
+    assert.deepEqual(s.buffer.data, track, `${name}: every sample in its place`);
+    assert.equal(s.seconds, 2.5, name);
+    assert.deepEqual(ctx.started.map((v) => v.node.buffer), [s.buffer], `${name}: it plays`);
+  }
+
+  // A track whose screen closes while its parts come is not kept, and is rendered again when
+  // it is next played.
+  const { audio } = makeAudio();
+  audio.unlock();
+  audio.play(TRACK);
+  audio.nextToRender();
+  audio.samples(TRACK, seconds(10), 10000);
+  audio.pause(TRACK);
+  audio.play(TRACK2);
+  assert.equal(audio.nextToRender(), TRACK2);
+  audio.part(TRACK2, seconds(1), 0, 30000, 10000);
+  audio.stopAll();
+  audio.play(TRACK);
+  assert.equal(audio.sounds[TRACK2].coming, null, 'its parts so far are let go');
+  audio.part(TRACK2, seconds(1), 10000, 30000, 10000);
+  audio.play(TRACK2);
+  assert.equal(audio.nextToRender(), -1, 'not asked again while its rendering is under way');
+  audio.part(TRACK2, seconds(1), 20000, 30000, 10000);
+  assert.equal(audio.sounds[TRACK2].ready, false);
+  assert.equal(audio.nextToRender(), TRACK2);
+  inParts(audio, TRACK2, seconds(3), 10000, 10000);
+  assert.equal(audio.sounds[TRACK2].ready, true);
+
+  // An effect in one part, as short sounds come.
+  audio.part(EFFECT2, floatSamples(new Int16Array([16384])), 0, 1, 10000);
+  assert.deepEqual([...audio.sounds[EFFECT2].buffer.data], [0.5]);
+});
+
 test('a context made ahead stays silent until the first touch', () => {
   const { ctx, audio } = makeAudio();
   ctx.state = 'suspended';  // as a browser makes it before any touch

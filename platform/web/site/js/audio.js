@@ -14,7 +14,10 @@
 // until then.
 // Memory: a sound's samples are kept once, as an audio buffer as soon as one can be made. A
 // track is kept while a voice of it sounds, waits or is paused; once another track plays
-// (its screen was left) it is let go, and rendered again when it is next played.
+// (its screen was left) it is let go, and rendered again when it is next played. The sound
+// worker hands a sound over in parts, each put into the buffer as it comes: a whole track of
+// floats beside its buffer would be as big again, and the browser frees such a block only
+// when it next collects garbage, while small parts go at once.
 (function (root) {
   'use strict';
 
@@ -40,8 +43,9 @@
       this.context = null;
       this.unlocked = false;  // whether a touch or key has let sound start
       this.hidden = false;
-      // By id: {name, isMusic, ready, seconds, pcm, rate, buffer, rendering}. pcm holds the
-      // samples until they are all in the buffer.
+      // By id: {name, isMusic, ready, seconds, pcm, rate, buffer, rendering, coming}. pcm
+      // holds the samples until they are all in the buffer; coming, the sound whose parts are
+      // arriving: {length, rate, buffer, pcm, got}.
       this.sounds = [];
       this.ahead = [];  // sounds to render before any is played, first first
       this.voices = [];  // {sound, state: 'waiting'|'running'|'paused', node, startedAt, offset}
@@ -72,7 +76,7 @@
     define(id, name, isMusic) {
       this.sounds[id] = {
         name, isMusic, ready: false, seconds: 0, pcm: null, rate: 0, buffer: null,
-        rendering: false,
+        rendering: false, coming: null,
       };
     }
 
@@ -128,6 +132,7 @@
     samples(id, floats, rate) {
       const s = this.sounds[id];
       s.rendering = false;
+      s.coming = null;
       if (s.isMusic && !this.voices.some((v) => v.sound === id)) return;
       s.pcm = floats;
       s.rate = rate;
@@ -135,6 +140,43 @@
       s.ready = true;
       s.buffer = null;
       this.fill(s);
+    }
+
+    // One part of a sound's samples (floats as for samples, given up by the caller): they
+    // go at `from` of its `length`; the sound is there once every part has come, in order.
+    // A track no voice waits for any more is not kept.
+    part(id, floats, from, length, rate) {
+      const s = this.sounds[id];
+      if (from === 0) {
+        s.coming = null;
+        if (!s.isMusic || this.voices.some((v) => v.sound === id)) {
+          const buffer = this.makeBuffer(length, rate);
+          s.coming = { length, rate, buffer, pcm: buffer ? null : new Float32Array(length), got: 0 };
+        }
+      }
+      const coming = s.coming;
+      const last = from + floats.length >= length;
+      if (last) s.rendering = false;
+      if (!coming) return;
+      if (coming.buffer) coming.buffer.copyToChannel(floats, 0, from);
+      else coming.pcm.set(floats, from);
+      coming.got += floats.length;
+      if (!last) return;
+      s.coming = null;
+      if (coming.got !== length || (s.isMusic && !this.voices.some((v) => v.sound === id))) return;
+      s.rate = rate;
+      s.seconds = length / rate;
+      s.ready = true;
+      s.buffer = coming.buffer;
+      s.pcm = coming.pcm;
+      if (s.buffer) this.startWaiting();
+      else this.fill(s);
+    }
+
+    // A mono buffer for the samples, where one can be made yet; else null.
+    makeBuffer(length, rate) {
+      return this.context ? this.context.createBuffer(1, length, rate)
+        : this.createBuffer(length, rate);
     }
 
     // The next sound to render and that nobody is rendering yet, marked as being rendered:
@@ -159,8 +201,7 @@
     fill(s) {
       if (s.buffer || !s.pcm) return;
       const pcm = s.pcm;
-      const buffer = this.context ? this.context.createBuffer(1, pcm.length, s.rate)
-        : this.createBuffer(pcm.length, s.rate);
+      const buffer = this.makeBuffer(pcm.length, s.rate);
       if (!buffer) return;
       s.buffer = buffer;
       let from = 0;
@@ -190,8 +231,9 @@
     // playing meanwhile), which is cheaper for the player than holding it all along.
     letTracksGo(keep) {
       this.sounds.forEach((s, id) => {
-        if (!s || !s.isMusic || !s.ready || id === keep) return;
+        if (!s || !s.isMusic || (!s.ready && !s.coming) || id === keep) return;
         if (this.voices.some((v) => v.sound === id)) return;
+        s.coming = null;  // its other parts are not kept either
         s.ready = false;
         s.seconds = 0;
         s.pcm = null;

@@ -244,7 +244,7 @@
   }
 
   // Every sound is synthesized in a worker, away from the frames, and comes back as the
-  // floats a buffer takes. The worker starts while the game's code loads, so it runs by the
+  // floats a buffer takes, a part a message. The worker starts while the game's code loads, so it runs by the
   // first frame (a worker's first messages, and every answer, wait for this thread, which is
   // busiest after the first frame); it is let go once it has had nothing to do for a while
   // (its heap is as big as the longest track it rendered) and started again for the next
@@ -275,14 +275,19 @@
         return;
       }
       worker.onmessage = (e) => {
-        const { sound, samples, rate, failed, broken } = e.data;
+        const { sound, samples, rate, from, length, failed, broken } = e.data;
         if (broken) {
           fallBack();
           return;
         }
-        if (!asked.delete(sound)) return;
-        if (failed) onThisThread(sound);
-        else if (!ended) audio.samples(sound, samples, rate);
+        if (!asked.has(sound)) return;
+        if (failed) {
+          asked.delete(sound);
+          onThisThread(sound);
+        } else {
+          if (!ended) audio.part(sound, samples, from, length, rate);
+          if (from + samples.length >= length) asked.delete(sound);
+        }
         if (asked.size === 0) idle = setTimeout(letGo, SOUND_WORKER_IDLE_MS);
       };
       worker.onerror = (e) => {

@@ -1,7 +1,13 @@
-// Renders sounds off the page's thread: a message {sound, rate} comes back as
-// {sound, rate, samples}, the samples as floats (-1 to 1, mono) ready for an audio buffer, or
-// as {sound, failed: true}. {broken: true} says the renderer could not start at all.
+// Renders sounds off the page's thread: a message {sound, rate} comes back as parts
+// {sound, rate, from, length, samples}, in order: the floats (-1 to 1, mono) ready for an
+// audio buffer, of the sound's `length` samples those from `from` on; or as
+// {sound, failed: true}.
+// {broken: true} says the renderer could not start at all.
 'use strict';
+
+// Samples a part: the page puts each into its buffer in a task of its own (about 2 ms on a
+// slow phone), and a part it is done with is freed at once, as a whole track's would not be.
+const PART = 1 << 17;
 
 const pending = [];
 let ready = false;
@@ -27,8 +33,11 @@ self.Module = {
   // The 16-bit samples, still in the renderer's heap: made floats here, so the page's thread
   // only puts them in a buffer.
   onRendered(sound, int16, rate) {
-    const samples = self.Orv.floatSamples(int16);
-    self.postMessage({ sound, rate, samples }, [samples.buffer]);
+    const length = Math.max(1, int16.length);  // as floatSamples makes them
+    for (let from = 0; from < length; from += PART) {
+      const samples = self.Orv.floatSamples(int16.subarray(from, Math.min(from + PART, length)));
+      self.postMessage({ sound, rate, from, length, samples }, [samples.buffer]);
+    }
   },
   // Compiled while it downloads (from the whole download where the server does not call it
   // application/wasm); a renderer that cannot load says so instead of failing quietly.
