@@ -98,4 +98,14 @@ inline constexpr const auto& kScreenImages = screen_images::kList;
 // How many of kScreenImages the play screen shows from its first frame.
 inline constexpr std::size_t kFirstScreenImages = 8;
 
+// The coins, one a collection level: a game draws only its current level's
+// (MoneyPopup::imageFor). The web page, which keeps every small picture it made as it is,
+// makes only that one of them ahead; the desktop keeps its pictures packed and makes them all.
+inline constexpr bool isLevelCoin(SpriteId sprite) {
+  return sprite >= SpriteId::spr_money1 && sprite <= SpriteId::spr_money21;
+}
+static_assert(static_cast<int>(SpriteId::spr_money21) - static_cast<int>(SpriteId::spr_money1) ==
+                  20,
+              "the coins stand in a row, one a level");
+
 }  // namespace orv

@@ -20,9 +20,6 @@ void WebApp::start() {
     orv_gfx_define_sprite(static_cast<int>(i), s.name.data(), static_cast<int>(s.name.size()),
                           s.width, s.height, s.originX, s.originY, s.frames);
   }
-  for (const ScreenImage& image : kScreenImages) {
-    orv_gfx_ahead(static_cast<int>(image.sprite), image.frame);
-  }
   for (int slot = 0; slot < kFontSlotCount; ++slot) {
     orv_gfx_define_font(slot, kFontSlots[slot].sizePx, kFontSlots[slot].bold ? 1 : 0);
   }
@@ -39,8 +36,17 @@ void WebApp::start() {
     orv_audio_define(static_cast<int>(i), s.name.data(), static_cast<int>(s.name.size()),
                      s.isMusic ? 1 : 0);
   }
-  fitCanvas();
+  // The display's size first (the banner is placed from it as the game starts), then the
+  // images made ahead, which the page starts on once it knows the canvas's size: of the
+  // coins, only the loaded level's.
+  fitDisplay();
   game_.start();
+  const SpriteId coin = MoneyPopup::imageFor(game_.state().moneyLv);
+  for (const ScreenImage& image : kScreenImages) {
+    if (isLevelCoin(image.sprite) && image.sprite != coin) continue;
+    orv_gfx_ahead(static_cast<int>(image.sprite), image.frame);
+  }
+  orv_gfx_resize(display_.width(), display_.height(), display_.density());
   // The effects are rendered ahead, from the first frame on (nothing can be heard before the
   // player's first touch: the browser keeps sound locked until then), the sound of a tap at
   // the loaded collection level first; the tracks are rendered when first played.
@@ -83,6 +89,10 @@ void WebApp::paintIfChanged() {
 }
 
 void WebApp::fitCanvas() {
+  if (fitDisplay()) orv_gfx_resize(display_.width(), display_.height(), display_.density());
+}
+
+bool WebApp::fitDisplay() {
   double view[3] = {kLayoutWidth, kLayoutHeight, 1};
   orv_page_view(view);
   const double density = std::min(view[2] > 0 ? view[2] : 1, kMostDensity);
@@ -91,11 +101,11 @@ void WebApp::fitCanvas() {
       Letterbox::canvasFor(view[0], view[1], density, BannerStandIn::kHeightPoints, kBannerStrip);
   if (size.width == display_.width() && size.height == display_.height() &&
       density == display_.density()) {
-    return;
+    return false;
   }
   display_.set(size, density);
-  orv_gfx_resize(size.width, size.height, density);
   banner_.setDisplay(size.width, size.height, density);
+  return true;
 }
 
 void WebApp::pointerDown(TouchInput::PointerId id, double x, double y, double width,

@@ -43,7 +43,7 @@ class WebApp {
   // The page was hidden or shown again: no steps ran meanwhile and the time away is not
   // caught up; whatever was held is let go.
   void pause();
-  // Fits the canvas to the page's view again (at start and whenever the view changes).
+  // Fits the canvas to the page's view again (whenever the view changes).
   void fitCanvas();
 
   TouchInput& input() { return input_; }
@@ -62,6 +62,9 @@ class WebApp {
   GameState& state() { return game_.state(); }
 
  private:
+  // Fits the display (the game's canvas size and density) to the page's view; whether it
+  // changed. The page's canvas follows it with orv_gfx_resize.
+  bool fitDisplay();
   // Paints the last step's draws and the banner when they differ from the canvas.
   void paintIfChanged();
 

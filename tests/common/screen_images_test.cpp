@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/common/ScreenImages.hpp"
+#include "play/MoneyPopup.hpp"
 #include "support/Navigate.hpp"
 
 namespace orv::test {
@@ -67,6 +68,35 @@ TEST(ScreenImagesTest, EveryScreenDrawsOnlyListedImages) {
     }
     t.back();
     t.step();
+  }
+}
+
+// The web page makes only the loaded level's coin ahead (isLevelCoin): taps, jackpots and
+// lucky taps at any level draw no image it leaves out.
+TEST(ScreenImagesTest, EveryCoinDrawnIsTheCurrentLevels) {
+  for (const double level : {1.0, 10.0, 11.0, 40.0, 41.0, 125.0, 126.0}) {
+    SCOPED_TRACE(level);
+    TestGame t;
+    t.start();
+    t.gs().moneyLv = level;
+    t.gs().skillOn = 1;  // jackpots, which scatter coins
+    const SpriteId coin = MoneyPopup::imageFor(level);
+    int coins = 0;
+    for (int i = 0; i < 60; ++i) {
+      if (i % 3 == 0) {
+        t.game.random().rig(i % 2 == 0 ? 300 : 0);  // a jackpot, then a lucky tap
+        t.tap(360, 600);
+      } else {
+        t.step();
+      }
+      for (const auto& d : t.draws) {
+        if (d.kind != RecordingGraphics::Draw::Kind::image) continue;
+        if (d.sprite == coin) ++coins;
+        EXPECT_TRUE(!isLevelCoin(d.sprite) || d.sprite == coin)
+            << spriteName(d.sprite) << ", step " << i;
+      }
+    }
+    EXPECT_GT(coins, 0);
   }
 }
 
