@@ -18,6 +18,10 @@ const { ImageStore, PREVIEW_DIVISOR } = js('images.js');
 // An audio buffer stand-in: what it holds, as copied in.
 function makeBuffer(length, rate) {
   const buffer = { length, rate, data: new Float32Array(length), copies: 0 };
+  buffer.getChannelData = (channel) => {
+    assert.equal(channel, 0);
+    return buffer.data;
+  };
   buffer.copyToChannel = (floats, channel, at = 0) => {
     assert.equal(channel, 0);
     buffer.data.set(floats, at);
@@ -215,15 +219,15 @@ test('a track no voice holds is let go once another plays, and plays again when 
   assert.equal(audio.sounds[TRACK2].rendering, false, 'rendered again when next played');
 });
 
-// As the sound worker hands a sound over: parts of `size` samples, in order.
-function inParts(audio, id, floats, rate, size) {
-  for (let from = 0; from < floats.length; from += size) {
-    audio.part(id, floats.slice(from, from + size), from, floats.length, rate);
+// As the sound worker hands a sound over: parts of `size` 16-bit samples, in order.
+function inParts(audio, id, int16, rate, size) {
+  for (let from = 0; from < int16.length; from += size) {
+    audio.part(id, int16.slice(from, from + size), from, int16.length, rate);
   }
 }
 
 test('a sound handed over in parts goes into its buffer as they come, and is there once whole', () => {
-  const ramp = (n) => Float32Array.from({ length: n }, (_, i) => i / n);
+  const ramp = (n) => Int16Array.from({ length: n }, (_, i) => Math.round(-32768 + (65535 * i) / n));
   const cases = [
     ['buffers made before the context', (length, rate) => makeBuffer(length, rate)],
     ['no buffer before the context', () => null],
@@ -243,7 +247,7 @@ test('a sound handed over in parts goes into its buffer as they come, and is the
     assert.equal(s.ready, true, name);
     assert.equal(s.rendering, false, name);
     assert.equal(s.pcm, null, `${name}: kept once`);
-    assert.deepEqual(s.buffer.data, track, `${name}: every sample in its place`);
+    assert.deepEqual(s.buffer.data, floatSamples(track), `${name}: every sample in its place, as floatSamples makes it`);
     assert.equal(s.seconds, 2.5, name);
     assert.deepEqual(ctx.started.map((v) => v.node.buffer), [s.buffer], `${name}: it plays`);
   }
@@ -258,21 +262,22 @@ test('a sound handed over in parts goes into its buffer as they come, and is the
   audio.pause(TRACK);
   audio.play(TRACK2);
   assert.equal(audio.nextToRender(), TRACK2);
-  audio.part(TRACK2, seconds(1), 0, 30000, 10000);
+  const second = () => new Int16Array(10000);
+  audio.part(TRACK2, second(), 0, 30000, 10000);
   audio.stopAll();
   audio.play(TRACK);
   assert.equal(audio.sounds[TRACK2].coming, null, 'its parts so far are let go');
-  audio.part(TRACK2, seconds(1), 10000, 30000, 10000);
+  audio.part(TRACK2, second(), 10000, 30000, 10000);
   audio.play(TRACK2);
   assert.equal(audio.nextToRender(), -1, 'not asked again while its rendering is under way');
-  audio.part(TRACK2, seconds(1), 20000, 30000, 10000);
+  audio.part(TRACK2, second(), 20000, 30000, 10000);
   assert.equal(audio.sounds[TRACK2].ready, false);
   assert.equal(audio.nextToRender(), TRACK2);
-  inParts(audio, TRACK2, seconds(3), 10000, 10000);
+  inParts(audio, TRACK2, new Int16Array(30000), 10000, 10000);
   assert.equal(audio.sounds[TRACK2].ready, true);
 
   // An effect in one part, as short sounds come.
-  audio.part(EFFECT2, floatSamples(new Int16Array([16384])), 0, 1, 10000);
+  audio.part(EFFECT2, new Int16Array([16384]), 0, 1, 10000);
   assert.deepEqual([...audio.sounds[EFFECT2].buffer.data], [0.5]);
 });
 

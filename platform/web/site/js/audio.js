@@ -15,9 +15,9 @@
 // Memory: a sound's samples are kept once, as an audio buffer as soon as one can be made. A
 // track is kept while a voice of it sounds, waits or is paused; once another track plays
 // (its screen was left) it is let go, and rendered again when it is next played. The sound
-// worker hands a sound over in parts, each put into the buffer as it comes: a whole track of
-// floats beside its buffer would be as big again, and the browser frees such a block only
-// when it next collects garbage, while small parts go at once.
+// worker hands a sound over in parts of 16-bit samples, each made floats straight into the
+// buffer as it comes: a whole track of floats beside its buffer would be as big again, and
+// the browser frees what is handed over only when it next collects garbage.
 (function (root) {
   'use strict';
 
@@ -142,10 +142,10 @@
       this.fill(s);
     }
 
-    // One part of a sound's samples (floats as for samples, given up by the caller): they
-    // go at `from` of its `length`; the sound is there once every part has come, in order.
-    // A track no voice waits for any more is not kept.
-    part(id, floats, from, length, rate) {
+    // One part of a sound's 16-bit samples: they go at `from` of its `length`, made floats
+    // as floatSamples makes them, straight into its buffer; the sound is there once every
+    // part has come, in order. A track no voice waits for any more is not kept.
+    part(id, int16, from, length, rate) {
       const s = this.sounds[id];
       if (from === 0) {
         s.coming = null;
@@ -155,12 +155,12 @@
         }
       }
       const coming = s.coming;
-      const last = from + floats.length >= length;
+      const last = from + int16.length >= length;
       if (last) s.rendering = false;
       if (!coming) return;
-      if (coming.buffer) coming.buffer.copyToChannel(floats, 0, from);
-      else coming.pcm.set(floats, from);
-      coming.got += floats.length;
+      const floats = coming.buffer ? coming.buffer.getChannelData(0) : coming.pcm;
+      for (let i = 0; i < int16.length; ++i) floats[from + i] = int16[i] / 32768;
+      coming.got += int16.length;
       if (!last) return;
       s.coming = null;
       if (coming.got !== length || (s.isMusic && !this.voices.some((v) => v.sound === id))) return;

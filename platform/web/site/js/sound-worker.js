@@ -1,12 +1,11 @@
 // Renders sounds off the page's thread: a message {sound, rate} comes back as parts
-// {sound, rate, from, length, samples}, in order: the floats (-1 to 1, mono) ready for an
-// audio buffer, of the sound's `length` samples those from `from` on; or as
-// {sound, failed: true}.
+// {sound, rate, from, length, samples}, in order: of the sound's `length` 16-bit samples
+// (mono), those from `from` on; or as {sound, failed: true}.
 // {broken: true} says the renderer could not start at all.
 'use strict';
 
-// Samples a part: the page puts each into its buffer in a task of its own (about 2 ms on a
-// slow phone), and a part it is done with is freed at once, as a whole track's would not be.
+// Samples a part: the page makes each floats in its buffer in a task of its own (about 2 ms
+// on a slow phone).
 const PART = 1 << 17;
 
 const pending = [];
@@ -30,12 +29,12 @@ self.Module = {
     ready = true;
     pending.splice(0).forEach(render);
   },
-  // The 16-bit samples, still in the renderer's heap: made floats here, so the page's thread
-  // only puts them in a buffer.
+  // The 16-bit samples, still in the renderer's heap: copied out a part at a time. Half the
+  // bytes of floats go across, and the page makes them floats where they stay.
   onRendered(sound, int16, rate) {
-    const length = Math.max(1, int16.length);  // as floatSamples makes them
+    const length = Math.max(1, int16.length);  // a buffer needs a sample
     for (let from = 0; from < length; from += PART) {
-      const samples = self.Orv.floatSamples(int16.subarray(from, Math.min(from + PART, length)));
+      const samples = int16.length > 0 ? int16.slice(from, from + PART) : new Int16Array(1);
       self.postMessage({ sound, rate, from, length, samples }, [samples.buffer]);
     }
   },
@@ -68,5 +67,4 @@ importScripts('../files.js');
 function named(file) {
   return ((self.OrvFiles || {}).names || {})[file] || file;
 }
-importScripts(`../${named('js/audio.js')}`);  // floatSamples, as the page's thread makes them
 importScripts(`../${named('orvanelle-sound.js')}`);
