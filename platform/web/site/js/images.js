@@ -42,6 +42,7 @@
       this.busy = 0;
       this.budget = Infinity;  // bytes of large full-size bitmaps
       this.madeJobs = 0;  // for tests and measurements
+      this.onMade = null;  // called once a picture is made, or has failed
       maker.attach(this);
     }
 
@@ -141,6 +142,7 @@
         }
       }
       this.pump();
+      if (this.onMade) this.onMade();
     }
 
     failed(job) {
@@ -148,6 +150,7 @@
       this.queued.delete(keyOf(job));
       this.entry(job.name).failed = true;
       this.pump();
+      if (this.onMade) this.onMade();
     }
 
     largeBytes() {
@@ -283,7 +286,7 @@
     giveUp() {
       if (this.able === false) return;
       this.able = false;
-      this.worker.terminate();
+      if (this.worker.terminate) this.worker.terminate();  // a port to it is just let go
       const jobs = [...this.jobs.values()];
       this.jobs.clear();
       for (const job of jobs) this.fallback.make(job);

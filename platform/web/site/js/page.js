@@ -31,12 +31,59 @@
                                       return null;
                                     }
                                   });
-  const gfx = new Orv.CanvasGraphics(canvas, imageStore());
+  const gfx = makeGraphics();
 
   let game = null;  // { module, app, sampleRate } once the game runs
   let ended = false;
   let shown = false;  // whether a whole frame is on screen yet
   let renderSound = null;  // (sound, sampleRate) => void, once this tab holds the game
+
+  // The canvas is painted in the frame worker (frames.js) where the browser lets a worker
+  // have it, and on this thread (CanvasGraphics) elsewhere, or with ?painter=page.
+  function makeGraphics() {
+    const here = new URLSearchParams(window.location.search).get('painter') === 'page';
+    if (!here && canPaintInWorker()) {
+      try {
+        return frameWorker();
+      } catch (err) {
+        console.warn(String(err && err.message));
+      }
+    }
+    return new Orv.CanvasGraphics(canvas, imageStore());
+  }
+
+  function canPaintInWorker() {
+    try {
+      return typeof canvas.transferControlToOffscreen === 'function' &&
+             typeof Worker === 'function' && !!new OffscreenCanvas(1, 1).getContext('2d');
+    } catch (err) {
+      return false;
+    }
+  }
+
+  // The frame worker paints; the image worker makes the pictures and hands them to it
+  // straight, over a channel of their own. Once the canvas is handed over it is the worker's
+  // for good: should the worker break, the game stops and says so.
+  function frameWorker() {
+    const painter = new Worker(named('js/frame-worker.js'));
+    const images = new Worker(named('js/image-worker.js'));
+    const offscreen = canvas.transferControlToOffscreen();
+    const channel = new MessageChannel();
+    images.postMessage({ port: channel.port1 }, [channel.port1]);
+    images.onerror = (e) => {
+      e.preventDefault();
+      painter.postMessage({ imagesBroken: true });
+    };
+    painter.onerror = (e) => {
+      e.preventDefault();
+      fail(new Error(`frame worker: ${e.message}`));
+    };
+    const scripts = ['js/damage.js', 'js/svg-paint.js', 'js/images.js', 'js/graphics.js', 'js/frames.js']
+      .map((file) => new URL(named(file), window.location.href).href);
+    painter.postMessage({ canvas: offscreen, images: channel.port2, scripts },
+                        [offscreen, channel.port2]);
+    return new Orv.FrameSender(painter);
+  }
 
   // The pictures are made in the image worker; where it cannot paint, or there is no
   // worker, on this thread between frames.
@@ -153,6 +200,7 @@
 
   function onVisibility() {
     audio.setHidden(document.hidden);
+    if (gfx.setHidden) gfx.setHidden(document.hidden);
     // As a phone app pauses in the background: no steps run while hidden, and the time
     // away is not caught up afterwards.
     if (game) game.module._orv_web_pause(game.app);
@@ -207,15 +255,12 @@
       requestAnimationFrame(frame);
       return;
     }
-    let steps = 0;
     try {
-      steps = game.module._orv_web_frame(game.app, now);
-      if (steps < 0) return;
+      if (game.module._orv_web_frame(game.app, now) < 0) return;  // the game has ended
     } catch (err) {
       fail(err);
       return;
     }
-    if (steps > 0 && !shown) showOnceWhole();
     requestAnimationFrame(frame);
     askForSounds();
   }
@@ -376,7 +421,7 @@
   // line stays until then: the images it asked for are being made); the other screens'
   // images are made after them, in the order the game lists them (CanvasGraphics.ahead).
   function showOnceWhole() {
-    if (gfx.missing > 0) return;
+    if (shown || gfx.missing > 0) return;
     shown = true;
     showOnly('play');
     performance.mark('orvanelle-first-frame');
@@ -411,6 +456,7 @@
 
   function start(module, app, sampleRate) {
     game = { module, app, sampleRate };
+    gfx.onPainted = showOnceWhole;
     window.orvanelle = debugHook();
     offerTransfer(window.orvanelle);
     requestAnimationFrame(frame);
