@@ -75,7 +75,7 @@ EMSCRIPTEN_KEEPALIVE void orv_web_release_all(void* app) {
 }
 
 EMSCRIPTEN_KEEPALIVE void orv_web_back(void* app) {
-  appOf(app).input().backKey();
+  appOf(app).backKey();
 }
 
 // The page may go away now (hidden, closed, swiped away): the exit button's save, at once.
