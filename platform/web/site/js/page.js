@@ -460,6 +460,11 @@
     window.orvanelle = debugHook();
     offerTransfer(window.orvanelle);
     requestAnimationFrame(frame);
+    // Making the AudioContext can hold this thread for tens of milliseconds (55 ms in a
+    // desktop Chromium): done once the first frame has gone to be painted, while its
+    // pictures are made, rather than while the code loads (it held up the workers' start)
+    // or at the first touch.
+    requestAnimationFrame(() => setTimeout(() => audio.prepare(), 0));
     // The effects the game asked for ahead, now: the worker takes them as soon as it runs.
     askForSounds();
   }
@@ -510,9 +515,6 @@
     script.src = named('orvanelle.js');
     script.onerror = () => fail(new Error('orvanelle.js did not load'));
     document.body.appendChild(script);
-    // Making the AudioContext can hold this thread for tens of milliseconds: here it costs
-    // nothing, while the code downloads, rather than at the first touch.
-    audio.prepare();
     window.addEventListener('load', registerServiceWorker);
     Orv.saveWhenHidden(document, window, suspend);
     Orv.watchSaving(storage, document);
