@@ -36,6 +36,7 @@
   let game = null;  // { module, app, sampleRate } once the game runs
   let ended = false;
   let shown = false;  // whether a whole frame is on screen yet
+  let audioAsked = false;  // whether the AudioContext is made or about to be
   let renderSound = null;  // (sound, sampleRate) => void, once this tab holds the game
 
   // The canvas is painted in the frame worker (frames.js) where the browser lets a worker
@@ -427,6 +428,16 @@
     performance.mark('orvanelle-first-frame');
   }
 
+  // Making the AudioContext can hold this thread for tens of milliseconds (55 ms in a
+  // desktop Chromium): done once the first frame is painted, while the rest of its pictures
+  // are made, rather than while the code loads (it held up the workers' start), between the
+  // game's first steps, or at the first touch.
+  function prepareAudio() {
+    if (audioAsked) return;
+    audioAsked = true;
+    setTimeout(() => audio.prepare(), 0);
+  }
+
   // The export and import of the save, on the settings screen.
   function offerTransfer(hook) {
     const transfer = new Orv.SaveTransfer(document, storage, {
@@ -456,15 +467,13 @@
 
   function start(module, app, sampleRate) {
     game = { module, app, sampleRate };
-    gfx.onPainted = showOnceWhole;
+    gfx.onPainted = () => {
+      showOnceWhole();
+      prepareAudio();
+    };
     window.orvanelle = debugHook();
     offerTransfer(window.orvanelle);
     requestAnimationFrame(frame);
-    // Making the AudioContext can hold this thread for tens of milliseconds (55 ms in a
-    // desktop Chromium): done once the first frame has gone to be painted, while its
-    // pictures are made, rather than while the code loads (it held up the workers' start)
-    // or at the first touch.
-    requestAnimationFrame(() => setTimeout(() => audio.prepare(), 0));
     // The effects the game asked for ahead, now: the worker takes them as soon as it runs.
     askForSounds();
   }
