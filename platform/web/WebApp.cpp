@@ -108,6 +108,11 @@ void WebApp::pointerDown(TouchInput::PointerId id, double x, double y, double wi
   touchWaiting_ = true;
 }
 
+void WebApp::pointerUp(TouchInput::PointerId id) {
+  input_.pointerUp(id);
+  touchWaiting_ = true;
+}
+
 void WebApp::backKey() {
   input_.backKey();
   touchWaiting_ = true;

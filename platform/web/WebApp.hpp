@@ -53,6 +53,7 @@ class WebApp {
   // A pointer went down at (x, y) CSS pixels on the canvas shown `width` x `height` CSS
   // pixels; a press on the banner is the banner's.
   void pointerDown(TouchInput::PointerId id, double x, double y, double width, double height);
+  void pointerUp(TouchInput::PointerId id);
   void backKey();
 
   // The page may be closed or frozen next: saves as the exit button does (see Game).

@@ -66,7 +66,7 @@ EMSCRIPTEN_KEEPALIVE void orv_web_pointer_move(void* app, int id, int isMouse, d
 
 // Released or cancelled.
 EMSCRIPTEN_KEEPALIVE void orv_web_pointer_up(void* app, int id, int isMouse) {
-  appOf(app).input().pointerUp(pointerOf(id, isMouse));
+  appOf(app).pointerUp(pointerOf(id, isMouse));
 }
 
 // Every touch lets go (the page lost the focus).

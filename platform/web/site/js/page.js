@@ -170,6 +170,7 @@
       // The pointer is already gone.
     }
     pointer(e, '_orv_web_pointer_down');
+    stepForTouch();
   }
 
   function onPointerMove(e) {
@@ -180,6 +181,7 @@
     if (game) game.module._orv_web_pointer_up(game.app, e.pointerId, e.pointerType === 'mouse' ? 1 : 0);
     // Some phones let sound start only when the finger lifts.
     if (e.type === 'pointerup') audio.unlock();
+    stepForTouch();
   }
 
   function isBackKey(e) {
@@ -191,6 +193,7 @@
     if (!isBackKey(e)) return;
     e.preventDefault();
     if (!e.repeat && game) game.module._orv_web_back(game.app);
+    stepForTouch();
   }
 
   function onPopState() {
@@ -256,14 +259,27 @@
       requestAnimationFrame(frame);
       return;
     }
+    if (advance(now)) requestAnimationFrame(frame);
+  }
+
+  // The game at `now`: the steps due, and the frame sent to be painted when it changed.
+  // False once the game has ended (or failed).
+  function advance(now) {
     try {
-      if (game.module._orv_web_frame(game.app, now) < 0) return;  // the game has ended
+      if (game.module._orv_web_frame(game.app, now) < 0) return false;
     } catch (err) {
       fail(err);
-      return;
+      return false;
     }
-    requestAnimationFrame(frame);
     askForSounds();
+    return true;
+  }
+
+  // A touch takes its step at once where one is nearly due (the game's clock lets a touch's
+  // step come a frame early), rather than at the next animation frame: the tap shows a
+  // frame sooner.
+  function stepForTouch() {
+    if (game && !ended && !document.hidden) advance(performance.now());
   }
 
   // Every sound the game wants rendered and nobody renders yet goes to the renderer.
