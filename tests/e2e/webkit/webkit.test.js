@@ -98,7 +98,7 @@ test('the web build in WebKit', async (t) => {
   let browser;
   try {
     browser = await openBrowser();
-    // Upright, as on a phone (a landscape window has the page ask for the phone to be turned).
+    // Upright, near a phone's size (MiniBrowser keeps a size of its own close to it).
     await browser.setSize(390, 844);
 
     await t.test('comes on with its canvas painted in the frame worker', async (st) => {
