@@ -14,8 +14,7 @@
   const HISTORY_GUARD = { orvanelle: 'back' };
   // The sound worker goes after this long with nothing to render (ms).
   const SOUND_WORKER_IDLE_MS = 3000;
-  // A code file's name in this build (files.js: named by content), or its plain name.
-  const named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
+  const named = Orv.named;
 
   const canvas = document.getElementById('play');
   const storage = new Orv.SaveStore(Orv.openLocalStorage());
@@ -40,34 +39,25 @@
   let renderSound = null;  // (sound, sampleRate) => void, once this tab holds the game
 
   // The canvas is painted in the frame worker (frames.js) where the browser lets a worker
-  // have it, and on this thread (CanvasGraphics) elsewhere, or with ?painter=page.
+  // have it (workers.js started it), and on this thread (CanvasGraphics) elsewhere, or with
+  // ?painter=page.
   function makeGraphics() {
-    const here = new URLSearchParams(window.location.search).get('painter') === 'page';
-    if (!here && canPaintInWorker()) {
+    const { frames, images } = Orv.workers;
+    if (frames && images) {
       try {
-        return frameWorker();
+        return frameWorker(frames, images);
       } catch (err) {
         console.warn(String(err && err.message));
+        frames.terminate();
       }
     }
-    return new Orv.CanvasGraphics(canvas, imageStore());
-  }
-
-  function canPaintInWorker() {
-    try {
-      return typeof canvas.transferControlToOffscreen === 'function' &&
-             typeof Worker === 'function' && !!new OffscreenCanvas(1, 1).getContext('2d');
-    } catch (err) {
-      return false;
-    }
+    return new Orv.CanvasGraphics(canvas, imageStore(images));
   }
 
   // The frame worker paints; the image worker makes the pictures and hands them to it
   // straight, over a channel of their own. Once the canvas is handed over it is the worker's
   // for good: should the worker break, the game stops and says so.
-  function frameWorker() {
-    const painter = new Worker(named('js/frame-worker.js'));
-    const images = new Worker(named('js/image-worker.js'));
+  function frameWorker(painter, images) {
     const offscreen = canvas.transferControlToOffscreen();
     const channel = new MessageChannel();
     images.postMessage({ port: channel.port1 }, [channel.port1]);
@@ -88,7 +78,7 @@
 
   // The pictures are made in the image worker; where it cannot paint, or there is no
   // worker, on this thread between frames.
-  function imageStore() {
+  function imageStore(worker) {
     const makeCanvas = (w, h) => {
       const bitmap = document.createElement('canvas');
       bitmap.width = w;
@@ -100,12 +90,7 @@
       return response.text();
     });
     const onThisThread = new Orv.ThreadMaker(fetchText, makeCanvas);
-    let worker = null;
-    try {
-      worker = new Worker(named('js/image-worker.js'));
-    } catch (err) {
-      return new Orv.ImageStore(onThisThread);
-    }
+    if (!worker) return new Orv.ImageStore(onThisThread);
     return new Orv.ImageStore(new Orv.WorkerMaker(worker, onThisThread));
   }
 
