@@ -57,6 +57,17 @@ async function call(base, method, path, body, timeoutMs = 60000) {
   return value;
 }
 
+// The drivers still running, stopped with this process however it ends: a driver of a
+// group of its own does not get the terminal's Ctrl-C.
+const running = new Set();
+process.once('exit', () => running.forEach((child) => stopGroup(child)));
+for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) {
+  process.once(signal, () => {
+    running.forEach((child) => stopGroup(child));
+    process.kill(process.pid, signal);
+  });
+}
+
 // The driver in a process group of its own, so that stopping it stops the browser it started
 // too, whatever state either is in.
 async function startDriver() {
@@ -64,6 +75,8 @@ async function startDriver() {
     const port = await freePort();
     const child = spawn(DRIVER, [`--port=${port}`, '--host=127.0.0.1'],
                         { detached: true, stdio: ['ignore', 'ignore', 'pipe'] });
+    running.add(child);
+    child.once('exit', () => running.delete(child));
     let log = '';
     child.stderr.on('data', (d) => { log = (log + d).slice(-4000); });
     let spawnError = null;

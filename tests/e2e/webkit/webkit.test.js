@@ -20,8 +20,10 @@ const STATE = `
   return {
     screens: [...document.querySelectorAll('.screen')].filter((e) => !e.hidden).map((e) => e.id),
     firstFrame: performance.getEntriesByName('orvanelle-first-frame').length > 0,
-    painter: !gfx ? null : gfx instanceof Orv.FrameSender ? 'worker'
-      : gfx instanceof Orv.CanvasGraphics ? 'page' : String(gfx.constructor && gfx.constructor.name),
+    painter: !gfx ? null
+      : gfx instanceof Orv.FrameSender ? 'worker'
+      : gfx instanceof Orv.CanvasGraphics ? 'page'
+      : String(gfx.constructor && gfx.constructor.name),
     paints: gfx ? gfx.paints : null,
     steps: hook ? hook.steps() : null,
     gold: hook ? hook.get('gold') : null,
