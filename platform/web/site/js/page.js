@@ -322,18 +322,21 @@
         return;
       }
       worker.onmessage = (e) => {
-        const { sound, samples, rate, from, length, failed, broken } = e.data;
+        const { sound, samples, rate, from, count, length, broken } = e.data;
         if (broken) {
           fallBack();
           return;
         }
-        if (!asked.has(sound)) return;
-        if (failed) {
-          asked.delete(sound);
+        if (samples) {
+          const last = from + count >= length;
+          if (asked.has(sound) && !ended) {
+            audio.part(sound, samples.subarray(0, count), from, length, rate);
+          }
+          e.target.postMessage({ spare: samples.buffer }, [samples.buffer]);  // for a later part
+          if (!last || !asked.delete(sound)) return;
+        } else {  // it failed: rendered here instead
+          if (!asked.delete(sound)) return;
           onThisThread(sound);
-        } else {
-          if (!ended) audio.part(sound, samples, from, length, rate);
-          if (from + samples.length >= length) asked.delete(sound);
         }
         if (asked.size === 0) idle = setTimeout(letGo, SOUND_WORKER_IDLE_MS);
       };

@@ -1,13 +1,17 @@
 // Renders sounds off the page's thread: a message {sound, rate} comes back as parts
-// {sound, rate, from, length, samples}, in order: of the sound's `length` 16-bit samples
-// (mono), those from `from` on; or as {sound, failed: true}.
-// {broken: true} says the renderer could not start at all.
+// {sound, rate, from, count, length, samples}, in order: of the sound's `length` 16-bit
+// samples (mono), the `count` from `from` on, at the start of `samples` (an Int16Array of
+// PART); or as {sound, failed: true}. {broken: true} says the renderer could not start at all.
+// The page hands each part's array back ({spare}) for a later part: what goes across is not
+// left for the page's garbage collection, which would hold a track's worth of parts for a
+// while.
 'use strict';
 
 // Samples a part: the page makes each floats in its buffer in a task of its own (about 2 ms
 // on a slow phone).
 const PART = 1 << 17;
 
+const spares = [];  // part arrays the page has handed back
 const pending = [];
 let ready = false;
 
@@ -34,8 +38,11 @@ self.Module = {
   onRendered(sound, int16, rate) {
     const length = Math.max(1, int16.length);  // a buffer needs a sample
     for (let from = 0; from < length; from += PART) {
-      const samples = int16.length > 0 ? int16.slice(from, from + PART) : new Int16Array(1);
-      self.postMessage({ sound, rate, from, length, samples }, [samples.buffer]);
+      const count = Math.min(PART, length - from);
+      const samples = spares.pop() || new Int16Array(PART);
+      if (int16.length > 0) samples.set(int16.subarray(from, from + count));
+      else samples[0] = 0;
+      self.postMessage({ sound, rate, from, count, length, samples }, [samples.buffer]);
     }
   },
   // Compiled while it downloads (from the whole download where the server does not call it
@@ -59,7 +66,8 @@ self.Module = {
 };
 
 self.onmessage = (e) => {
-  if (ready) render(e.data);
+  if (e.data.spare) spares.push(new Int16Array(e.data.spare));
+  else if (ready) render(e.data);
   else pending.push(e.data);
 };
 
