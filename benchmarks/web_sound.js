@@ -70,7 +70,17 @@ function watchSound() {
         bench.inFrame = true;
         return samples.call(this, sound, ...rest);
       };
+      // The sound worker hands a sound over in parts: it is there with its last.
+      const part = audio.part;
+      audio.part = function (sound, int16, from, length, ...rest) {
+        if (from + int16.length >= length) {
+          bench.ready[this.sounds[sound] ? this.sounds[sound].name : String(sound)] =
+            performance.now();
+        }
+        return part.call(this, sound, int16, from, length, ...rest);
+      };
       timed(audio, 'samples', 'samples');
+      timed(audio, 'part', 'part');
       timed(audio, 'unlock', 'unlock');
       timed(audio, 'play', 'play');
       timed(audio, 'resume', 'resume');
