@@ -1,17 +1,23 @@
 // node benchmarks/web_phone.js GAME_SITE FLOOR_SITE RUNS IDLE_SECONDS
 // The web build on a cheap phone: Debian's chromium as the phone of tests/e2e/web/browser.js
-// (390 x 844 CSS pixels at 3x) with its CPU slowed 4 times, each run in a browser of its own
-// (no cache, nothing kept, a renderer process of its own), the game against the floor page
-// (benchmarks/floor: a canvas of the game's size that paints once a tap). Prints one JSON
-// object:
+// (390 x 844 CSS pixels at 3x) with its CPU slowed 4 times, the page's workers too
+// (web_slow_workers.js), each run in a browser of its own (no cache, nothing kept, a renderer
+// process of its own), the game against the floor page (benchmarks/floor: a canvas of the
+// game's size that paints once a tap). Prints one JSON object:
+//   workers:                whether the workers could be slowed (and why not), and a fixed
+//                           loop's time on the page's thread and in a worker, at full speed
+//                           and slowed;
 //   runs: [{game, floor}]   a player tapping the middle of the play screen 10 times a second
 //                           from the first frame on:
-//     start        frames and taps in the first 3 s after the first frame (web_frames.js);
+//     start        frames and taps in the first 3 s after the first frame (web_frames.js),
+//                  and the workers' longest task (traced: web_trace.js);
 //     settled      the same from then until the tapping ends;
-//     tapping      the main thread's busy share over the last TAPPING_MS of it;
+//     tapping      the main thread's busy share over the last TAPPING_MS of it, and each
+//                  worker's over the same time;
 //     visits       (game) each screen opened from the play screen and left with the back
 //                  key, every screen twice: the second after each opening tap;
 //     memory       the renderer's memory once it has all been seen, after a few seconds idle;
+//     workers      the worker threads slowed, the workers the trace saw, whether it lost any;
 //   idle:                   the game left alone from the first frame on: its frames, paints
 //                           and steps in the first 3 s and over IDLE_SECONDS after them.
 'use strict';
@@ -21,7 +27,9 @@ const path = require('node:path');
 const e2e = path.resolve(__dirname, '../tests/e2e/web');
 const { launchPhone } = require(path.join(e2e, 'browser.js'));
 const { serveSite } = require(path.join(e2e, 'serve.js'));
-const { watchFrames, windowFigures } = require('./web_frames.js');
+const { watchFrames, windowFigures, workerBusy } = require('./web_frames.js');
+const { slowWorkers } = require('./web_slow_workers.js');
+const { startTrace, workerTasks } = require('./web_trace.js');
 
 const [gameSite, floorSite, runsArg, idleArg] = process.argv.slice(2);
 const RUNS = Number(runsArg || 3);
@@ -44,15 +52,65 @@ const SCREENS = [['upgrade', 96, 'room_upgrade'], ['market', 272, 'room_auction'
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, Math.max(ms, 0)));
 
-// A page in a browser of its own on the slowed phone, watched from before its scripts run.
-async function openPhone(counter) {
+// A page in a browser of its own on the slowed phone, its workers slowed as well, watched
+// from before its scripts run (and traced, with `trace`). close() closes the browser.
+async function openPhone(counter, { trace = false } = {}) {
   const { browser, context } = await launchPhone();
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
+  const workers = await slowWorkers(browser, cdp, SLOWDOWN);
   await cdp.send('Performance.enable');
-  await page.addInitScript(watchFrames, counter);
-  return { browser, page, cdp };
+  if (counter) await page.addInitScript(watchFrames, counter);
+  const tracing = trace ? await startTrace(cdp) : null;
+  const close = async () => {
+    await workers.stop();
+    await browser.close();
+    await workers.remove();
+  };
+  return { browser, page, cdp, workers, tracing, close };
+}
+
+// A fixed loop's time on the page's thread and in a dedicated worker, at full speed and on
+// the slowed phone: whether the workers are slowed as much as the page. The worker runs it
+// three times over: its first run apart (a new worker's thread gets a few tens of ms at full
+// speed before the kernel's limit takes hold), then the median of the others.
+const LOOP_PAGE = `<!doctype html><script>
+function spin() { let x = 0; for (let i = 0; i < 1e7; ++i) x = (x * 31 + i) | 0; return x; }
+function timed() { const t = performance.now(); spin(); return performance.now() - t; }
+const source = spin + ';' + timed + ';onmessage = () => postMessage([timed(), timed(), timed()]);';
+window.inWorker = () => new Promise((done) => {
+  const worker = new Worker(URL.createObjectURL(new Blob([source])));
+  worker.onmessage = (e) => { worker.terminate(); done(e.data); };
+  worker.postMessage(0);
+});
+</script>`;
+
+async function loopTimes() {
+  const median = (v) => v.sort((a, b) => a - b)[Math.floor(v.length / 2)];
+  const times = async (page) => {
+    const main = [];
+    for (let i = 0; i < 3; ++i) main.push(await page.evaluate(() => timed()));
+    const [first, ...then] = await page.evaluate(() => window.inWorker());
+    return { mainMs: median(main), workerFirstMs: first, workerMs: median(then) };
+  };
+  const full = await launchPhone();
+  let fullSpeed;
+  try {
+    const page = await full.context.newPage();
+    await page.setContent(LOOP_PAGE);
+    fullSpeed = await times(page);
+  } finally {
+    await full.browser.close();
+  }
+  const phone = await openPhone(null);
+  try {
+    await phone.page.setContent(LOOP_PAGE);
+    const slowed = await times(phone.page);
+    return { slowed: phone.workers.slowed, reason: phone.workers.reason, fullSpeed, phone: slowed };
+  } finally {
+    await phone.close();
+  }
 }
 
 // Navigates and waits for the page's first-frame mark; returns its time and the page's
@@ -111,18 +169,23 @@ async function tapUntil(page, origin, point, untilMs, onTime) {
 }
 
 // The main thread's busy share from the first tap at or after `fromMs` (the page's clock)
-// to the end of the tapping.
-function busyShare(cdp, fromMs) {
+// to the end of the tapping, and that stretch on the page's clock (`pageNow`), over which
+// the workers' shares are taken.
+function busyShare(cdp, fromMs, pageNow) {
   let first = null;
+  let firstAt = null;
   return {
     async at(nowMs) {
-      if (first === null && nowMs >= fromMs) first = await metrics(cdp);
+      if (first === null && nowMs >= fromMs) {
+        first = await metrics(cdp);
+        firstAt = pageNow();
+      }
     },
     async finish() {
       if (!first) return null;
       const last = await metrics(cdp);
       return { share: (last.busyMs - first.busyMs) / (last.atMs - first.atMs),
-               seconds: (last.atMs - first.atMs) / 1000 };
+               seconds: (last.atMs - first.atMs) / 1000, fromMs: firstAt, toMs: pageNow() };
     },
   };
 }
@@ -151,6 +214,8 @@ async function rendererMemory(browser) {
   return { pssMb: pss, privateMb: priv, renderers: pids.length, eachPssMb: each };
 }
 
+// Each screen opened and left, twice over: which it was, whether it opened, and the index
+// of its opening tap in the page's log (the figures come once the run's trace is in).
 async function visitScreens(page, box) {
   const room = () => page.evaluate(() => window.orvanelle.room());
   const visits = [];
@@ -167,16 +232,14 @@ async function visitScreens(page, box) {
       visits.push({ name, visit, opened, tap: tapsBefore });
     }
   }
-  const log = await page.evaluate(() => window.benchFrames);
-  return visits.map(({ name, visit, opened, tap }) => {
-    const at = log.taps[tap].at;
-    return { name, visit, opened, ...windowFigures(log, at, at + VISIT_MS) };
-  });
+  return visits;
 }
 
-// One player's run on the game or the floor, in a browser of its own.
+// One player's run on the game or the floor, in a browser of its own, traced until the
+// memory is taken.
 async function tappingRun(side, url, mark, selector) {
-  const { browser, page, cdp } = await openPhone(side);
+  const phone = await openPhone(side, { trace: true });
+  const { browser, page, cdp } = phone;
   try {
     const { at: first, origin } = await firstFrame(page, url, mark);
     const box = await canvasBox(page, selector);
@@ -184,30 +247,42 @@ async function tappingRun(side, url, mark, selector) {
       const c = document.querySelector(s);
       return [c.width, c.height];
     }, selector);
-    const busy = busyShare(cdp, first + START_MS + SETTLE_MS);
+    const busy = busyShare(cdp, first + START_MS + SETTLE_MS, () => Date.now() - origin);
     const end = first + START_MS + SETTLE_MS + TAPPING_MS;
     await tapUntil(page, origin, layoutPoint(box, PURSE), end, (now) => busy.at(now));
     const tapping = await busy.finish();
     await sleep(300);  // the last tap's frame
+    const visits = side === 'game' ? await visitScreens(page, box) : [];
     const log = await page.evaluate(() => window.benchFrames);
+    const trace = await phone.tracing.stop();
+    log.workerTasks = workerTasks(trace.events, mark);
+    if (tapping) tapping.workers = workerBusy(log.workerTasks, tapping.fromMs, tapping.toMs);
     const out = {
       canvas: size,
       firstFrameMs: first,
       start: windowFigures(log, first, first + START_MS),
       settled: windowFigures(log, first + START_MS, end),
       tapping,
+      workers: { threadsSlowed: phone.workers.threads, traceLost: trace.lost,
+                 traced: [...new Set(log.workerTasks.map(([, , name]) => name))].sort() },
     };
-    if (side === 'game') out.visits = await visitScreens(page, box);
+    if (side === 'game') {
+      out.visits = visits.map(({ name, visit, opened, tap }) => {
+        const at = log.taps[tap].at;
+        return { name, visit, opened, ...windowFigures(log, at, at + VISIT_MS) };
+      });
+    }
     await sleep(MEMORY_IDLE_MS);
     out.memory = await rendererMemory(browser);
     return out;
   } finally {
-    await browser.close();
+    await phone.close();
   }
 }
 
 async function idleRun(url) {
-  const { browser, page } = await openPhone('game');
+  const phone = await openPhone('game');
+  const { page } = phone;
   try {
     const { at: first, origin } = await firstFrame(page, url, 'orvanelle-first-frame');
     await sleep(first + START_MS + IDLE_MS + 200 - (Date.now() - origin));
@@ -218,7 +293,7 @@ async function idleRun(url) {
       minute: windowFigures(log, first + START_MS, first + START_MS + IDLE_MS),
     };
   } finally {
-    await browser.close();
+    await phone.close();
   }
 }
 
@@ -226,6 +301,12 @@ async function idleRun(url) {
   const game = await serveSite(gameSite);
   const floor = await serveSite(floorSite);
   try {
+    const workers = await loopTimes();
+    const loop = (t) => `page ${t.mainMs.toFixed(0)} ms, worker ${t.workerMs.toFixed(0)} ms ` +
+                        `(its first run ${t.workerFirstMs.toFixed(0)} ms)`;
+    console.error(`  a fixed loop at full speed: ${loop(workers.fullSpeed)}; on the phone: ` +
+                  `${loop(workers.phone)}` +
+                  (workers.slowed ? '' : `; the workers are not slowed: ${workers.reason}`));
     const runs = [];
     for (let r = 0; r < RUNS; ++r) {
       const g = await tappingRun('game', game.url, 'orvanelle-first-frame', '#play');
@@ -234,7 +315,10 @@ async function idleRun(url) {
                                  'floor-first-frame', '#canvas');
       runs.push({ game: g, floor: f });
       console.error(`  phone run ${r + 1}: game first 3 s longest frame ` +
-                    `${g.start.longestFrameMs.toFixed(0)} ms, tap shown ${g.start.tapToShownMs} ms; ` +
+                    `${g.start.longestFrameMs.toFixed(0)} ms, longest worker task ` +
+                    `${g.start.worker.longestTaskMs.toFixed(0)} ms ` +
+                    `(${g.start.worker.longestIn}), ` +
+                    `tap shown ${g.start.tapToShownMs} ms; ` +
                     `busy ${(g.tapping ? g.tapping.share * 100 : NaN).toFixed(0)}% (floor ` +
                     `${(f.tapping ? f.tapping.share * 100 : NaN).toFixed(0)}%); renderer ` +
                     `${g.memory.privateMb.toFixed(0)} MB private (floor ` +
@@ -243,7 +327,7 @@ async function idleRun(url) {
     const idle = await idleRun(game.url);
     console.log(JSON.stringify({ slowdown: SLOWDOWN, tapEveryMs: TAP_EVERY_MS, startMs: START_MS,
                                  settleMs: SETTLE_MS, tappingMs: TAPPING_MS, visitMs: VISIT_MS,
-                                 runs, idle }));
+                                 workers, runs, idle }));
   } finally {
     await game.close();
     await floor.close();
