@@ -207,12 +207,12 @@ def workers_note(phone: dict) -> str:
         return (f'That slows the page\'s main thread only: the page\'s workers ran at full speed '
                 f'in this run ({workers["reason"]}): {loop}. ')
     threads = ' / '.join(str(r['game']['workers']['threadsSlowed']) for r in phone['runs'])
-    return ('That slows the page\'s main thread only, so the page\'s workers (dedicated and '
-            'service workers) are slowed too, by the kernel: each worker\'s thread, held by the '
+    return ('That slows the page\'s main thread only, so the page\'s workers, dedicated and '
+            'service workers, are slowed too, by the kernel: each worker\'s thread, held by the '
             'browser before its first line runs (CDP `Target.setAutoAttach` with '
             '`waitForDebuggerOnStart`), is put in a CPU control group of its own (cgroup v1, '
-            f'`cpu.cfs_quota_us`) that lets it run 1 ms in every {rate}: {loop}; '
-            f'{threads} worker threads slowed in the game\'s runs. ')
+            f'`cpu.cfs_quota_us`) that lets it run 1 ms in every {rate}: {loop}. Worker threads '
+            f'slowed in the game\'s runs, run by run: {threads}. ')
 
 
 def phone_note(phone: dict) -> str:
@@ -242,15 +242,18 @@ def phone_note(phone: dict) -> str:
         'touch\'s input event to '
         'the end of the first frame painted after the page took it (the page\'s count of '
         'painted frames, read once the frame is done). "The first 3 s" run from the '
-        '`orvanelle-first-frame` mark; "after the first 3 s" to the end of the tapping, '
-        f'{(phone["startMs"] + phone["settleMs"] + phone["tappingMs"]) / 1000:g} s after it. '
-        'The busy share is the main thread\'s task time (CDP `Performance.getMetrics`, '
-        f'TaskDuration) over the last {phone["tappingMs"] / 1000:g} s of the tapping, against '
-        'wall time; beside it each worker\'s, its traced tasks\' time over the same stretch '
-        '(the target is the main thread\'s). '
+        '`orvanelle-first-frame` mark; "after the first 3 s" until '
+        f'{(phone["startMs"] + phone["settleMs"] + phone["tappingMs"]) / 1000:g} s after it, '
+        'where the trace ends (the tapping goes on). '
+        'Tracing costs the page\'s thread a few percent of its time, so the main thread\'s '
+        'busy share is taken untraced: its task time (CDP `Performance.getMetrics`, '
+        f'TaskDuration) against wall time over {phone["tappingMs"] / 1000:g} s more of the '
+        f'same tapping, from {phone["traceEndMs"] / 1000:g} s after the trace ended; beside it '
+        'each worker\'s, its traced tasks\' time over the last '
+        f'{phone["tappingMs"] / 1000:g} s before that (the target is the main thread\'s). '
         + (f'The trace lost events in {lost} runs. ' if lost else '') +
-        'Then each screen is opened from its navigation button and left with the '
-        'back key, every screen twice: a visit\'s figures are the longest frame in the '
+        'Then each screen is opened from its navigation button and left with the back key, '
+        'every screen twice, traced again: a visit\'s figures are the longest frame in the '
         f'{phone["visitMs"] / 1000:g} s after the tap and that tap\'s time to its frame, the '
         'second visit their floor (a worker named beside a visit\'s frame held the longest '
         'task in most runs). The renderer memory is then, after 3 s idle, the memory '

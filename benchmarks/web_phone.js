@@ -11,9 +11,11 @@
 //                           from the first frame on:
 //     start        frames and taps in the first 3 s after the first frame (web_frames.js),
 //                  and the workers' longest task (traced: web_trace.js);
-//     settled      the same from then until the tapping ends;
-//     tapping      the main thread's busy share over the last TAPPING_MS of it, and each
-//                  worker's over the same time;
+//     settled      the same from then until START_MS + SETTLE_MS + TAPPING_MS after the
+//                  first frame;
+//     tapping      the main thread's busy share over TAPPING_MS of tapping after the settled
+//                  window (untraced), and each worker's over the last TAPPING_MS of that
+//                  window;
 //     visits       (game) each screen opened from the play screen and left with the back
 //                  key, every screen twice: the second after each opening tap;
 //     memory       the renderer's memory once it has all been seen, after a few seconds idle;
@@ -37,8 +39,12 @@ const IDLE_MS = Number(idleArg || 60) * 1000;
 
 const SLOWDOWN = 4;
 const START_MS = 3000;  // the first seconds after the first frame, a figure of their own
-const SETTLE_MS = 2000;  // then tapping goes on this long before the busy share is taken
+// Then the settled window: SETTLE_MS and TAPPING_MS more, the workers' busy shares taken over
+// the latter; the main thread's over TAPPING_MS after the trace has ended (TRACE_END_MS).
+const SETTLE_MS = 2000;
 const TAPPING_MS = 10000;
+const TRACE_END_MS = 2000;
+const CLOCK_MARK = 'orvanelle-bench-clock';  // ties a trace begun later to the page's clock
 const TAP_EVERY_MS = 100;
 const VISIT_MS = 1000;  // a screen's opening tap and the second after it
 const MEMORY_IDLE_MS = 3000;
@@ -235,35 +241,52 @@ async function visitScreens(page, box) {
   return visits;
 }
 
-// One player's run on the game or the floor, in a browser of its own, traced until the
-// memory is taken.
+// One player's run on the game or the floor, in a browser of its own. Tracing costs the
+// page's thread a few percent of its time, so the run is traced in two stretches: from the
+// start to the end of the settled window, and the screens' visits; the main thread's busy
+// share is taken between them, the tapping going on untraced.
 async function tappingRun(side, url, mark, selector) {
   const phone = await openPhone(side, { trace: true });
   const { browser, page, cdp } = phone;
   try {
     const { at: first, origin } = await firstFrame(page, url, mark);
+    const pageNow = () => Date.now() - origin;
     const box = await canvasBox(page, selector);
     const size = await page.evaluate((s) => {
       const c = document.querySelector(s);
       return [c.width, c.height];
     }, selector);
-    const busy = busyShare(cdp, first + START_MS + SETTLE_MS, () => Date.now() - origin);
-    const end = first + START_MS + SETTLE_MS + TAPPING_MS;
-    await tapUntil(page, origin, layoutPoint(box, PURSE), end, (now) => busy.at(now));
+    const purse = layoutPoint(box, PURSE);
+    const settledEnd = first + START_MS + SETTLE_MS + TAPPING_MS;
+    await tapUntil(page, origin, purse, settledEnd);
+    const stopping = phone.tracing.stop();  // while the player goes on tapping
+    const busy = busyShare(cdp, settledEnd + TRACE_END_MS, pageNow);
+    await tapUntil(page, origin, purse, settledEnd + TRACE_END_MS + TAPPING_MS,
+                   (now) => busy.at(now));
     const tapping = await busy.finish();
+    const traces = [await stopping];
     await sleep(300);  // the last tap's frame
-    const visits = side === 'game' ? await visitScreens(page, box) : [];
+    let visits = [];
+    if (side === 'game') {
+      const tracing = await startTrace(cdp);
+      await page.evaluate((m) => performance.mark(m), CLOCK_MARK);
+      visits = await visitScreens(page, box);
+      traces.push(await tracing.stop());
+    }
     const log = await page.evaluate(() => window.benchFrames);
-    const trace = await phone.tracing.stop();
-    log.workerTasks = workerTasks(trace.events, mark);
-    if (tapping) tapping.workers = workerBusy(log.workerTasks, tapping.fromMs, tapping.toMs);
+    const names = new Map();
+    log.workerTasks = [...workerTasks(traces[0].events, mark, names),
+                       ...(traces[1] ? workerTasks(traces[1].events, CLOCK_MARK, names) : [])];
+    if (tapping) {
+      tapping.workers = workerBusy(log.workerTasks, first + START_MS + SETTLE_MS, settledEnd);
+    }
     const out = {
       canvas: size,
       firstFrameMs: first,
       start: windowFigures(log, first, first + START_MS),
-      settled: windowFigures(log, first + START_MS, end),
+      settled: windowFigures(log, first + START_MS, settledEnd),
       tapping,
-      workers: { threadsSlowed: phone.workers.threads, traceLost: trace.lost,
+      workers: { threadsSlowed: phone.workers.threads, traceLost: traces.some((t) => t.lost),
                  traced: [...new Set(log.workerTasks.map(([, , name]) => name))].sort() },
     };
     if (side === 'game') {
@@ -326,7 +349,8 @@ async function idleRun(url) {
     }
     const idle = await idleRun(game.url);
     console.log(JSON.stringify({ slowdown: SLOWDOWN, tapEveryMs: TAP_EVERY_MS, startMs: START_MS,
-                                 settleMs: SETTLE_MS, tappingMs: TAPPING_MS, visitMs: VISIT_MS,
+                                 settleMs: SETTLE_MS, tappingMs: TAPPING_MS,
+                                 traceEndMs: TRACE_END_MS, visitMs: VISIT_MS,
                                  workers, runs, idle }));
   } finally {
     await game.close();

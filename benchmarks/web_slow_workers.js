@@ -5,10 +5,10 @@
 // own session refuses the command ("only supported for pages"). So each worker's thread is
 // put in a CPU control group of its own (Linux cgroup v1, the cpu controller's bandwidth
 // limit) that lets it run 1 ms in every SLOWDOWN ms: busy, it gets a SLOWDOWN-th of a CPU,
-// as the slowed main thread does. The browser holds each new dedicated worker before its
-// first line runs (Target.setAutoAttach, waitForDebuggerOnStart) until its thread is in its
-// group; a sweep every SWEEP_MS catches worker threads that start with no such hold (the
-// service worker, which then runs its first moments at full speed).
+// as the slowed main thread does (a new thread's first few tens of ms run before the limit
+// takes hold). The browser holds each new worker, the service worker too, before its first
+// line runs (Target.setAutoAttach, waitForDebuggerOnStart) until its thread is in its group;
+// a sweep every SWEEP_MS catches any worker thread that starts without such a hold.
 //
 // Needs root and the cgroup v1 cpu controller; without them the workers run at full speed,
 // and `slowed` says so (with why) for the report.
@@ -36,9 +36,9 @@ function cpuGroupRoot() {
 let groupsMade = 0;
 
 // Starts slowing the workers of the page behind `cdp` (a CDP session of the page, in
-// `browser`) `rate` times. Resolves to { slowed, reason, threads, stop() }: `threads` counts
-// the worker threads put in a group so far; stop() ends the sweep and, once the browser is
-// closed, removes the groups.
+// `browser`) `rate` times. Resolves to { slowed, reason, threads, stop(), remove() }:
+// `threads` counts the worker threads put in a group so far; stop() ends the sweep; remove(),
+// once the browser is closed, removes the groups.
 async function slowWorkers(browser, cdp, rate) {
   const root = cpuGroupRoot();
   let base = null;
@@ -68,17 +68,20 @@ async function slowWorkers(browser, cdp, rate) {
   };
   const place = (pid, tid) => {
     const dir = path.join(base, `thread-${tid}`);
-    if (!fs.existsSync(dir)) {
-      fs.mkdirSync(dir);
-      groups.push(dir);
-      fs.writeFileSync(path.join(dir, 'cpu.cfs_period_us'), String(SLICE_US * rate));
-      fs.writeFileSync(path.join(dir, 'cpu.cfs_quota_us'), String(SLICE_US));
-    }
     try {
+      if (!fs.existsSync(dir)) {
+        fs.mkdirSync(dir);
+        groups.push(dir);
+        fs.writeFileSync(path.join(dir, 'cpu.cfs_period_us'), String(SLICE_US * rate));
+        fs.writeFileSync(path.join(dir, 'cpu.cfs_quota_us'), String(SLICE_US));
+      }
       fs.writeFileSync(path.join(dir, 'tasks'), String(tid));
       ++state.threads;
     } catch (err) {
-      if (err.code !== 'ESRCH') throw err;  // ended before it could be moved
+      if (err.code === 'ESRCH') return;  // the thread ended before it could be moved
+      // A worker left at full speed: the figures must not say they were all slowed.
+      state.slowed = false;
+      state.reason = `a worker thread could not be slowed (${err.code || err.message})`;
     }
   };
   // Every worker thread of this browser's renderers not yet in a group of ours.

@@ -46,7 +46,9 @@ function scriptName(url) {
 // The tasks of every dedicated worker of the page that set the performance mark `mark`:
 // [start, duration, worker] in ms, start on the page's clock (performance.now()), in order
 // of their start. A task run inside another (a nested event loop) is part of the outer one.
-function workerTasks(events, mark) {
+// `names` (thread id to worker) names the workers that started before this trace did, and
+// takes those that started in it, for a later trace of the same page.
+function workerTasks(events, mark, names = new Map()) {
   const marked = events.find((e) => e.name === mark && e.args && e.args.data &&
                                     typeof e.args.data.startTime === 'number');
   if (!marked) throw new Error(`the trace has no ${mark} mark`);
@@ -72,7 +74,8 @@ function workerTasks(events, mark) {
   }
   const out = [];
   for (const [tid, thread] of threads) {
-    const name = thread.script || `worker thread ${tid}`;
+    if (thread.script) names.set(tid, thread.script);
+    const name = names.get(tid) || `worker thread ${tid}`;
     let end = -Infinity;
     for (const task of thread.tasks.sort((a, b) => a.ts - b.ts)) {
       if (task.ts < end) continue;

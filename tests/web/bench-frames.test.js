@@ -99,12 +99,14 @@ test('the tasks of the page\'s dedicated workers from a trace, on the page\'s cl
   const task = (pid, tid, ts, dur) => ({ ph: 'X', name: 'RunTask', pid, tid, ts, dur });
   const script = (tid, ts, url) => ({ ph: 'X', name: 'EvaluateScript', pid: 7, tid, ts, dur: 10,
                                       args: { data: { url } } });
+  const mark = (name, ts, startTime) => ({ ph: 'I', name, pid: 7, tid: 1, ts,
+                                           args: { data: { startTime } } });
   const events = [
     thread(7, 1, 'CrRendererMain'), thread(7, 2, 'DedicatedWorker thread'),
     thread(7, 3, 'DedicatedWorker thread'), thread(7, 4, 'ServiceWorker thread'),
     thread(8, 9, 'DedicatedWorker thread'),  // another renderer's
     // The page's clock read 1000 ms when the trace's read 5000 ms.
-    { ph: 'I', name: 'first-frame', pid: 7, tid: 1, ts: 5e6, args: { data: { startTime: 1000 } } },
+    mark('first-frame', 5e6, 1000),
     script(2, 4.95e6, 'http://127.0.0.1:8080/js/files.js'),
     script(2, 4.9e6, 'http://127.0.0.1:8080/js/frame-worker.0123abcd45.js'),
     task(7, 2, 5.1e6, 30000), task(7, 2, 5.11e6, 5000),  // a task inside a task: one task
@@ -114,4 +116,10 @@ test('the tasks of the page\'s dedicated workers from a trace, on the page\'s cl
   assert.deepEqual(workerTasks(events, 'first-frame'),
                    [[1050, 2, 'worker thread 3'], [1100, 30, 'frame-worker.js']]);
   assert.throws(() => workerTasks(events, 'floor-first-frame'), /no floor-first-frame mark/);
+  // A later trace of the same page: its workers keep the names the first trace found.
+  const names = new Map();
+  workerTasks(events, 'first-frame', names);
+  const later = [thread(7, 2, 'DedicatedWorker thread'), task(7, 2, 9e6, 1000),
+                 mark('clock', 8e6, 4000)];
+  assert.deepEqual(workerTasks(later, 'clock', names), [[5000, 1, 'frame-worker.js']]);
 });
