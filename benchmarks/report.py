@@ -207,6 +207,11 @@ def workers_note(phone: dict) -> str:
         return (f'That slows the page\'s main thread only: the page\'s workers ran at full speed '
                 f'in this run ({workers["reason"]}): {loop}. ')
     threads = ' / '.join(str(r['game']['workers']['threadsSlowed']) for r in phone['runs'])
+    unslowed = [r[n]['workers'] for r in phone['runs'] for n in ('game', 'floor')
+                if not r[n]['workers']['slowed']]
+    if unslowed:
+        threads += (f'; in {len(unslowed)} runs a worker ran at full speed '
+                    f'({unslowed[0]["reason"]})')
     return ('That slows the page\'s main thread only, so the page\'s workers, dedicated and '
             'service workers, are slowed too, by the kernel: each worker\'s thread, held by the '
             'browser before its first line runs (CDP `Target.setAutoAttach` with '

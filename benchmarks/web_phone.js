@@ -286,7 +286,8 @@ async function tappingRun(side, url, mark, selector) {
       start: windowFigures(log, first, first + START_MS),
       settled: windowFigures(log, first + START_MS, settledEnd),
       tapping,
-      workers: { threadsSlowed: phone.workers.threads, traceLost: traces.some((t) => t.lost),
+      workers: { slowed: phone.workers.slowed, reason: phone.workers.reason,
+                 threadsSlowed: phone.workers.threads, traceLost: traces.some((t) => t.lost),
                  traced: [...new Set(log.workerTasks.map(([, , name]) => name))].sort() },
     };
     if (side === 'game') {
