@@ -640,6 +640,38 @@ test('the frame worker paints the frames the page sends, the newest of those wai
   assert.equal(canvas.ctx.texts, 1 + 2, 'the newest frame\'s two texts, not the older one');
 });
 
+test('before its first whole frame the worker paints again once every picture is there', () => {
+  const { maker, sender, deliver } = frameWorker();
+  sender.defineSprite(0, 'spr_bank1', 10, 10, 5, 5, 1);
+  sender.defineSprite(1, 'spr_exit', 10, 10, 5, 5, 1);
+  sender.resize(720, 1280, 1);
+  const frame = () => {
+    sender.beginFrame();
+    sender.image(0, 0, 50, 50, 1, false);
+    sender.image(1, 0, 80, 50, 1, false);
+    sender.endFrame();
+  };
+  frame();
+  deliver();
+  maker.finish();
+  deliver();
+  assert.deepEqual([sender.paints, sender.missing], [1, 2], 'not painted for one of two');
+  maker.finish();
+  deliver();
+  assert.deepEqual([sender.paints, sender.missing], [2, 0]);
+  // Once the canvas is on, each picture shows as soon as it is made.
+  sender.defineSprite(2, 'spr_quit', 10, 10, 5, 5, 1);
+  sender.defineSprite(3, 'spr_money1', 10, 10, 5, 5, 1);
+  sender.beginFrame();
+  sender.image(2, 0, 50, 50, 1, false);
+  sender.image(3, 0, 80, 50, 1, false);
+  sender.endFrame();
+  deliver();
+  maker.finish();
+  deliver();
+  assert.deepEqual([sender.paints, sender.missing], [4, 1]);
+});
+
 test('a picture made while the page is hidden is painted once the page shows again', () => {
   const { maker, sender, deliver } = frameWorker();
   sender.defineSprite(0, 'spr_bank1', 10, 10, 5, 5, 1);

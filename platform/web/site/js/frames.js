@@ -105,6 +105,7 @@
       this.due = false;  // whether that frame waits to be painted
       this.scheduled = false;
       this.hidden = false;
+      this.wholeOnce = false;  // whether a frame with every picture has been painted
       this.onPainted = null;
       gfx.images.onMade = () => this.paintAgainIfWaiting();
       if (gfx.canvas.addEventListener) {
@@ -114,8 +115,12 @@
 
     // The last frame drew a picture still being made, or the canvas lost it: it is painted
     // again, unless the page is hidden (then once it shows).
+    // Until a frame has been painted whole the page shows no canvas, so the frame is
+    // painted again once every picture it waits for is there, not as each comes.
     paintAgainIfWaiting() {
-      if (!this.hidden && this.frame && this.gfx.wantsPaint()) this.paintSoon();
+      if (this.hidden || !this.frame || !this.gfx.wantsPaint()) return;
+      if (!this.wholeOnce && this.gfx.images.waitingForUrgent()) return;
+      this.paintSoon();
     }
 
     setHidden(hidden) {
@@ -161,6 +166,7 @@
         at += 1 + count;
       }
       gfx.endFrame();
+      if (gfx.missing === 0) this.wholeOnce = true;
       if (this.onPainted) this.onPainted(gfx.paints, gfx.missing);
     }
   }

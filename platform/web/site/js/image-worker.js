@@ -19,6 +19,8 @@ const pictures = new PictureShelf((name) => fetch(`../images/${name}.svg`).then(
   return response.text();
 }));
 const painter = new Painter((w, h) => new OffscreenCanvas(w, h));
+// The first screen's pictures are read at once, before anyone asks.
+pictures.read((self.OrvFiles || {}).firstScreen || []);
 
 function able() {
   try {
