@@ -202,7 +202,9 @@ def workers_note(phone: dict) -> str:
     loop = (f'a fixed loop took {slowed["mainMs"]:.0f} ms on the page\'s thread and '
             f'{slowed["workerMs"]:.0f} ms in a worker (its first run in a new worker '
             f'{slowed["workerFirstMs"]:.0f} ms), against {full["mainMs"]:.0f} / '
-            f'{full["workerMs"]:.0f} ms at full speed')
+            f'{full["workerMs"]:.0f} ms at full speed; pieces of it 90 ms apart in a worker, as '
+            f'tasks come, took {slowed["workerShortMs"]:.1f} and {slowed["workerLongerMs"]:.1f} '
+            f'ms against {full["workerShortMs"]:.1f} and {full["workerLongerMs"]:.1f} ms')
     if not workers['slowed']:
         return (f'That slows the page\'s main thread only: the page\'s workers ran at full speed '
                 f'in this run ({workers["reason"]}): {loop}. ')
@@ -216,8 +218,10 @@ def workers_note(phone: dict) -> str:
             'service workers, are slowed too, by the kernel: each worker\'s thread, held by the '
             'browser before its first line runs (CDP `Target.setAutoAttach` with '
             '`waitForDebuggerOnStart`), is put in a CPU control group of its own (cgroup v1, '
-            f'`cpu.cfs_quota_us`) that lets it run 1 ms in every {rate}: {loop}. Worker threads '
-            f'slowed in the game\'s runs, run by run: {threads}. ')
+            f'`cpu.cfs_quota_us`) that lets it run 1 ms in every {rate}: {loop}. The kernel holds '
+            'a thread to its share at its clock\'s tick, so a worker\'s tasks of a few ms run at '
+            'nearly full speed and the longer ones are slowed nearly as much as the page\'s. '
+            f'Worker threads slowed in the game\'s runs, run by run: {threads}. ')
 
 
 def phone_note(phone: dict) -> str:

@@ -80,11 +80,26 @@ async function openPhone(counter, { trace = false } = {}) {
 // A fixed loop's time on the page's thread and in a dedicated worker, at full speed and on
 // the slowed phone: whether the workers are slowed as much as the page. The worker runs it
 // three times over: its first run apart (a new worker's thread gets a few tens of ms at full
-// speed before the kernel's limit takes hold), then the median of the others.
+// speed before the kernel's limit takes hold), then the median of the others. Then short
+// pieces of the same loop, 90 ms apart, as a worker's tasks come: the kernel holds a thread
+// to its share at its clock's tick (4 ms here), so the shortest run at nearly full speed.
 const LOOP_PAGE = `<!doctype html><script>
-function spin() { let x = 0; for (let i = 0; i < 1e7; ++i) x = (x * 31 + i) | 0; return x; }
-function timed() { const t = performance.now(); spin(); return performance.now() - t; }
-const source = spin + ';' + timed + ';onmessage = () => postMessage([timed(), timed(), timed()]);';
+function spin(n) { let x = 0; for (let i = 0; i < n; ++i) x = (x * 31 + i) | 0; return x; }
+function timed(n) { const t = performance.now(); spin(n); return performance.now() - t; }
+function pause() { return new Promise((done) => setTimeout(done, 90)); }
+async function pieces(n) {
+  const ms = [];
+  for (let i = 0; i < 7; ++i) {
+    await pause();
+    ms.push(timed(n));
+  }
+  return ms.sort((a, b) => a - b)[3];
+}
+async function run() {
+  const loops = [timed(1e7), timed(1e7), timed(1e7)];
+  postMessage({ loops, short: await pieces(3e5), longer: await pieces(1.5e6) });
+}
+const source = [spin, timed, pause, pieces, run].join(';') + ';onmessage = run;';
 window.inWorker = () => new Promise((done) => {
   const worker = new Worker(URL.createObjectURL(new Blob([source])));
   worker.onmessage = (e) => { worker.terminate(); done(e.data); };
@@ -96,9 +111,10 @@ async function loopTimes() {
   const median = (v) => v.sort((a, b) => a - b)[Math.floor(v.length / 2)];
   const times = async (page) => {
     const main = [];
-    for (let i = 0; i < 3; ++i) main.push(await page.evaluate(() => timed()));
-    const [first, ...then] = await page.evaluate(() => window.inWorker());
-    return { mainMs: median(main), workerFirstMs: first, workerMs: median(then) };
+    for (let i = 0; i < 3; ++i) main.push(await page.evaluate(() => timed(1e7)));
+    const { loops: [first, ...then], short, longer } = await page.evaluate(() => window.inWorker());
+    return { mainMs: median(main), workerFirstMs: first, workerMs: median(then),
+             workerShortMs: short, workerLongerMs: longer };
   };
   const full = await launchPhone();
   let fullSpeed;
@@ -327,7 +343,8 @@ async function idleRun(url) {
   try {
     const workers = await loopTimes();
     const loop = (t) => `page ${t.mainMs.toFixed(0)} ms, worker ${t.workerMs.toFixed(0)} ms ` +
-                        `(its first run ${t.workerFirstMs.toFixed(0)} ms)`;
+                        `(its first run ${t.workerFirstMs.toFixed(0)} ms, pieces ` +
+                        `${t.workerShortMs.toFixed(1)} / ${t.workerLongerMs.toFixed(1)} ms)`;
     console.error(`  a fixed loop at full speed: ${loop(workers.fullSpeed)}; on the phone: ` +
                   `${loop(workers.phone)}` +
                   (workers.slowed ? '' : `; the workers are not slowed: ${workers.reason}`));

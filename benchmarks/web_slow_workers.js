@@ -5,10 +5,12 @@
 // own session refuses the command ("only supported for pages"). So each worker's thread is
 // put in a CPU control group of its own (Linux cgroup v1, the cpu controller's bandwidth
 // limit) that lets it run 1 ms in every SLOWDOWN ms: busy, it gets a SLOWDOWN-th of a CPU,
-// as the slowed main thread does (a new thread's first few tens of ms run before the limit
-// takes hold). The browser holds each new worker, the service worker too, before its first
-// line runs (Target.setAutoAttach, waitForDebuggerOnStart) until its thread is in its group;
-// a sweep every SWEEP_MS catches any worker thread that starts without such a hold.
+// as the slowed main thread does. Less finely, though: the kernel holds a thread to its share
+// at its clock's tick, so a task of a few ms runs at nearly full speed, and a new thread's
+// first few tens of ms run before the limit takes hold (web_phone.js measures both).
+// The browser holds each new worker, the service worker too, before its first line runs
+// (Target.setAutoAttach, waitForDebuggerOnStart) until its thread is in its group; a sweep
+// every SWEEP_MS catches any worker thread that starts without such a hold.
 //
 // Needs root and the cgroup v1 cpu controller; without them the workers run at full speed,
 // and `slowed` says so (with why) for the report.
