@@ -1,12 +1,12 @@
 #include "platform/sdl/HouseBanner.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <utility>
+
+#include "platform/sdl/ImageRaster.hpp"
 
 namespace orv::desktop {
 namespace {
@@ -30,6 +30,24 @@ HouseBanner::HouseBanner(SDL_Renderer* renderer, const std::string& imagesFolder
 
 HouseBanner::~HouseBanner() {
   drop();
+  if (ahead_.picture.valid()) SDL_FreeSurface(ahead_.picture.get());
+}
+
+void HouseBanner::prepare(int width, int height) {
+  if (width_ != 0 || ahead_.picture.valid() || svg_.empty() || width <= 0 || height <= 0) return;
+  ahead_.width = width;
+  ahead_.height = height;
+  ahead_.picture = std::async(
+      std::launch::async, [svg = svg_, width, height] { return rasterizeSvg(svg, width, height); });
+}
+
+SDL_Surface* HouseBanner::picture(int width, int height) {
+  if (ahead_.picture.valid()) {
+    SDL_Surface* made = ahead_.picture.get();
+    if (ahead_.width == width && ahead_.height == height) return made;
+    SDL_FreeSurface(made);
+  }
+  return rasterizeSvg(svg_, width, height);
 }
 
 void HouseBanner::drop() {
@@ -62,10 +80,7 @@ void HouseBanner::make(int width, int height) {
   height_ = height;
   ++renders_;
   if (!svg_.empty()) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
-    SDL_Surface* s = rw != nullptr ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-    if (rw != nullptr) SDL_RWclose(rw);
-    if (s != nullptr) {
+    if (SDL_Surface* s = picture(width, height)) {
       picture_ = SDL_CreateTextureFromSurface(renderer_, s);
       SDL_FreeSurface(s);
     }

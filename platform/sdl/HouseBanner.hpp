@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <future>
 #include <string>
 
 #include "platform/common/HouseBannerArt.hpp"
@@ -24,6 +25,10 @@ class HouseBanner {
   // picture and words are made for it; while a window is being dragged to a new size the
   // ones made last are stretched instead.
   void draw(const SDL_FRect& panel, bool steady);
+  // Rasterizes the picture for a banner of this size (display pixels) on another thread,
+  // so that the first draw at that size only makes it a texture. Only before the first
+  // draw: a window being resized makes its banner when the size has held.
+  void prepare(int width, int height);
 
   // Times the picture and the words were made, for tests: a steady banner makes none.
   int renders() const { return renders_; }
@@ -35,6 +40,9 @@ class HouseBanner {
     int w = 0, h = 0;
   };
   void make(int width, int height);
+  // The picture at this size: the one prepared, when it was for this size; nullptr when
+  // it cannot be drawn.
+  SDL_Surface* picture(int width, int height);
   void makeWords(Words& words, const HouseBannerText& t, double unit);
   void drop();
 
@@ -45,6 +53,11 @@ class HouseBanner {
   int width_ = 0, height_ = 0;  // the size the picture and words were made for
   Words name_, line_;
   int renders_ = 0;
+  struct Ahead {
+    int width = 0, height = 0;
+    std::future<SDL_Surface*> picture;
+  };
+  Ahead ahead_;
 };
 
 }  // namespace orv::desktop

@@ -22,7 +22,13 @@ SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFil
       graphics_(window.renderer(), imagesFolder, fonts, raster),
       file_(saveFolder),
       storage_(file_, file_.path(), std::cerr),
-      question_(window.window()) {}
+      question_(window.window()) {
+  // The banner's picture is rasterized on another thread while the game starts and draws
+  // its first frame.
+  const Letterbox& box = window.letterbox();
+  banner_.setDisplay(box.outputWidth, box.outputHeight, 2 * box.scale);
+  graphics_.prepareBanner(banner_.width(), banner_.height());
+}
 
 // [SECTION] Events -------------------------------------------------------------------------
 
@@ -124,6 +130,7 @@ void SdlApp::step(Game& game, const InputFrame& input, bool render) {
                         storage_.failing() != noticeShown_);
     if (render) {
       graphics_.beginFrame(box);
+      graphics_.prepare(liveFrame_);
       liveFrame_.replay(graphics_);
       drawOverlay();
       graphics_.present();

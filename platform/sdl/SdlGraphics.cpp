@@ -68,6 +68,20 @@ void SdlGraphics::beginFrame(const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
+void SdlGraphics::prepare(const RecordingGraphics& frame) {
+  if (!drawing_) return;
+  using Kind = RecordingGraphics::Draw::Kind;
+  for (const RecordingGraphics::Draw& d : frame) {
+    // As drawImage does, an image drawn unseen is not asked for.
+    if (d.kind == Kind::imagePart || (d.kind == Kind::image && d.alpha > 0)) {
+      images_.request(d.sprite, d.frame, rasterScale_);
+    }
+  }
+  for (const RecordingGraphics::Draw& d : frame) {
+    if (d.kind == Kind::text) text_.line(d.slot, d.text, rasterScale_);
+  }
+}
+
 SDL_FRect SdlGraphics::layoutRect(double left, double top, double width, double height) const {
   const Point p = box_.toDisplay(left, top);
   return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(width * box_.scale),
@@ -126,6 +140,12 @@ void SdlGraphics::drawBanner(const BannerRect& rect) {
   const SDL_FRect panel{static_cast<float>(rect.x), static_cast<float>(rect.y),
                         static_cast<float>(rect.width), static_cast<float>(rect.height)};
   banner_.draw(panel, !settling());
+}
+
+void SdlGraphics::prepareBanner(double width, double height) {
+  // Rounded as drawBanner's panel is.
+  banner_.prepare(std::max(1, static_cast<int>(std::lround(width))),
+                  std::max(1, static_cast<int>(std::lround(height))));
 }
 
 void SdlGraphics::drawNotice(std::string_view text) {

@@ -16,6 +16,7 @@
 #include "Orvanelle.hpp"
 #include "platform/common/BannerStandIn.hpp"
 #include "platform/common/Letterbox.hpp"
+#include "platform/common/RecordingGraphics.hpp"
 #include "platform/sdl/HouseBanner.hpp"
 #include "platform/sdl/SdlImages.hpp"
 #include "platform/sdl/SdlText.hpp"
@@ -43,10 +44,17 @@ class SdlGraphics : public Graphics {
   // Starts a frame: clears the output to the bars and the layout's ground. Draws made
   // until the next beginFrame or skipFrame go to it.
   void beginFrame(const Letterbox& box);
+  // Before `frame` is drawn into this one: asks the workers for every image it needs that is
+  // not made yet, and renders its texts meanwhile, so that the images are rasterized side
+  // by side while the texts are.
+  void prepare(const RecordingGraphics& frame);
   // The next draws go nowhere (the window is minimized, or a late step is caught up).
   void skipFrame() { drawing_ = false; }
   // The banner stand-in's house banner, over everything the game drew.
   void drawBanner(const BannerRect& rect);
+  // Starts making the house banner's picture for a banner of this size, before it is
+  // first drawn (HouseBanner::prepare).
+  void prepareBanner(double width, double height);
   // A one-line notice over the game that takes no touch (see the front end's overlay), in
   // the empty sky under the play screen's top row.
   void drawNotice(std::string_view text);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/sdl/HouseBanner.hpp"
 #include "platform/sdl/Paths.hpp"
@@ -159,6 +160,27 @@ TEST_F(SdlGraphicsTest, HouseBannerFillsTheBannerExactlyAndIsMadeOncePerSize) {
   EXPECT_EQ(banner.renders(), 1);
   banner.draw({20, 560, 400, 62.5}, true);  // the size has held
   EXPECT_EQ(banner.renders(), 2);
+}
+
+// The picture made ahead on another thread draws as one made when drawn, also when it was
+// made for another size (the window changed meanwhile) and must be made again.
+TEST_F(SdlGraphicsTest, AHouseBannerMadeAheadDrawsAsOneMadeWhenDrawn) {
+  const SDL_FRect panel{20, 580, 320, 50};
+  const auto drawn = [&](HouseBanner& banner) {
+    SDL_SetRenderDrawColor(renderer_, 255, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    banner.draw(panel, true);
+    const auto* p = static_cast<const Uint8*>(surface_->pixels);
+    return std::vector<Uint8>(p, p + surface_->pitch * surface_->h);
+  };
+  HouseBanner whenDrawn(renderer_, ORVANELLE_GAME_IMAGES, fonts_);
+  const std::vector<Uint8> expected = drawn(whenDrawn);
+  for (const SDL_Point ahead : {SDL_Point{320, 50}, SDL_Point{400, 62}}) {
+    HouseBanner banner(renderer_, ORVANELLE_GAME_IMAGES, fonts_);
+    banner.prepare(ahead.x, ahead.y);
+    EXPECT_TRUE(drawn(banner) == expected) << "made ahead at " << ahead.x << "x" << ahead.y;
+    EXPECT_EQ(banner.renders(), 1);
+  }
 }
 
 TEST_F(SdlGraphicsTest, HouseBannerWithoutItsPictureIsAPlainPanel) {

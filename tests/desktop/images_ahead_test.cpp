@@ -82,6 +82,27 @@ TEST_F(ImagesAheadTest, ANewScaleIsNeverServedTheOldOnesImages) {
   EXPECT_EQ(size(gauge).x, rasterWidth(SpriteId::spr_fiver0, 0.5));
 }
 
+// A frame about to be drawn asks the workers for its images; one already made, or whose file
+// is missing, is not asked for again.
+TEST_F(ImagesAheadTest, AnImageAboutToBeDrawnIsAskedOfTheWorkersOnce) {
+  constexpr double kScale = 0.6;
+  ImageRaster raster(ORVANELLE_DESKTOP_TEST_IMAGES, 1);
+  SdlImages images(renderer_, ORVANELLE_DESKTOP_TEST_IMAGES, &raster);
+  images.request(SpriteId::spr_fiver1, 0, kScale);
+  ImageRaster::Job job;
+  ImageRaster::Result result;
+  for (int i = 0; i < 400 && !raster.takeFinished(job, result); ++i) SDL_Delay(5);
+  EXPECT_EQ(job, (ImageRaster::Job{SpriteId::spr_fiver1, 0, kScale}));
+  EXPECT_FALSE(result.pixels.empty());
+
+  ASSERT_NE(images.texture(SpriteId::spr_fiver0, 0, kScale), nullptr);
+  EXPECT_EQ(images.texture(SpriteId::spr_bgPlay, 0, kScale), nullptr);
+  images.request(SpriteId::spr_fiver0, 0, kScale);
+  images.request(SpriteId::spr_bgPlay, 0, kScale);
+  SDL_Delay(50);
+  EXPECT_FALSE(raster.takeFinished(job, result));
+}
+
 TEST(ImageRasterTest, AJobNoWorkerHasBegunIsTheCallersToDo) {
   ImageRaster idle(ORVANELLE_DESKTOP_TEST_IMAGES, 0);
   const ImageRaster::Job job{SpriteId::spr_fiver0, 0, 1.0};
