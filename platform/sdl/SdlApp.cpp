@@ -17,9 +17,10 @@ constexpr std::string_view kSaveFailedNotice = "진행 상황이 저장되지 �
 }  // namespace
 
 SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
-               const std::string& saveFolder, ImageRaster* raster)
+               const std::string& saveFolder, ImageRaster* raster,
+               std::future<SlotFonts> fontsAhead)
     : window_(window),
-      graphics_(window.renderer(), imagesFolder, fonts, raster),
+      graphics_(window.renderer(), imagesFolder, fonts, raster, std::move(fontsAhead)),
       file_(saveFolder),
       storage_(file_, file_.path(), std::cerr),
       question_(window.window()) {

@@ -3,6 +3,7 @@
 // script (runScript, the automation interface of the headless runner against the real
 // window, sound and save file).
 
+#include <future>
 #include <istream>
 #include <string>
 
@@ -27,8 +28,10 @@ class SdlApp {
   static constexpr int kMostCatchUpSteps = 5;
 
   // `raster` (may be nullptr) rasterizes the images on worker threads; it must outlive this.
+  // `fontsAhead`: the texts' fonts being opened meanwhile (SdlText).
   SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
-         const std::string& saveFolder, ImageRaster* raster = nullptr);
+         const std::string& saveFolder, ImageRaster* raster = nullptr,
+         std::future<SlotFonts> fontsAhead = {});
 
   // For measuring the game (./bench): a live game that closes itself after `seconds` (0:
   // never), a line on standard output once the first frame is shown, and every step's time

@@ -21,10 +21,10 @@ void fill(SDL_Renderer* r, SDL_Color c, const SDL_FRect* rect) {
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts,
-                         ImageRaster* raster)
+                         ImageRaster* raster, std::future<SlotFonts> fontsAhead)
     : renderer_(renderer),
       images_(renderer, imagesFolder, raster),
-      text_(renderer, fonts),
+      text_(renderer, fonts, std::move(fontsAhead)),
       banner_(renderer, imagesFolder, fonts) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -136,6 +136,7 @@ void SdlGraphics::drawText(int slot, TextAlign align, double x, double y, std::s
 
 void SdlGraphics::drawBanner(const BannerRect& rect) {
   if (!drawing_) return;
+  text_.settle();                             // the banner opens fonts of its own
   SDL_RenderSetClipRect(renderer_, nullptr);  // the banner stands on the display, bars too
   const SDL_FRect panel{static_cast<float>(rect.x), static_cast<float>(rect.y),
                         static_cast<float>(rect.width), static_cast<float>(rect.height)};

@@ -11,6 +11,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <future>
 #include <string>
 
 #include "Orvanelle.hpp"
@@ -37,8 +38,9 @@ class SdlGraphics : public Graphics {
   static constexpr int kSettleFrames = 6;
 
   // `raster` (may be nullptr) rasterizes the images on its workers; it must outlive this.
+  // `fontsAhead`: the texts' fonts being opened meanwhile (SdlText).
   SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts,
-              ImageRaster* raster = nullptr);
+              ImageRaster* raster = nullptr, std::future<SlotFonts> fontsAhead = {});
   ~SdlGraphics() override;
 
   // Starts a frame: clears the output to the bars and the layout's ground. Draws made

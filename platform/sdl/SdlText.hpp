@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,19 @@ struct FontFiles {
   std::string bold;
 };
 
+// Every slot's font, opened for one scale (display pixels per layout pixel); a slot whose
+// font did not open holds nullptr.
+struct SlotFonts {
+  double scale = 0;
+  std::array<TTF_Font*, kFontSlotCount> fonts{};
+};
+SlotFonts openSlotFonts(const FontFiles& files, double scale);
+void closeSlotFonts(SlotFonts& fonts);
+// openSlotFonts on another thread, while the window opens. Fonts share FreeType's library,
+// which takes one thread at a time: no other TTF call may be made until the fonts are taken
+// (SdlText takes them before its own first one).
+std::future<SlotFonts> openSlotFontsAhead(FontFiles files, double scale);
+
 class SdlText {
  public:
   // A rendered line: its texture and size in display pixels at the scale it was made for.
@@ -33,7 +47,9 @@ class SdlText {
   // change every step.
   static constexpr std::size_t kLinesPerSlot = 256;
 
-  SdlText(SDL_Renderer* renderer, FontFiles files);
+  // `ahead` (when valid): the fonts being opened for the scale the first lines will likely
+  // be drawn at.
+  SdlText(SDL_Renderer* renderer, FontFiles files, std::future<SlotFonts> ahead = {});
   ~SdlText();
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
@@ -48,16 +64,17 @@ class SdlText {
   long linesRendered() const { return linesRendered_; }
 
   // A font of the regular face at `pixels` display pixels, opened for the caller to own.
-  TTF_Font* openRegular(int pixels) const;
+  TTF_Font* openRegular(int pixels);
+  // Takes the fonts opened ahead, once they are; after it, TTF may be called again.
+  void settle();
 
  private:
-  bool openFonts(double scale);
-
   SDL_Renderer* renderer_;
   FontFiles files_;
   double scale_ = 0;  // the scale the open fonts are for
   std::array<TTF_Font*, kFontSlotCount> fonts_{};
   std::array<std::unique_ptr<LruCache<Line>>, kFontSlotCount> lines_;
+  std::future<SlotFonts> ahead_;
   std::string text_;  // the line being rendered, with the ending TTF needs
   long linesRendered_ = 0;
 };

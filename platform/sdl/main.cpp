@@ -95,10 +95,11 @@ int main(int argc, char** argv) {
     return fail(std::string("cannot start SDL: ") + SDL_GetError(), 1);
   }
   IMG_Init(IMG_INIT_PNG);
-  if (TTF_Init() != 0) std::cerr << "orvanelle: no texts: " << TTF_GetError() << "\n";
+  const bool texts = TTF_Init() == 0;
+  if (!texts) std::cerr << "orvanelle: no texts: " << TTF_GetError() << "\n";
 
-  // The icon and the first screen's images are rasterized on other threads while the window
-  // opens.
+  // The icon, the first screen's images and the texts' fonts are made on other threads while
+  // the window opens.
   std::future<SDL_Surface*> icon =
       std::async(std::launch::async, [folder = *images] { return drawWindowIcon(folder); });
   ImageRaster raster(*images, kImageWorkers);
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < kFirstScreenImages; ++i) {
     raster.request({kScreenImages[i].sprite, kScreenImages[i].frame, scale});
   }
+  std::future<SlotFonts> fontsAhead;
+  if (texts && !fonts.regular.empty()) fontsAhead = openSlotFontsAhead(fonts, scale);
 
   int code = 1;
   if (std::unique_ptr<SdlWindow> window = SdlWindow::open(error)) {
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(window->renderer(), kBarColour.r, kBarColour.g, kBarColour.b, 255);
     SDL_RenderClear(window->renderer());
     SDL_RenderPresent(window->renderer());
-    SdlApp app(*window, *images, fonts, *saves, &raster);
+    SdlApp app(*window, *images, fonts, *saves, &raster, std::move(fontsAhead));
     FrameLog log(SDL_GetPerformanceFrequency());
     app.measure(options.quitAfterSeconds, options.firstFrameLine,
                 options.frameLog.empty() ? nullptr : &log);
@@ -139,6 +142,10 @@ int main(int argc, char** argv) {
   } else {
     std::cerr << "orvanelle: " << error << "\n";
     SDL_FreeSurface(icon.get());
+    if (fontsAhead.valid()) {
+      SlotFonts opened = fontsAhead.get();
+      closeSlotFonts(opened);
+    }
   }
   if (TTF_WasInit()) TTF_Quit();
   IMG_Quit();

@@ -128,6 +128,23 @@ TEST_F(SdlGraphicsTest, TextsStandWhereTheyAreAlignedAndRenderOnce) {
   EXPECT_NEAR(centred.y + centred.h / 2.0, 640 * s, 4);
 }
 
+// The fonts opened on another thread while the window opens draw the lines fonts opened when
+// first drawn do; opened for a scale the window did not get, they are opened again.
+TEST_F(SdlGraphicsTest, FontsOpenedAheadDrawAsThoseOpenedWhenDrawn) {
+  if (fonts_.regular.empty()) GTEST_SKIP() << "NanumGothic is not installed";
+  const double scale = box_.scale;
+  SdlText whenDrawn(renderer_, fonts_);
+  const SdlText::Line* expected = whenDrawn.line(0, "소지금 1,234원", scale);
+  ASSERT_NE(expected, nullptr);
+  for (const double ahead : {scale, 2 * scale}) {
+    SdlText text(renderer_, fonts_, openSlotFontsAhead(fonts_, ahead));
+    const SdlText::Line* line = text.line(0, "소지금 1,234원", scale);
+    ASSERT_NE(line, nullptr) << "opened ahead at " << ahead;
+    EXPECT_EQ(line->width, expected->width) << "opened ahead at " << ahead;
+    EXPECT_EQ(line->height, expected->height) << "opened ahead at " << ahead;
+  }
+}
+
 // The banner stand-in's house banner, drawn straight onto the display: it fills the banner's
 // rectangle exactly, framed by its ink outline, with the game's name on it, and is made once
 // per size.
