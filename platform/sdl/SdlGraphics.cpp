@@ -27,10 +27,23 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontF
       text_(renderer, fonts, std::move(fontsAhead)),
       banner_(renderer, imagesFolder, fonts) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // The ground is a one-pixel texture stretched over the layout, not a filled rectangle:
+  // everything an ordinary frame draws is then a texture, a kind of draw a software
+  // renderer prepares once (it compiles each kind the first time it is drawn, a few
+  // milliseconds of the first frame).
+  ground_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  const Uint32 ground = 0xff000000u | static_cast<Uint32>(kGroundColour.r) << 16 |
+                        static_cast<Uint32>(kGroundColour.g) << 8 | kGroundColour.b;
+  if (ground_ != nullptr && SDL_UpdateTexture(ground_, nullptr, &ground, sizeof ground) != 0) {
+    SDL_DestroyTexture(ground_);
+    ground_ = nullptr;
+  }
+  if (ground_ != nullptr) SDL_SetTextureBlendMode(ground_, SDL_BLENDMODE_BLEND);
 }
 
 SdlGraphics::~SdlGraphics() {
   if (notice_ != nullptr) SDL_DestroyTexture(notice_);
+  if (ground_ != nullptr) SDL_DestroyTexture(ground_);
 }
 
 void SdlGraphics::settleScale(double scale) {
@@ -59,7 +72,11 @@ void SdlGraphics::beginFrame(const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   fill(renderer_, kBarColour, nullptr);
   const SDL_FRect ground = layoutRect(0, 0, kLayoutWidth, kLayoutHeight);
-  fill(renderer_, kGroundColour, &ground);
+  if (ground_ != nullptr) {
+    SDL_RenderCopyF(renderer_, ground_, nullptr, &ground);
+  } else {
+    fill(renderer_, kGroundColour, &ground);
+  }
   // The game draws on its layout only; a long line or an image half off the layout does
   // not spill onto the bars.
   const SDL_Rect clip{

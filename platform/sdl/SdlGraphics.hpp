@@ -94,6 +94,8 @@ class SdlGraphics : public Graphics {
 
   HouseBanner banner_;
 
+  SDL_Texture* ground_ = nullptr;  // one pixel of kGroundColour; nullptr: filled instead
+
   // The notice's line, rendered again only when its text or size changes.
   SDL_Texture* notice_ = nullptr;
   std::string noticeText_;
