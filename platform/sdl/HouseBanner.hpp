@@ -14,6 +14,19 @@
 
 namespace orv::desktop {
 
+// The banner's words written for a banner `width` display pixels wide, as surfaces: made
+// before the window's thread draws (see TextsAhead.hpp) and taken by HouseBanner::adopt.
+struct BannerWords {
+  struct Line {
+    TTF_Font* font = nullptr;
+    SDL_Surface* surface = nullptr;
+  };
+  int width = 0;
+  Line name, line;
+};
+BannerWords writeBannerWords(const FontFiles& fonts, int width);
+void freeBannerWords(BannerWords& words);
+
 class HouseBanner {
  public:
   HouseBanner(SDL_Renderer* renderer, const std::string& imagesFolder, FontFiles fonts);
@@ -30,6 +43,9 @@ class HouseBanner {
   // draw: a window being resized makes its banner when the size has held.
   void prepare(int width, int height);
 
+  // The words written ahead; used when the banner is first made at their width.
+  void adopt(BannerWords words);
+
   // Times the picture and the words were made, for tests: a steady banner makes none.
   int renders() const { return renders_; }
 
@@ -43,7 +59,7 @@ class HouseBanner {
   // The picture at this size: the one prepared, when it was for this size; nullptr when
   // it cannot be drawn.
   SDL_Surface* picture(int width, int height);
-  void makeWords(Words& words, const HouseBannerText& t, double unit);
+  void makeWords(Words& words, BannerWords::Line written);
   void drop();
 
   SDL_Renderer* renderer_;
@@ -58,6 +74,7 @@ class HouseBanner {
     std::future<SDL_Surface*> picture;
   };
   Ahead ahead_;
+  BannerWords wordsAhead_;
 };
 
 }  // namespace orv::desktop

@@ -21,10 +21,11 @@ void fill(SDL_Renderer* r, SDL_Color c, const SDL_FRect* rect) {
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts,
-                         ImageRaster* raster, std::future<SlotFonts> fontsAhead)
+                         ImageRaster* raster, std::future<TextsAhead> textsAhead)
     : renderer_(renderer),
+      textsAhead_(std::move(textsAhead)),
       images_(renderer, imagesFolder, raster),
-      text_(renderer, fonts, std::move(fontsAhead)),
+      text_(renderer, fonts),
       banner_(renderer, imagesFolder, fonts) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // The ground is a one-pixel texture stretched over the layout, not a filled rectangle:
@@ -42,11 +43,20 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontF
 }
 
 SdlGraphics::~SdlGraphics() {
+  takeTextsAhead();
   if (notice_ != nullptr) SDL_DestroyTexture(notice_);
   if (ground_ != nullptr) SDL_DestroyTexture(ground_);
 }
 
+void SdlGraphics::takeTextsAhead() {
+  if (!textsAhead_.valid()) return;
+  TextsAhead made = textsAhead_.get();
+  text_.adopt(made.slots);
+  banner_.adopt(made.banner);
+}
+
 void SdlGraphics::settleScale(double scale) {
+  takeTextsAhead();
   if (rasterScale_ == 0) {
     rasterScale_ = scale;
     images_.ahead(scale);
@@ -87,6 +97,7 @@ void SdlGraphics::beginFrame(const Letterbox& box) {
 
 void SdlGraphics::prepare(const RecordingGraphics& frame) {
   if (!drawing_) return;
+  takeTextsAhead();
   using Kind = RecordingGraphics::Draw::Kind;
   for (const RecordingGraphics::Draw& d : frame) {
     // As drawImage does, an image drawn unseen is not asked for.
@@ -138,6 +149,7 @@ void SdlGraphics::drawImagePart(SpriteId sprite, int frame, double width, double
 
 void SdlGraphics::drawText(int slot, TextAlign align, double x, double y, std::string_view text) {
   if (!drawing_) return;
+  takeTextsAhead();
   const SdlText::Line* line = text_.line(slot, text, rasterScale_);
   if (line == nullptr) return;
   // Rasterized for rasterScale_, shown at the current scale.
@@ -153,7 +165,7 @@ void SdlGraphics::drawText(int slot, TextAlign align, double x, double y, std::s
 
 void SdlGraphics::drawBanner(const BannerRect& rect) {
   if (!drawing_) return;
-  text_.settle();                             // the banner opens fonts of its own
+  takeTextsAhead();
   SDL_RenderSetClipRect(renderer_, nullptr);  // the banner stands on the display, bars too
   const SDL_FRect panel{static_cast<float>(rect.x), static_cast<float>(rect.y),
                         static_cast<float>(rect.width), static_cast<float>(rect.height)};
@@ -168,6 +180,7 @@ void SdlGraphics::prepareBanner(double width, double height) {
 
 void SdlGraphics::drawNotice(std::string_view text) {
   if (!drawing_) return;
+  takeTextsAhead();
   // 26 layout pixels high, its middle at y 360: clear of the purse, the gauge and the bank.
   const int pixels = std::max(8, static_cast<int>(std::lround(26 * box_.scale)));
   if (pixels != noticePixels_ || text != noticeText_) {

@@ -21,6 +21,7 @@
 #include "platform/sdl/HouseBanner.hpp"
 #include "platform/sdl/SdlImages.hpp"
 #include "platform/sdl/SdlText.hpp"
+#include "platform/sdl/TextsAhead.hpp"
 
 namespace orv::desktop {
 
@@ -38,9 +39,10 @@ class SdlGraphics : public Graphics {
   static constexpr int kSettleFrames = 6;
 
   // `raster` (may be nullptr) rasterizes the images on its workers; it must outlive this.
-  // `fontsAhead`: the texts' fonts being opened meanwhile (SdlText).
+  // `textsAhead`: the texts' fonts and the banner's words being made meanwhile; no TTF call
+  // is made here before they are taken.
   SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts,
-              ImageRaster* raster = nullptr, std::future<SlotFonts> fontsAhead = {});
+              ImageRaster* raster = nullptr, std::future<TextsAhead> textsAhead = {});
   ~SdlGraphics() override;
 
   // Starts a frame: clears the output to the bars and the layout's ground. Draws made
@@ -81,9 +83,12 @@ class SdlGraphics : public Graphics {
 
  private:
   void settleScale(double scale);
+  // Takes the texts made ahead, once they are: before any TTF call of this thread.
+  void takeTextsAhead();
   SDL_FRect layoutRect(double left, double top, double width, double height) const;
 
   SDL_Renderer* renderer_;
+  std::future<TextsAhead> textsAhead_;
   SdlImages images_;
   SdlText text_;
   Letterbox box_;

@@ -32,13 +32,8 @@ void closeSlotFonts(SlotFonts& fonts) {
   fonts.scale = 0;
 }
 
-std::future<SlotFonts> openSlotFontsAhead(FontFiles files, double scale) {
-  return std::async(std::launch::async,
-                    [files = std::move(files), scale] { return openSlotFonts(files, scale); });
-}
-
-SdlText::SdlText(SDL_Renderer* renderer, FontFiles files, std::future<SlotFonts> ahead)
-    : renderer_(renderer), files_(std::move(files)), ahead_(std::move(ahead)) {
+SdlText::SdlText(SDL_Renderer* renderer, FontFiles files)
+    : renderer_(renderer), files_(std::move(files)) {
   for (auto& cache : lines_) cache = std::make_unique<LruCache<Line>>(kLinesPerSlot);
 }
 
@@ -46,19 +41,13 @@ SdlText::~SdlText() {
   drop();
 }
 
-void SdlText::settle() {
-  if (!ahead_.valid()) return;
-  SlotFonts opened = ahead_.get();
-  if (scale_ == 0) {
-    fonts_ = opened.fonts;
-    scale_ = opened.scale;
-  } else {
-    closeSlotFonts(opened);
-  }
+void SdlText::adopt(SlotFonts fonts) {
+  if (scale_ != 0) return closeSlotFonts(fonts);
+  fonts_ = fonts.fonts;
+  scale_ = fonts.scale;
 }
 
 void SdlText::drop() {
-  settle();
   for (auto& cache : lines_) cache->clear();
   SlotFonts open{scale_, fonts_};
   closeSlotFonts(open);
@@ -66,15 +55,13 @@ void SdlText::drop() {
   scale_ = 0;
 }
 
-TTF_Font* SdlText::openRegular(int pixels) {
-  settle();
+TTF_Font* SdlText::openRegular(int pixels) const {
   if (files_.regular.empty()) return nullptr;
   return TTF_OpenFont(files_.regular.c_str(), std::max(1, pixels));
 }
 
 const SdlText::Line* SdlText::line(int slot, std::string_view text, double scale) {
   if (slot < 0 || slot >= kFontSlotCount || text.empty()) return nullptr;
-  settle();
   if (scale != scale_) {
     drop();
     const SlotFonts opened = openSlotFonts(files_, scale);

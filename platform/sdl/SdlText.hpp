@@ -6,7 +6,6 @@
 #include <SDL_ttf.h>
 
 #include <array>
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,10 +28,6 @@ struct SlotFonts {
 };
 SlotFonts openSlotFonts(const FontFiles& files, double scale);
 void closeSlotFonts(SlotFonts& fonts);
-// openSlotFonts on another thread, while the window opens. Fonts share FreeType's library,
-// which takes one thread at a time: no other TTF call may be made until the fonts are taken
-// (SdlText takes them before its own first one).
-std::future<SlotFonts> openSlotFontsAhead(FontFiles files, double scale);
 
 class SdlText {
  public:
@@ -47,9 +42,7 @@ class SdlText {
   // change every step.
   static constexpr std::size_t kLinesPerSlot = 256;
 
-  // `ahead` (when valid): the fonts being opened for the scale the first lines will likely
-  // be drawn at.
-  SdlText(SDL_Renderer* renderer, FontFiles files, std::future<SlotFonts> ahead = {});
+  SdlText(SDL_Renderer* renderer, FontFiles files);
   ~SdlText();
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
@@ -64,9 +57,10 @@ class SdlText {
   long linesRendered() const { return linesRendered_; }
 
   // A font of the regular face at `pixels` display pixels, opened for the caller to own.
-  TTF_Font* openRegular(int pixels);
-  // Takes the fonts opened ahead, once they are; after it, TTF may be called again.
-  void settle();
+  TTF_Font* openRegular(int pixels) const;
+  // Fonts opened elsewhere (see TextsAhead.hpp), used while no line has been drawn at
+  // another scale; closed otherwise.
+  void adopt(SlotFonts fonts);
 
  private:
   SDL_Renderer* renderer_;
@@ -74,7 +68,6 @@ class SdlText {
   double scale_ = 0;  // the scale the open fonts are for
   std::array<TTF_Font*, kFontSlotCount> fonts_{};
   std::array<std::unique_ptr<LruCache<Line>>, kFontSlotCount> lines_;
-  std::future<SlotFonts> ahead_;
   std::string text_;  // the line being rendered, with the ending TTF needs
   long linesRendered_ = 0;
 };

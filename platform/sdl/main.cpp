@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
   const bool texts = TTF_Init() == 0;
   if (!texts) std::cerr << "orvanelle: no texts: " << TTF_GetError() << "\n";
 
-  // The icon, the first screen's images and the texts' fonts are made on other threads while
-  // the window opens.
+  // The icon, the first screen's images, the texts' fonts and the banner's words are made on
+  // other threads while the window opens.
   std::future<SDL_Surface*> icon =
       std::async(std::launch::async, [folder = *images] { return drawWindowIcon(folder); });
   ImageRaster raster(*images, kImageWorkers);
@@ -107,8 +107,10 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < kFirstScreenImages; ++i) {
     raster.request({kScreenImages[i].sprite, kScreenImages[i].frame, scale});
   }
-  std::future<SlotFonts> fontsAhead;
-  if (texts && !fonts.regular.empty()) fontsAhead = openSlotFontsAhead(fonts, scale);
+  std::future<TextsAhead> textsAhead;
+  if (texts && !fonts.regular.empty()) {
+    textsAhead = makeTextsAhead(fonts, scale, SdlApp::bannerWidth(scale));
+  }
 
   int code = 1;
   if (std::unique_ptr<SdlWindow> window = SdlWindow::open(error)) {
@@ -125,7 +127,7 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(window->renderer(), kBarColour.r, kBarColour.g, kBarColour.b, 255);
     SDL_RenderClear(window->renderer());
     SDL_RenderPresent(window->renderer());
-    SdlApp app(*window, *images, fonts, *saves, &raster, std::move(fontsAhead));
+    SdlApp app(*window, *images, fonts, *saves, &raster, std::move(textsAhead));
     FrameLog log(SDL_GetPerformanceFrequency());
     app.measure(options.quitAfterSeconds, options.firstFrameLine,
                 options.frameLog.empty() ? nullptr : &log);
@@ -142,9 +144,9 @@ int main(int argc, char** argv) {
   } else {
     std::cerr << "orvanelle: " << error << "\n";
     SDL_FreeSurface(icon.get());
-    if (fontsAhead.valid()) {
-      SlotFonts opened = fontsAhead.get();
-      closeSlotFonts(opened);
+    if (textsAhead.valid()) {
+      TextsAhead made = textsAhead.get();
+      freeTextsAhead(made);
     }
   }
   if (TTF_WasInit()) TTF_Quit();

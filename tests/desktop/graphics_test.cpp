@@ -128,8 +128,8 @@ TEST_F(SdlGraphicsTest, TextsStandWhereTheyAreAlignedAndRenderOnce) {
   EXPECT_NEAR(centred.y + centred.h / 2.0, 640 * s, 4);
 }
 
-// The fonts opened on another thread while the window opens draw the lines fonts opened when
-// first drawn do; opened for a scale the window did not get, they are opened again.
+// The fonts opened before the first line draw the lines fonts opened when first drawn do;
+// opened for a scale the window did not get, they are opened again.
 TEST_F(SdlGraphicsTest, FontsOpenedAheadDrawAsThoseOpenedWhenDrawn) {
   if (fonts_.regular.empty()) GTEST_SKIP() << "NanumGothic is not installed";
   const double scale = box_.scale;
@@ -137,7 +137,8 @@ TEST_F(SdlGraphicsTest, FontsOpenedAheadDrawAsThoseOpenedWhenDrawn) {
   const SdlText::Line* expected = whenDrawn.line(0, "소지금 1,234원", scale);
   ASSERT_NE(expected, nullptr);
   for (const double ahead : {scale, 2 * scale}) {
-    SdlText text(renderer_, fonts_, openSlotFontsAhead(fonts_, ahead));
+    SdlText text(renderer_, fonts_);
+    text.adopt(openSlotFonts(fonts_, ahead));
     const SdlText::Line* line = text.line(0, "소지금 1,234원", scale);
     ASSERT_NE(line, nullptr) << "opened ahead at " << ahead;
     EXPECT_EQ(line->width, expected->width) << "opened ahead at " << ahead;
@@ -179,8 +180,8 @@ TEST_F(SdlGraphicsTest, HouseBannerFillsTheBannerExactlyAndIsMadeOncePerSize) {
   EXPECT_EQ(banner.renders(), 2);
 }
 
-// The picture made ahead on another thread draws as one made when drawn, also when it was
-// made for another size (the window changed meanwhile) and must be made again.
+// The picture and words made ahead on other threads draw as those made when drawn, also when
+// they were made for another size (the window changed meanwhile) and must be made again.
 TEST_F(SdlGraphicsTest, AHouseBannerMadeAheadDrawsAsOneMadeWhenDrawn) {
   const SDL_FRect panel{20, 580, 320, 50};
   const auto drawn = [&](HouseBanner& banner) {
@@ -195,6 +196,7 @@ TEST_F(SdlGraphicsTest, AHouseBannerMadeAheadDrawsAsOneMadeWhenDrawn) {
   for (const SDL_Point ahead : {SDL_Point{320, 50}, SDL_Point{400, 62}}) {
     HouseBanner banner(renderer_, ORVANELLE_GAME_IMAGES, fonts_);
     banner.prepare(ahead.x, ahead.y);
+    banner.adopt(writeBannerWords(fonts_, ahead.x));
     EXPECT_TRUE(drawn(banner) == expected) << "made ahead at " << ahead.x << "x" << ahead.y;
     EXPECT_EQ(banner.renders(), 1);
   }
