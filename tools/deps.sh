@@ -11,7 +11,9 @@ test_pkgs=(xvfb xauth libxtst6 clang-14 libclang-rt-14-dev valgrind python3 imag
 # file for CPack, lintian, appstreamcli, desktop-file-validate, xprop for the window's icon
 # (rsvg-convert, which renders the icons, is a desktop build tool).
 package_pkgs=(dpkg-dev file lintian appstream desktop-file-utils x11-utils)
-web_pkgs=(emscripten chromium fonts-nanum python3 librsvg2-bin pngquant zopfli terser nginx libnginx-mod-http-brotli-static brotli)
+# The web build is tested in chromium and in WebKit (webkit2gtk-driver: WebKitWebDriver, which
+# drives WebKitGTK's MiniBrowser).
+web_pkgs=(emscripten chromium webkit2gtk-driver fonts-nanum python3 librsvg2-bin pngquant zopfli terser nginx libnginx-mod-http-brotli-static brotli)
 
 want=()
 for group in "$@"; do

@@ -22,10 +22,10 @@ std::uint64_t StepClock::at(std::uint64_t step) const {
   return origin_ + whole * ticksPerSecond_ + part * ticksPerSecond_ / stepsPerSecond_;
 }
 
-int StepClock::due(std::uint64_t now) {
+int StepClock::due(std::uint64_t now, std::uint64_t sooner) {
   if (!started_) start(now);
   int n = 0;
-  while (n < maxCatchUp_ && at(next_) <= now + earlyTicks_) {
+  while (n < maxCatchUp_ && at(next_) <= now + earlyTicks_ + (n == 0 ? sooner : 0)) {
     ++next_;
     ++n;
   }

@@ -26,7 +26,9 @@ class StepClock {
   // host's time stood still, as in a page in the background, where no steps run).
   void reset() { started_ = false; }
   // How many steps to run at `now`: 0 while the next one is not due, at most maxCatchUp.
-  int due(std::uint64_t now);
+  // `sooner` lets the next step come that many ticks earlier still (a touch waiting for it);
+  // the steps after it keep their times.
+  int due(std::uint64_t now, std::uint64_t sooner = 0);
   // Ticks from `now` until the next step is due (0 when it already is).
   std::uint64_t untilNext(std::uint64_t now) const;
   // The same, in whole milliseconds rounded up, for a timed wait that must not wake early.

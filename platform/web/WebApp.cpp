@@ -56,11 +56,12 @@ void WebApp::start() {
 int WebApp::frame(double nowMs) {
   if (game_.ended()) return -1;
   const auto now = static_cast<std::uint64_t>(std::llround(std::max(nowMs, 0.0) * 1000));
-  const int due = clock_.due(now);
+  const int due = clock_.due(now, touchWaiting_ ? kTouchSoonerMicros : 0);
   int ran = 0;
   while (ran < due && !game_.ended()) {
     frame_.beginStep();
     game_.step(input_.takeFrame());
+    touchWaiting_ = false;
     ++ran;
   }
   // Only the last step of a catch-up is shown, so a stall paints once.
@@ -104,6 +105,17 @@ void WebApp::pointerDown(TouchInput::PointerId id, double x, double y, double wi
   if (banner_.covers(x * display_.width() / width, y * display_.height() / height)) return;
   const Point p = Letterbox::fromCanvas(x, y, width);
   input_.pointerDown(id, p.x, p.y);
+  touchWaiting_ = true;
+}
+
+void WebApp::pointerUp(TouchInput::PointerId id) {
+  input_.pointerUp(id);
+  touchWaiting_ = true;
+}
+
+void WebApp::backKey() {
+  input_.backKey();
+  touchWaiting_ = true;
 }
 
 void WebApp::pause() {

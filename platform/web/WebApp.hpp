@@ -25,6 +25,9 @@ class WebApp {
   static constexpr int kMostCatchUpSteps = 5;
   // An animation frame this early still takes its step (microseconds): see StepClock.
   static constexpr std::uint64_t kEarlyMicros = 2000;
+  // A touch's step comes up to one 60 Hz frame sooner still, so the tap shows a frame
+  // earlier; the steps after it keep their schedule (microseconds).
+  static constexpr std::uint64_t kTouchSoonerMicros = 16000;
   // Denser screens get no sharper picture worth the memory of ever larger bitmaps.
   static constexpr double kMostDensity = 3;
   // The strip the layout keeps free for the banner under the navigation buttons, layout pixels.
@@ -50,6 +53,8 @@ class WebApp {
   // A pointer went down at (x, y) CSS pixels on the canvas shown `width` x `height` CSS
   // pixels; a press on the banner is the banner's.
   void pointerDown(TouchInput::PointerId id, double x, double y, double width, double height);
+  void pointerUp(TouchInput::PointerId id);
+  void backKey();
 
   // The page may be closed or frozen next: saves as the exit button does (see Game).
   void suspend() { game_.suspend(); }
@@ -76,6 +81,7 @@ class WebApp {
   BannerStandIn banner_;
   WebSystem system_;
   StepClock clock_{1000000, kStepsPerSecond, kMostCatchUpSteps, kEarlyMicros};
+  bool touchWaiting_ = false;  // a press or the back key no step has taken yet
   Platform platform_;
   Game game_;
 };

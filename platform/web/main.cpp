@@ -66,7 +66,7 @@ EMSCRIPTEN_KEEPALIVE void orv_web_pointer_move(void* app, int id, int isMouse, d
 
 // Released or cancelled.
 EMSCRIPTEN_KEEPALIVE void orv_web_pointer_up(void* app, int id, int isMouse) {
-  appOf(app).input().pointerUp(pointerOf(id, isMouse));
+  appOf(app).pointerUp(pointerOf(id, isMouse));
 }
 
 // Every touch lets go (the page lost the focus).
@@ -75,7 +75,7 @@ EMSCRIPTEN_KEEPALIVE void orv_web_release_all(void* app) {
 }
 
 EMSCRIPTEN_KEEPALIVE void orv_web_back(void* app) {
-  appOf(app).input().backKey();
+  appOf(app).backKey();
 }
 
 // The page may go away now (hidden, closed, swiped away): the exit button's save, at once.

@@ -69,6 +69,19 @@ TEST(StepClock, WithLeewayRunsThirtyAFrameAtATimeAtAnyRefreshRate) {
   }
 }
 
+// A touch lets the next step come a frame sooner; the one after it is on time.
+TEST(StepClock, ATouchsStepComesSoonerAndTheScheduleHolds) {
+  StepClock clock(3000, 30, 5);  // 100 ticks a step
+  clock.start(0);
+  ASSERT_EQ(clock.due(0), 1);
+  EXPECT_EQ(clock.due(40, 50), 0);  // step 1 is 60 ticks away: not yet
+  EXPECT_EQ(clock.due(55, 50), 1);  // 45 away: it runs now
+  EXPECT_EQ(clock.due(150), 0);
+  EXPECT_EQ(clock.due(199), 0);
+  EXPECT_EQ(clock.due(200), 1) << "step 2 at its own time";
+  EXPECT_EQ(clock.due(700, 50), 5) << "late steps: the catch-up as before";
+}
+
 TEST(StepClock, AfterAResetTheNextFrameRunsOneStep) {
   StepClock clock(1000, 30, 5, 2);  // milliseconds
   EXPECT_EQ(clock.due(0), 1);       // not started: the first step at once

@@ -12,6 +12,7 @@ const { GameAudio, floatSamples } = js('audio.js');
 const { SaveStore } = js('storage.js');
 const { CanvasGraphics } = js('graphics.js');
 const { ImageStore, PREVIEW_DIVISOR } = js('images.js');
+const { FrameSender, FrameTaker } = js('frames.js');
 
 // [SECTION] Sound voices
 
@@ -576,4 +577,115 @@ test('the house banner fills the banner exactly, its picture made once per size'
   assert.equal(maker.jobs.length, 1);
   maker.finish();
   assert.deepEqual(paint(140, 2573, 1280, 200)[0], ['image', 'banner full', 1280, 200, 140, 2573, 1280, 200]);
+});
+
+// [SECTION] Painting in the frame worker
+
+// Tasks run when the test says, as a worker's or the page's later ones.
+function handLater() {
+  const tasks = [];
+  const later = (f) => tasks.push(f);
+  later.run = () => {
+    while (tasks.length) tasks.shift()();
+  };
+  return later;
+}
+
+// The page's sender and the worker's taker, joined as a worker's messages would join them.
+function frameWorker() {
+  const canvas = countingCanvas();
+  const { gfx, maker } = handGraphics(canvas);
+  const pageLater = handLater(), workerLater = handLater();
+  const toWorker = [];
+  const sender = new FrameSender({ postMessage: (m) => toWorker.push(m) }, pageLater);
+  const taker = new FrameTaker(gfx, workerLater);
+  taker.onPainted = (paints, missing) => sender.heard({ paints, missing });
+  const deliver = () => {
+    pageLater.run();
+    for (const m of toWorker.splice(0)) {
+      if (m.calls) taker.take(m.calls);
+      if ('hidden' in m) taker.setHidden(m.hidden);
+    }
+    workerLater.run();
+  };
+  return { canvas, maker, sender, taker, deliver, send: () => pageLater.run(), toWorker };
+}
+
+test('the frame worker paints the frames the page sends, the newest of those waiting', () => {
+  const { canvas, maker, sender, deliver, send, toWorker } = frameWorker();
+  sender.defineSprite(0, 'spr_bank1', 10, 10, 5, 5, 1);
+  sender.defineFont(0, 20, false);
+  sender.resize(720, 1280, 1);
+  const frame = (words) => {
+    sender.beginFrame();
+    sender.image(0, 0, 50, 50, 1, false);
+    for (const w of words) sender.text(0, 0, 100, 100, w);
+    sender.endFrame();
+  };
+  frame(['a']);
+  deliver();
+  assert.deepEqual([sender.paints, sender.missing], [1, 1], 'painted, the bank still being made');
+  maker.finish();
+  deliver();
+  assert.deepEqual([sender.paints, sender.missing], [2, 0], 'painted again once it is there');
+  assert.equal(canvas.ctx.drawn, 1);
+  // Two frames sent before the worker gets to them: only the second is painted.
+  frame(['b']);
+  send();
+  frame(['c', 'd']);
+  send();
+  assert.equal(toWorker.length, 2, 'a message for each of the page\'s tasks');
+  deliver();
+  assert.equal(sender.paints, 3);
+  assert.equal(canvas.ctx.texts, 1 + 2, 'the newest frame\'s two texts, not the older one');
+});
+
+test('before its first whole frame the worker paints again once every picture is there', () => {
+  const { maker, sender, deliver } = frameWorker();
+  sender.defineSprite(0, 'spr_bank1', 10, 10, 5, 5, 1);
+  sender.defineSprite(1, 'spr_exit', 10, 10, 5, 5, 1);
+  sender.resize(720, 1280, 1);
+  const frame = () => {
+    sender.beginFrame();
+    sender.image(0, 0, 50, 50, 1, false);
+    sender.image(1, 0, 80, 50, 1, false);
+    sender.endFrame();
+  };
+  frame();
+  deliver();
+  maker.finish();
+  deliver();
+  assert.deepEqual([sender.paints, sender.missing], [1, 2], 'not painted for one of two');
+  maker.finish();
+  deliver();
+  assert.deepEqual([sender.paints, sender.missing], [2, 0]);
+  // Once the canvas is on, each picture shows as soon as it is made.
+  sender.defineSprite(2, 'spr_quit', 10, 10, 5, 5, 1);
+  sender.defineSprite(3, 'spr_money1', 10, 10, 5, 5, 1);
+  sender.beginFrame();
+  sender.image(2, 0, 50, 50, 1, false);
+  sender.image(3, 0, 80, 50, 1, false);
+  sender.endFrame();
+  deliver();
+  maker.finish();
+  deliver();
+  assert.deepEqual([sender.paints, sender.missing], [4, 1]);
+});
+
+test('a picture made while the page is hidden is painted once the page shows again', () => {
+  const { maker, sender, deliver } = frameWorker();
+  sender.defineSprite(0, 'spr_bank1', 10, 10, 5, 5, 1);
+  sender.resize(720, 1280, 1);
+  sender.beginFrame();
+  sender.image(0, 0, 50, 50, 1, false);
+  sender.endFrame();
+  deliver();
+  sender.setHidden(true);
+  deliver();
+  maker.finish();
+  deliver();
+  assert.equal(sender.paints, 1, 'nothing painted while hidden');
+  sender.setHidden(false);
+  deliver();
+  assert.deepEqual([sender.paints, sender.missing], [2, 0]);
 });

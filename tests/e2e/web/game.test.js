@@ -18,9 +18,8 @@ const { hook, steps, gold, room, waitForGame, waitSteps, tapLayout, savedGold, s
 
 // How much of the canvas is not one colour (0 to 1): a blank or failed page is near 0.
 function variedShare(page) {
-  return page.evaluate(() => {
-    const c = document.getElementById('play');
-    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  return page.evaluate(async () => {
+    const { data } = await window.OrvPage.gfx.snapshot();
     const counts = new Map();
     let samples = 0;
     for (let i = 0; i < data.length; i += 4 * 97) {
@@ -65,20 +64,27 @@ test('the web build on a phone', async (t) => {
       const canvas = await page.locator('#play').boundingBox();
       assert.equal(Math.round(canvas.width), 390, 'fills the phone\'s width');
       assert.ok(Math.abs(canvas.height - (390 * 1280) / 720) < 1, 'portrait 720 x 1280');
-      const buffer = await hook(page, () => [document.getElementById('play').width,
-                                             document.getElementById('play').height]);
+      const buffer = await hook(page, async () => {
+        const { width, height } = await window.OrvPage.gfx.snapshot();
+        return [width, height];
+      });
       assert.deepEqual(buffer, [1170, 2080], 'drawn at three pixels to one');
       // The house banner: 320 x 50 CSS pixels, so 960 x 150 canvas pixels, bottom centre,
       // framed by its ink outline, with the game's name written on it.
-      const banner = await hook(page, () => {
-        const ctx = document.getElementById('play').getContext('2d');
+      const banner = await hook(page, async () => {
+        const { width, data } = await window.OrvPage.gfx.snapshot();
+        const at = (x, y) => data.subarray(4 * (y * width + x), 4 * (y * width + x) + 3);
         const ink = (x, y) => {
-          const [r, g, b] = ctx.getImageData(x, y, 1, 1).data;
+          const [r, g, b] = at(x, y);
           return Math.abs(r - 43) + Math.abs(g - 35) + Math.abs(b - 64) < 40;
         };
-        const name = ctx.getImageData(105 + 150, 1930 + 25, 250, 60).data;
         let dark = 0;
-        for (let i = 0; i < name.length; i += 4) dark += name[i] + name[i + 1] + name[i + 2] < 300;
+        for (let y = 1930 + 25; y < 1930 + 25 + 60; ++y) {
+          for (let x = 105 + 150; x < 105 + 150 + 250; ++x) {
+            const [r, g, b] = at(x, y);
+            dark += r + g + b < 300;
+          }
+        }
         return { left: [ink(105 - 2, 2005), ink(105 + 3, 2005)],
                  right: [ink(1065 - 4, 2005), ink(1065 + 1, 2005)],
                  top: [ink(585, 1930 - 2), ink(585, 1930 + 3)], dark };

@@ -104,7 +104,9 @@ test('painting what changed shows what painting whole shows', async (t) => {
     return now;
   };
   try {
-    await page.goto(site.url);
+    // The page painter: its canvas can be read back frame by frame (the frame worker paints
+    // with the same CanvasGraphics, and the other tests play that path).
+    await page.goto(`${site.url}?painter=page`);
     await waitForGame(page);
     await hook(page, hurryTheClock, SPEED);
 

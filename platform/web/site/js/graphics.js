@@ -68,6 +68,7 @@
       // Images drawn in this frame whose bitmap for this size is not made yet.
       this.missing = 0;
       this.paints = 0;  // frames painted, for tests and measurements
+      this.onPainted = null;  // called after each painted frame
       // The draws on the canvas and those of the frame being drawn; whether the canvas is
       // known to show the former.
       this.shown = new damage.DrawList();
@@ -295,6 +296,17 @@
       this.shown = this.next;
       this.next = shown;
       this.trimCache();
+      if (this.onPainted) this.onPainted();
+    }
+
+    // The canvas's pixels: {width, height, data} (tests look at them).
+    pixels() {
+      const { width, height } = this.canvas;
+      return { width, height, data: this.ctx.getImageData(0, 0, width, height).data };
+    }
+
+    snapshot() {
+      return Promise.resolve(this.pixels());
     }
 
     // Whether the next frame must be painted whatever it holds: a picture this one drew is

@@ -2,6 +2,7 @@
 // paints it at the size asked for on an OffscreenCanvas. Messages in:
 //   {read: [names]}                 read these pictures now, ahead of being asked for;
 //   {job, name, width, height}      paint `name` at width x height device pixels.
+//   {port}                          a MessagePort to take jobs from and answer on instead.
 // Messages out: {able} once, whether this browser can paint here at all; then per job
 // {job, name, width, height, bitmap} (an ImageBitmap, transferred) or {job, name, failed}.
 'use strict';
@@ -18,6 +19,8 @@ const pictures = new PictureShelf((name) => fetch(`../images/${name}.svg`).then(
   return response.text();
 }));
 const painter = new Painter((w, h) => new OffscreenCanvas(w, h));
+// The first screen's pictures are read at once, before anyone asks.
+pictures.read((self.OrvFiles || {}).firstScreen || []);
 
 function able() {
   try {
@@ -35,19 +38,28 @@ async function paint({ job, name, width, height }) {
     const canvas = new OffscreenCanvas(width, height);
     painter.paint(canvas.getContext('2d'), doc, width, height);
     const bitmap = canvas.transferToImageBitmap();
-    self.postMessage({ job, name, width, height, bitmap }, [bitmap]);
+    out.postMessage({ job, name, width, height, bitmap }, [bitmap]);
   } catch (err) {
     // A picture that cannot be read stays unreadable: the page draws nothing for it.
-    self.postMessage({ job, name, failed: true, why: String(err && err.message) });
+    out.postMessage({ job, name, failed: true, why: String(err && err.message) });
   }
 }
 
-self.onmessage = (e) => {
-  if (e.data.read) {
+// Where the canvas is painted in the frame worker, the page hands a port to it ({port}):
+// from then on the jobs come from there and go back there.
+let out = self;
+
+function heard(e) {
+  if (e.data.port) {
+    out = e.data.port;
+    out.onmessage = heard;
+    out.postMessage({ able: able() });
+  } else if (e.data.read) {
     pictures.read(e.data.read);
   } else {
     paint(e.data);
   }
-};
+}
 
+self.onmessage = heard;
 self.postMessage({ able: able() });

@@ -40,8 +40,10 @@
       this.later = [];   // jobs made ahead, in the order the screens want them
       this.queued = new Set();  // job keys asked for and not yet made
       this.busy = 0;
+      this.makingUrgent = false;  // whether the job being made is one a frame waits for
       this.budget = Infinity;  // bytes of large full-size bitmaps
       this.madeJobs = 0;  // for tests and measurements
+      this.onMade = null;  // called once a picture is made, or has failed
       maker.attach(this);
     }
 
@@ -112,6 +114,7 @@
 
     pump() {
       while (this.busy === 0 && (this.urgent.length || this.later.length)) {
+        this.makingUrgent = this.urgent.length > 0;
         const next = (this.urgent.length ? this.urgent : this.later).shift();
         this.queued.delete(keyOf(next));
         const job = this.resolve(next);
@@ -125,6 +128,7 @@
 
     finished(job, bitmap) {
       this.busy -= 1;
+      this.makingUrgent = false;
       this.queued.delete(keyOf(job));
       this.madeJobs += 1;
       const e = this.entry(job.name);
@@ -141,13 +145,21 @@
         }
       }
       this.pump();
+      if (this.onMade) this.onMade();
     }
 
     failed(job) {
       this.busy -= 1;
+      this.makingUrgent = false;
       this.queued.delete(keyOf(job));
       this.entry(job.name).failed = true;
       this.pump();
+      if (this.onMade) this.onMade();
+    }
+
+    // Whether a picture a frame drew is still to be made (asked for, or being made).
+    waitingForUrgent() {
+      return this.urgent.length > 0 || this.makingUrgent;
     }
 
     largeBytes() {
@@ -283,7 +295,7 @@
     giveUp() {
       if (this.able === false) return;
       this.able = false;
-      this.worker.terminate();
+      if (this.worker.terminate) this.worker.terminate();  // a port to it is just let go
       const jobs = [...this.jobs.values()];
       this.jobs.clear();
       for (const job of jobs) this.fallback.make(job);

@@ -14,8 +14,7 @@
   const HISTORY_GUARD = { orvanelle: 'back' };
   // The sound worker goes after this long with nothing to render (ms).
   const SOUND_WORKER_IDLE_MS = 3000;
-  // A code file's name in this build (files.js: named by content), or its plain name.
-  const named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
+  const named = Orv.named;
 
   const canvas = document.getElementById('play');
   const storage = new Orv.SaveStore(Orv.openLocalStorage());
@@ -31,16 +30,55 @@
                                       return null;
                                     }
                                   });
-  const gfx = new Orv.CanvasGraphics(canvas, imageStore());
+  const gfx = makeGraphics();
 
   let game = null;  // { module, app, sampleRate } once the game runs
   let ended = false;
   let shown = false;  // whether a whole frame is on screen yet
+  let audioAsked = false;  // whether the AudioContext is made or about to be
   let renderSound = null;  // (sound, sampleRate) => void, once this tab holds the game
+
+  // The canvas is painted in the frame worker (frames.js) where the browser lets a worker
+  // have it (workers.js started it), and on this thread (CanvasGraphics) elsewhere, or with
+  // ?painter=page.
+  function makeGraphics() {
+    const { frames, images } = Orv.workers;
+    if (frames && images) {
+      try {
+        return frameWorker(frames, images);
+      } catch (err) {
+        console.warn(String(err && err.message));
+        frames.terminate();
+      }
+    }
+    return new Orv.CanvasGraphics(canvas, imageStore(images));
+  }
+
+  // The frame worker paints; the image worker makes the pictures and hands them to it
+  // straight, over a channel of their own. Once the canvas is handed over it is the worker's
+  // for good: should the worker break, the game stops and says so.
+  function frameWorker(painter, images) {
+    const offscreen = canvas.transferControlToOffscreen();
+    const channel = new MessageChannel();
+    images.postMessage({ port: channel.port1 }, [channel.port1]);
+    images.onerror = (e) => {
+      e.preventDefault();
+      painter.postMessage({ imagesBroken: true });
+    };
+    painter.onerror = (e) => {
+      e.preventDefault();
+      fail(new Error(`frame worker: ${e.message}`));
+    };
+    const scripts = ['js/damage.js', 'js/svg-paint.js', 'js/images.js', 'js/graphics.js', 'js/frames.js']
+      .map((file) => new URL(named(file), window.location.href).href);
+    painter.postMessage({ canvas: offscreen, images: channel.port2, scripts },
+                        [offscreen, channel.port2]);
+    return new Orv.FrameSender(painter);
+  }
 
   // The pictures are made in the image worker; where it cannot paint, or there is no
   // worker, on this thread between frames.
-  function imageStore() {
+  function imageStore(worker) {
     const makeCanvas = (w, h) => {
       const bitmap = document.createElement('canvas');
       bitmap.width = w;
@@ -52,12 +90,7 @@
       return response.text();
     });
     const onThisThread = new Orv.ThreadMaker(fetchText, makeCanvas);
-    let worker = null;
-    try {
-      worker = new Worker(named('js/image-worker.js'));
-    } catch (err) {
-      return new Orv.ImageStore(onThisThread);
-    }
+    if (!worker) return new Orv.ImageStore(onThisThread);
     return new Orv.ImageStore(new Orv.WorkerMaker(worker, onThisThread));
   }
 
@@ -122,6 +155,7 @@
       // The pointer is already gone.
     }
     pointer(e, '_orv_web_pointer_down');
+    stepForTouch();
   }
 
   function onPointerMove(e) {
@@ -132,6 +166,7 @@
     if (game) game.module._orv_web_pointer_up(game.app, e.pointerId, e.pointerType === 'mouse' ? 1 : 0);
     // Some phones let sound start only when the finger lifts.
     if (e.type === 'pointerup') audio.unlock();
+    stepForTouch();
   }
 
   function isBackKey(e) {
@@ -143,6 +178,7 @@
     if (!isBackKey(e)) return;
     e.preventDefault();
     if (!e.repeat && game) game.module._orv_web_back(game.app);
+    stepForTouch();
   }
 
   function onPopState() {
@@ -153,6 +189,7 @@
 
   function onVisibility() {
     audio.setHidden(document.hidden);
+    if (gfx.setHidden) gfx.setHidden(document.hidden);
     // As a phone app pauses in the background: no steps run while hidden, and the time
     // away is not caught up afterwards.
     if (game) game.module._orv_web_pause(game.app);
@@ -207,17 +244,27 @@
       requestAnimationFrame(frame);
       return;
     }
-    let steps = 0;
+    if (advance(now)) requestAnimationFrame(frame);
+  }
+
+  // The game at `now`: the steps due, and the frame sent to be painted when it changed.
+  // False once the game has ended (or failed).
+  function advance(now) {
     try {
-      steps = game.module._orv_web_frame(game.app, now);
-      if (steps < 0) return;
+      if (game.module._orv_web_frame(game.app, now) < 0) return false;
     } catch (err) {
       fail(err);
-      return;
+      return false;
     }
-    if (steps > 0 && !shown) showOnceWhole();
-    requestAnimationFrame(frame);
     askForSounds();
+    return true;
+  }
+
+  // A touch takes its step at once where one is nearly due (the game's clock lets a touch's
+  // step come a frame early), rather than at the next animation frame: the tap shows a
+  // frame sooner.
+  function stepForTouch() {
+    if (game && !ended && !document.hidden) advance(performance.now());
   }
 
   // Every sound the game wants rendered and nobody renders yet goes to the renderer.
@@ -376,10 +423,20 @@
   // line stays until then: the images it asked for are being made); the other screens'
   // images are made after them, in the order the game lists them (CanvasGraphics.ahead).
   function showOnceWhole() {
-    if (gfx.missing > 0) return;
+    if (shown || gfx.missing > 0) return;
     shown = true;
     showOnly('play');
     performance.mark('orvanelle-first-frame');
+  }
+
+  // Making the AudioContext can hold this thread for tens of milliseconds (55 ms in a
+  // desktop Chromium): done once the first frame is painted, while the rest of its pictures
+  // are made, rather than while the code loads (it held up the workers' start), between the
+  // game's first steps, or at the first touch.
+  function prepareAudio() {
+    if (audioAsked) return;
+    audioAsked = true;
+    setTimeout(() => audio.prepare(), 0);
   }
 
   // The export and import of the save, on the settings screen.
@@ -411,6 +468,10 @@
 
   function start(module, app, sampleRate) {
     game = { module, app, sampleRate };
+    gfx.onPainted = () => {
+      showOnceWhole();
+      prepareAudio();
+    };
     window.orvanelle = debugHook();
     offerTransfer(window.orvanelle);
     requestAnimationFrame(frame);
@@ -464,9 +525,6 @@
     script.src = named('orvanelle.js');
     script.onerror = () => fail(new Error('orvanelle.js did not load'));
     document.body.appendChild(script);
-    // Making the AudioContext can hold this thread for tens of milliseconds: here it costs
-    // nothing, while the code downloads, rather than at the first touch.
-    audio.prepare();
     window.addEventListener('load', registerServiceWorker);
     Orv.saveWhenHidden(document, window, suspend);
     Orv.watchSaving(storage, document);

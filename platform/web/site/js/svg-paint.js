@@ -689,6 +689,7 @@
       this.fetchText = fetchText;
       this.pictures = new Map();  // name -> Promise of the read picture
       this.last = null;
+      this.paintedOnce = new Set();  // read ahead no more: painted, and let go
     }
 
     get(name) {
@@ -701,10 +702,13 @@
 
     // Reads these now, ahead of being painted; reading errors come out with the painting.
     read(names) {
-      for (const name of names) this.get(name).catch(() => {});
+      for (const name of names) {
+        if (!this.paintedOnce.has(name)) this.get(name).catch(() => {});
+      }
     }
 
     painted(name) {
+      this.paintedOnce.add(name);
       if (this.last !== null && this.last !== name) this.pictures.delete(this.last);
       this.last = name;
     }

@@ -1,0 +1,48 @@
+// Paints the game's canvas off the page's thread. The page hands over, once, the canvas
+// (an OffscreenCanvas from transferControlToOffscreen), a port to the image worker and the
+// scripts to load (their names in this build); then each task's drawing as FrameSender wrote
+// it down (frames.js). Messages in:
+//   {canvas, images, scripts}   start;
+//   {calls}                     the game's drawing calls;
+//   {read: [names]}             pictures to read now, ahead of being asked for;
+//   {hidden}                    whether the page is hidden (nothing is painted again then);
+//   {snapshot}                  the canvas's pixels, asked for by tests;
+//   {imagesBroken}              the image worker failed: pictures are made here instead.
+// Messages out: {paints, missing} after each painted frame (the count of frames painted, and
+// the pictures that frame had to go without); {snapshot, pixels}.
+'use strict';
+
+let taker = null;
+let maker = null;
+
+function start({ canvas, images, scripts }) {
+  importScripts(...scripts);
+  const Orv = self.Orv;
+  const fetchText = (name) => fetch(`../images/${name}.svg`).then((response) => {
+    if (!response.ok) throw new Error(`images/${name}.svg: ${response.status}`);
+    return response.text();
+  });
+  const makeCanvas = (w, h) => new OffscreenCanvas(w, h);
+  maker = new Orv.WorkerMaker(images, new Orv.ThreadMaker(fetchText, makeCanvas));
+  const gfx = new Orv.CanvasGraphics(canvas, new Orv.ImageStore(maker));
+  taker = new Orv.FrameTaker(gfx);
+  taker.onPainted = (paints, missing) => self.postMessage({ paints, missing });
+}
+
+self.onmessage = (e) => {
+  const message = e.data;
+  if (message.canvas) {
+    start(message);
+  } else if (message.calls) {
+    taker.take(message.calls);
+  } else if (message.read) {
+    taker.gfx.images.read(message.read);
+  } else if ('hidden' in message) {
+    taker.setHidden(message.hidden);
+  } else if (message.snapshot) {
+    const pixels = taker.gfx.pixels();
+    self.postMessage({ snapshot: message.snapshot, pixels }, [pixels.data.buffer]);
+  } else if (message.imagesBroken) {
+    maker.giveUp();
+  }
+};

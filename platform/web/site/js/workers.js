@@ -1,0 +1,35 @@
+// The page's workers start here, before its other scripts have loaded: the image worker reads
+// the first screen's pictures at once, and the frame worker has loaded its scripts by the
+// time the game's code is compiled. page.js takes them over (Orv.workers).
+(function () {
+  'use strict';
+
+  const Orv = (window.Orv = window.Orv || {});
+  // A code file's name in this build (files.js: named by content), or its plain name.
+  Orv.named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
+
+  const start = (file) => {
+    try {
+      return new Worker(Orv.named(file));
+    } catch (err) {
+      return null;
+    }
+  };
+
+  // Whether this browser lets a worker paint the page's canvas.
+  function canPaintInWorker(canvas) {
+    try {
+      return typeof canvas.transferControlToOffscreen === 'function' &&
+             typeof Worker === 'function' && !!new OffscreenCanvas(1, 1).getContext('2d');
+    } catch (err) {
+      return false;
+    }
+  }
+
+  const here = new URLSearchParams(window.location.search).get('painter') === 'page';
+  const canvas = document.getElementById('play');
+  Orv.workers = {
+    images: start('js/image-worker.js'),
+    frames: !here && canvas && canPaintInWorker(canvas) ? start('js/frame-worker.js') : null,
+  };
+})();
