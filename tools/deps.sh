@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
-desktop_pkgs=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-nanum librsvg2-bin)
+desktop_pkgs=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-nanum librsvg2-bin)
 test_pkgs=(xvfb xauth libxtst6 clang-14 libclang-rt-14-dev valgrind python3 imagemagick librsvg2-bin clang-format)
 # The Debian package (tools/package.sh) and its checks: dpkg-shlibdeps and dpkg-buildflags,
 # file for CPack, lintian, appstreamcli, desktop-file-validate, xprop for the window's icon

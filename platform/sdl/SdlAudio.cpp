@@ -15,19 +15,6 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
 
-// The device's thread mixes the voices; the main thread changes them only while it holds
-// the device.
-class DeviceLock {
- public:
-  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
-  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
-  DeviceLock(const DeviceLock&) = delete;
-  DeviceLock& operator=(const DeviceLock&) = delete;
-
- private:
-  SDL_AudioDeviceID device_;
-};
-
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -49,15 +36,12 @@ SdlAudio::~SdlAudio() {
   work_.notify_one();
   worker_.join();
   if (deviceState_.load(std::memory_order_acquire) != Device::open) return;
-  // Closed first: the device's thread mixes from the sounds' samples until then.
-  SDL_CloseAudioDevice(deviceId_);
+  Mix_HaltChannel(-1);
+  for (Sound& s : sounds_) {
+    if (s.chunk != nullptr) Mix_FreeChunk(s.chunk);
+  }
+  Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void SdlAudio::mixInto(void* self, Uint8* stream, int bytes) {
-  auto* audio = static_cast<SdlAudio*>(self);
-  audio->voices_.mix(reinterpret_cast<std::int16_t*>(stream),
-                     static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
 }
 
 bool SdlAudio::openDevice() {
@@ -66,22 +50,18 @@ bool SdlAudio::openDevice() {
     return false;
   }
   // Mono 16-bit, as the synthesizer makes it; SDL converts for the device.
-  SDL_AudioSpec wanted{};
-  wanted.freq = kRate;
-  wanted.format = AUDIO_S16SYS;
-  wanted.channels = 1;
-  wanted.samples = kBufferFrames;
-  wanted.callback = &SdlAudio::mixInto;
-  wanted.userdata = this;
-  SDL_AudioSpec got{};
-  deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
-  if (deviceId_ == 0) {
-    std::cerr << "orvanelle: no sound: " << SDL_GetError() << "\n";
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
+    std::cerr << "orvanelle: no sound: " << Mix_GetError() << "\n";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  rate_ = got.freq;
-  SDL_PauseAudioDevice(deviceId_, 0);
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate_, &format, &outputChannels_) == 0 || format != AUDIO_S16SYS) {
+    std::cerr << "orvanelle: no sound: the device takes no 16-bit samples\n";
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
   return true;
 }
 
@@ -133,13 +113,23 @@ void SdlAudio::work() {
 
 void SdlAudio::load(std::size_t index, Pcm pcm) {
   Sound& s = sounds_[index];
-  s.taken = true;
-  s.samples = std::move(pcm.samples);  // already the device's layout: no second copy
+  const auto channels = static_cast<std::size_t>(outputChannels_ > 0 ? outputChannels_ : 1);
+  if (channels == 1) {
+    s.samples = std::move(pcm.samples);  // already the device's layout: no second copy
+  } else {
+    s.samples.resize(pcm.samples.size() * channels);
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+      for (std::size_t c = 0; c < channels; ++c) s.samples[i * channels + c] = pcm.samples[i];
+    }
+  }
+  if (s.samples.empty()) return;
+  s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.samples.data()),
+                              static_cast<Uint32>(s.samples.size() * sizeof(std::int16_t)));
 }
 
 void SdlAudio::deviceOpened() {
   device_ = Device::open;
-  channelSound_.assign(static_cast<std::size_t>(voices_.channels()), -1);
+  channelSound_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), -1);
 }
 
 void SdlAudio::deviceMissing() {
@@ -175,33 +165,34 @@ void SdlAudio::update() {
   for (Sound& s : sounds_) s.startedThisStep = 0;
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     Sound& s = sounds_[i];
-    if (s.taken || !synthesizedReady_[i].load(std::memory_order_acquire)) continue;
+    if (s.chunk != nullptr) continue;
+    if (!synthesizedReady_[i].load(std::memory_order_acquire)) continue;
     load(i, std::move(synthesized_[i]));
     synthesized_[i] = Pcm{};
     if (s.waiting) {
       s.waiting = false;
-      const DeviceLock lock(deviceId_);
       const int channel = startVoice(i);
-      if (channel >= 0 && s.waitingPaused) voices_.pause(channel);
+      if (channel >= 0 && s.waitingPaused) Mix_Pause(channel);
     }
   }
 }
 
 int SdlAudio::startVoice(std::size_t index) {
-  const Sound& s = sounds_[index];
-  if (!ready(static_cast<SoundId>(index))) return -1;
-  int channel = voices_.freeChannel();
+  Mix_Chunk* chunk = sounds_[index].chunk;
+  if (chunk == nullptr) return -1;
+  int channel = Mix_GroupAvailable(-1);
   if (channel < 0) {
     // Every voice is busy: add voices, up to a limit past which a sound is dropped.
-    const int now = voices_.channels();
+    const int now = static_cast<int>(channelSound_.size());
     if (now >= kMostChannels) return -1;
-    voices_.addChannels(now * 2);
-    channelSound_.resize(static_cast<std::size_t>(voices_.channels()), -1);
-    channel = voices_.freeChannel();
+    channelSound_.resize(static_cast<std::size_t>(Mix_AllocateChannels(now * 2)), -1);
+    channel = Mix_GroupAvailable(-1);
     if (channel < 0) return -1;
   }
+  // The volume first, so no part of the voice sounds at the channel's old one.
   const int together = ++sounds_[index].startedThisStep;
-  voices_.play(channel, s.samples.data(), s.samples.size(), VoiceMixer::kFullVolume / together);
+  Mix_Volume(channel, MIX_MAX_VOLUME / together);
+  if (Mix_PlayChannel(channel, chunk, 0) < 0) return -1;
   channelSound_[static_cast<std::size_t>(channel)] = static_cast<int>(index);
   return channel;
 }
@@ -210,7 +201,7 @@ void SdlAudio::play(SoundId sound) {
   if (device_ == Device::none) return clockOnly_.play(sound);
   const auto index = static_cast<std::size_t>(sound);
   Sound& s = sounds_[index];
-  if (!ready(sound)) {
+  if (s.chunk == nullptr) {
     // A track not synthesized yet starts once it is; asked twice, it still starts once.
     if (kSounds[index].isMusic) {
       s.waiting = true;
@@ -219,7 +210,6 @@ void SdlAudio::play(SoundId sound) {
     }
     return;
   }
-  const DeviceLock lock(deviceId_);
   startVoice(index);
 }
 
@@ -229,10 +219,11 @@ void SdlAudio::pause(SoundId sound) {
   if (sounds_[static_cast<std::size_t>(index)].waiting) {
     sounds_[static_cast<std::size_t>(index)].waitingPaused = true;
   }
-  if (device_ != Device::open) return;
-  const DeviceLock lock(deviceId_);
   for (std::size_t c = 0; c < channelSound_.size(); ++c) {
-    if (channelSound_[c] == index) voices_.pause(static_cast<int>(c));
+    const int channel = static_cast<int>(c);
+    if (channelSound_[c] == index && Mix_Playing(channel) && !Mix_Paused(channel)) {
+      Mix_Pause(channel);
+    }
   }
 }
 
@@ -240,19 +231,17 @@ void SdlAudio::resume(SoundId sound) {
   if (device_ == Device::none) return clockOnly_.resume(sound);
   const auto index = static_cast<int>(sound);
   sounds_[static_cast<std::size_t>(index)].waitingPaused = false;
-  if (device_ != Device::open) return;
-  const DeviceLock lock(deviceId_);
   for (std::size_t c = 0; c < channelSound_.size(); ++c) {
-    if (channelSound_[c] == index) voices_.resume(static_cast<int>(c));
+    const int channel = static_cast<int>(c);
+    if (channelSound_[c] == index && Mix_Playing(channel) && Mix_Paused(channel)) {
+      Mix_Resume(channel);
+    }
   }
 }
 
 void SdlAudio::stopAll() {
   if (device_ == Device::none) return clockOnly_.stopAll();
-  if (device_ == Device::open) {
-    const DeviceLock lock(deviceId_);
-    voices_.stopAll();
-  }
+  if (device_ == Device::open) Mix_HaltChannel(-1);
   for (Sound& s : sounds_) s.waiting = false;
 }
 
@@ -260,11 +249,9 @@ bool SdlAudio::isPlaying(SoundId sound) const {
   if (device_ == Device::none) return clockOnly_.isPlaying(sound);
   const auto index = static_cast<int>(sound);
   if (sounds_[static_cast<std::size_t>(index)].waiting) return true;
-  if (device_ != Device::open) return false;
-  // A paused voice still counts as playing, as the game wants.
-  const DeviceLock lock(deviceId_);
+  // A paused channel still counts as playing to the mixer, as the game wants.
   for (std::size_t c = 0; c < channelSound_.size(); ++c) {
-    if (channelSound_[c] == index && voices_.playing(static_cast<int>(c))) return true;
+    if (channelSound_[c] == index && Mix_Playing(static_cast<int>(c))) return true;
   }
   return false;
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The Audio service on SDL's sound device. Every sound is synthesized by the game's own
-// scores (renderSound) and played from memory, each voice on a channel of its own
-// (VoiceMixer), so one sound can sound several times at once and each can be paused by
-// itself.
+// The Audio service on SDL_mixer. Every sound is synthesized by the game's own scores
+// (renderSound) and played from memory, each voice on a mixer channel of its own, so
+// one sound can sound several times at once and each can be paused by itself.
 //
 // The effects are short: a worker thread synthesizes them first, in a few tens of
 // milliseconds. The music tracks are long (a minute, 5 MB each): the worker synthesizes
@@ -23,7 +22,7 @@
 // Without an audio device the game still runs: the service then only keeps time, so
 // is-playing answers as if the sounds were heard.
 
-#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <array>
 #include <atomic>
@@ -35,7 +34,6 @@
 
 #include "Orvanelle.hpp"
 #include "platform/common/RecordingAudio.hpp"
-#include "platform/sdl/VoiceMixer.hpp"
 
 namespace orv::desktop {
 
@@ -56,8 +54,7 @@ class SdlAudio : public Audio {
   bool opening() const { return device_ == Device::opening; }
   // Whether the sound is synthesized, so that a play starts it at once.
   bool ready(SoundId sound) const {
-    const Sound& s = sounds_[static_cast<std::size_t>(sound)];
-    return s.taken && !s.samples.empty();
+    return sounds_[static_cast<std::size_t>(sound)].chunk != nullptr;
   }
   // Once before every step: starts the tracks that have become ready.
   void update();
@@ -70,17 +67,16 @@ class SdlAudio : public Audio {
 
  private:
   struct Sound {
-    std::vector<std::int16_t> samples;  // the voices play from here
-    bool taken = false;                 // from the worker, once it made them
+    std::vector<std::int16_t> samples;  // in the device's layout; the chunk points here
+    Mix_Chunk* chunk = nullptr;
     // A track asked for before it was ready.
     bool waiting = false;
     bool waitingPaused = false;
     int startedThisStep = 0;  // voices started since the last update
   };
   enum class Device { opening, open, none };
-  // On the worker: opens the device, which mixes the voices from then on.
+  // On the worker: opens the device and learns its layout.
   bool openDevice();
-  static void mixInto(void* self, Uint8* stream, int bytes);
   // On the main thread, once the worker has opened the device or given up.
   void deviceOpened();
   void deviceMissing();
@@ -91,16 +87,13 @@ class SdlAudio : public Audio {
   void work();
 
   // The main thread's view of the device, moved on by update(); the worker's own is
-  // deviceState_.
+  // deviceState_. rate_ and outputChannels_ are the worker's until deviceState_ is set.
   Device device_ = Device::opening;
   std::atomic<Device> deviceState_{Device::opening};
-  // rate_ and deviceId_ are the worker's until deviceState_ is set.
   int rate_ = 44100;
-  SDL_AudioDeviceID deviceId_ = 0;
+  int outputChannels_ = 1;
   std::array<Sound, kSoundCount> sounds_;
-  // The device's thread mixes these; the main thread changes them with the device locked.
-  VoiceMixer voices_{kFirstChannels};
-  std::vector<int> channelSound_;  // which sound each channel last started, -1 none
+  std::vector<int> channelSound_;  // which sound each mixer channel last started, -1 none
 
   // Filled by the worker thread; a track's Pcm is the worker's until its flag is set.
   std::array<Pcm, kSoundCount> synthesized_;

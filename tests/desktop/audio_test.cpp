@@ -1,4 +1,4 @@
-// The desktop's sound service, on SDL's dummy device: it plays in real time
+// The desktop's sound service on SDL_mixer, on SDL's dummy device: it plays in real time
 // but makes no noise, so the voices' lives are those of a real run.
 
 #include <SDL.h>

@@ -35,7 +35,7 @@ lintian --fail-on error "$deb" >"$work/lintian" 2>&1 ||
 grep -v 'running with root privileges' "$work/lintian" | sed 's/^/package: lintian: /' || true
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-nanum libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0; do
+for needed in fonts-nanum libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0; do
   [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] ||
     fail "the package does not depend on $needed: $depends"
 done
