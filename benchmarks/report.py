@@ -98,24 +98,29 @@ def within(value, limit) -> bool:
     return value is not None and value <= limit
 
 
-def workers_in(windows) -> str:
+def workers_in(windows, key='worker') -> str:
     """The workers that ran the longest task of these windows (one a run), by name."""
-    names = sorted({w['worker']['longestIn'] for w in windows if w['worker']['longestIn']})
+    names = sorted({w[key]['longestIn'] for w in windows if w[key]['longestIn']})
     return ' / '.join(names) or 'none'
 
 
 def frame_cell(windows) -> str:
     """A window's longest frame, the medians of the runs: the larger of the page's frames and
-    the workers' tasks, and each of the two."""
+    the painting worker's tasks, and each of the two; the other workers' longest task apart."""
     longest = median_of([w['longestMs'] for w in windows])
     page = median_of([w['longestFrameMs'] for w in windows])
     over = median_of([w['framesOver50'] for w in windows])
-    task = median_of([w['worker']['longestTaskMs'] for w in windows])
-    tasks_over = median_of([w['worker']['tasksOver50'] for w in windows])
-    if not any(w['worker']['longestIn'] for w in windows):
+    parts = []
+    if any(w['worker']['longestIn'] for w in windows):
+        task = median_of([w['worker']['longestTaskMs'] for w in windows])
+        tasks_over = median_of([w['worker']['tasksOver50'] for w in windows])
+        parts.append(f'painting {ms(task)} in {workers_in(windows)}, {tasks_over:.0f} over 50 ms')
+    if any(w.get('otherWorkers', {}).get('longestIn') for w in windows):
+        others = median_of([w['otherWorkers']['longestTaskMs'] for w in windows])
+        parts.append(f'not frames: {ms(others)} in {workers_in(windows, "otherWorkers")}')
+    if not parts:
         return f'{ms(longest)} ({over:.0f} over 50 ms)'
-    return (f'{ms(longest)} (page {ms(page)}, {over:.0f} over 50 ms; workers {ms(task)} in '
-            f'{workers_in(windows)}, {tasks_over:.0f} over 50 ms)')
+    return f'{ms(longest)} (page {ms(page)}, {over:.0f} over 50 ms; ' + '; '.join(parts) + ')'
 
 
 def worker_shares(tappings) -> str:
@@ -242,12 +247,14 @@ def phone_note(phone: dict) -> str:
         f'{phone["tapEveryMs"]} ms from the first frame on. A frame is the larger of two '
         'figures, each counted in the window it starts in: the page\'s gap between two '
         'animation frames (the frame that draws the first picture is before the first frame '
-        'is on screen, and not counted), and the longest task of any of the page\'s dedicated '
-        'workers, from a trace of the run (CDP `Tracing`: the `RunTask` slices of each '
-        '`DedicatedWorker thread` of the page\'s renderer, each worker named by the script it '
-        'started with). The frame worker paints the canvas, so a slow paint is a long task '
-        'there and no gap in the page\'s frames; and a long task in any worker holds up all '
-        'that worker does next (a picture, a sound). A tap\'s time to its frame runs from the '
+        'is on screen, and not counted), and the longest task of the frame worker, which '
+        'paints the canvas, from a trace of the run (CDP `Tracing`: the `RunTask` slices of '
+        'each `DedicatedWorker thread` of the page\'s renderer, each worker named by the '
+        'script it started with): a slow paint is a long task there and no gap in the page\'s '
+        'frames. The other workers\' longest tasks are given apart ("not frames"): the image '
+        'worker and the sound worker make what a frame will draw or play, so a long task there '
+        'is a sharp picture or a sound that comes late (meanwhile a stand-in is drawn, or the '
+        'sound waits), while the frames go on. A tap\'s time to its frame runs from the '
         'touch\'s input event to '
         'the end of the first frame painted after the page took it (the page\'s count of '
         'painted frames, read once the frame is done). "The first 3 s" run from the '

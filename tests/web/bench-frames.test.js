@@ -67,21 +67,21 @@ test('paints and steps per second within a window', () => {
   assert.equal(figures.stepsPerSecond, 30);
 });
 
-test('a window\'s longest frame: the larger of the page\'s frames and the workers\' tasks', () => {
+test('a window\'s longest frame: the larger of the page\'s frames and the painter\'s tasks', () => {
   const frames = [0, 16, 32, 132, 148, 164, 244];
   const workerTasks = [[20, 30, 'frame-worker.js'], [150, 120, 'sound-worker.js'],
-                       [210, 55, 'frame-worker.js']];
-  // [from, to, longest, worker's longest task, in, its tasks over 50 ms]
+                       [160, 70, 'frame-worker.js'], [210, 55, 'frame-worker.js']];
+  // [from, to, longest, painter's longest task, its tasks over 50 ms, other workers' longest]
   const cases = [
-    [0, 500, 120, 120, 'sound-worker.js', 2],
-    [0, 100, 100, 30, 'frame-worker.js', 0],  // the page's gap is the longer
-    [200, 300, 55, 55, 'frame-worker.js', 1],  // a task belongs to the window it starts in
-    [300, 400, 0, 0, null, 0],
+    [0, 500, 100, 70, 2, 120],  // the sound worker's long task is no frame
+    [0, 100, 100, 30, 0, 0],  // the page's gap is the longer
+    [200, 300, 55, 55, 1, 0],  // a task belongs to the window it starts in
+    [300, 400, 0, 0, 0, 0],
   ];
-  for (const [from, to, longest, task, where, over] of cases) {
+  for (const [from, to, longest, task, over, others] of cases) {
     const figures = windowFigures({ ...log([], frames), workerTasks }, from, to);
-    assert.deepEqual([figures.longestMs, figures.worker.longestTaskMs, figures.worker.longestIn,
-                      figures.worker.tasksOver50], [longest, task, where, over],
+    assert.deepEqual([figures.longestMs, figures.worker.longestTaskMs, figures.worker.tasksOver50,
+                      figures.otherWorkers.longestTaskMs], [longest, task, over, others],
                      `window ${from}..${to}`);
   }
   // A page with no workers traced: its frames alone.
