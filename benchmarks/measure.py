@@ -13,10 +13,11 @@
   step while jackpot bursts are on screen;
 - web: the first load gzip-compressed against the empty Emscripten page, the time to the
   first frame in headless Chromium, and the page's pacing (benchmarks/web_bench.js);
-- web on a cheap phone (benchmarks/web_phone.js, the CPU slowed 4 times): frames and taps
-  from the first frame on, each screen's first visit, the main thread's share while tapping
-  and the renderer's memory against the floor page, idle paints over a minute; and the first
-  load as the project's nginx serves it (Brotli where the browser takes it).
+- web on a cheap phone (benchmarks/web_phone.js, the CPU slowed 4 times, the page's workers
+  too): frames and taps from the first frame on, with the workers' long tasks, each screen's
+  first visit, the main thread's share while tapping (and the workers') and the renderer's
+  memory against the floor page, idle paints over a minute; and the first load as the
+  project's nginx serves it (Brotli where the browser takes it).
 
 Runs alternate between the game and its floor; the figures are medians over the runs.
 Writes every figure to --out (JSON), from which benchmarks/report.py makes the README's

@@ -98,6 +98,38 @@ def within(value, limit) -> bool:
     return value is not None and value <= limit
 
 
+def workers_in(windows, key='worker') -> str:
+    """The workers that ran the longest task of these windows (one a run), by name."""
+    names = sorted({w[key]['longestIn'] for w in windows if w[key]['longestIn']})
+    return ' / '.join(names) or 'none'
+
+
+def frame_cell(windows) -> str:
+    """A window's longest frame, the medians of the runs: the larger of the page's frames and
+    the painting worker's tasks, and each of the two; the other workers' longest task apart."""
+    longest = median_of([w['longestMs'] for w in windows])
+    page = median_of([w['longestFrameMs'] for w in windows])
+    over = median_of([w['framesOver50'] for w in windows])
+    parts = []
+    if any(w['worker']['longestIn'] for w in windows):
+        task = median_of([w['worker']['longestTaskMs'] for w in windows])
+        tasks_over = median_of([w['worker']['tasksOver50'] for w in windows])
+        parts.append(f'painting {ms(task)} in {workers_in(windows)}, {tasks_over:.0f} over 50 ms')
+    if any(w.get('otherWorkers', {}).get('longestIn') for w in windows):
+        others = median_of([w['otherWorkers']['longestTaskMs'] for w in windows])
+        parts.append(f'not frames: {ms(others)} in {workers_in(windows, "otherWorkers")}')
+    if not parts:
+        return f'{ms(longest)} ({over:.0f} over 50 ms)'
+    return f'{ms(longest)} (page {ms(page)}, {over:.0f} over 50 ms; ' + '; '.join(parts) + ')'
+
+
+def worker_shares(tappings) -> str:
+    """Each worker's busy share while tapping, the median of the runs (0 where it did not run)."""
+    names = sorted({n for t in tappings if t for n in t.get('workers', {})})
+    return ', '.join(f'{n} {median_of([t["workers"].get(n, 0) for t in tappings if t]) * 100:.0f}%'
+                     for n in names)
+
+
 def phone_rows(phone: dict, served: dict) -> list:
     """The table's rows for the slowed phone: each figure the median of the runs."""
     runs = phone['runs']
@@ -105,10 +137,10 @@ def phone_rows(phone: dict, served: dict) -> list:
     rows = []
     for key, what in (('start', 'the first 3 s after the first frame'),
                       ('settled', 'after the first 3 s, tapping')):
-        game_f, floor_f = side('game', key, 'longestFrameMs'), side('floor', key, 'longestFrameMs')
-        over_g, over_f = side('game', key, 'framesOver50'), side('floor', key, 'framesOver50')
-        rows.append((f'web phone: {what}, longest frame', f'{ms(game_f)} ({over_g:.0f} over 50 ms)',
-                     f'{ms(floor_f)} ({over_f:.0f})', f'{game_f - floor_f:+.0f} ms',
+        game_f, floor_f = side('game', key, 'longestMs'), side('floor', key, 'longestMs')
+        rows.append((f'web phone: {what}, longest frame',
+                     frame_cell([r['game'][key] for r in runs]),
+                     frame_cell([r['floor'][key] for r in runs]), f'{game_f - floor_f:+.0f} ms',
                      f'≤ {PHONE_FRAME_MS} ms', verdict(within(game_f, PHONE_FRAME_MS))))
         game_t, floor_t = side('game', key, 'tapToShownMs'), side('floor', key, 'tapToShownMs')
         diff = '' if game_t is None or floor_t is None else f'{game_t - floor_t:+.0f} ms'
@@ -116,15 +148,23 @@ def phone_rows(phone: dict, served: dict) -> list:
                      diff, f'≤ {PHONE_TAP_MS} ms', verdict(within(game_t, PHONE_TAP_MS))))
     names = [v['name'] for v in runs[0]['game']['visits'] if v['visit'] == 1]
     for name in names:
+        def visits(number):
+            return [v for r in runs for v in r['game']['visits']
+                    if v['name'] == name and v['visit'] == number]
+
         def visit(number, fig):
-            return median_of([v[fig] for r in runs for v in r['game']['visits']
-                              if v['name'] == name and v['visit'] == number])
-        frame1, frame2 = visit(1, 'longestFrameMs'), visit(2, 'longestFrameMs')
+            return median_of([v[fig] for v in visits(number)])
+
+        def where(number):
+            """The worker that held the longest task, where it was longer than the frames."""
+            held = [v for v in visits(number) if v['worker']['longestTaskMs'] > v['longestFrameMs']]
+            return f' (in {workers_in(held)})' if len(held) * 2 > len(visits(number)) else ''
+        frame1, frame2 = visit(1, 'longestMs'), visit(2, 'longestMs')
         tap1, tap2 = visit(1, 'tapToShownMs'), visit(2, 'tapToShownMs')
         opened = all(v['opened'] for r in runs for v in r['game']['visits'] if v['name'] == name)
         rows.append((f'web phone: first visit to the {name} screen, longest frame / tap to its '
-                     'frame', f'{ms(frame1)} / {ms(tap1)}',
-                     f'{ms(frame2)} / {ms(tap2)} (second visit)',
+                     'frame', f'{ms(frame1)}{where(1)} / {ms(tap1)}',
+                     f'{ms(frame2)}{where(2)} / {ms(tap2)} (second visit)',
                      f'{frame1 - frame2:+.0f} / ' + ('' if tap1 is None or tap2 is None
                                                      else f'{tap1 - tap2:+.0f} ms'),
                      f'≤ {PHONE_FRAME_MS} / ≤ {PHONE_TAP_MS} ms',
@@ -133,8 +173,11 @@ def phone_rows(phone: dict, served: dict) -> list:
     busy = {n: median_of([r[n]['tapping']['share'] if r[n]['tapping'] else None for r in runs])
             for n in ('game', 'floor')}
     ratio = busy['game'] / busy['floor'] if busy['floor'] else float('inf')
+    shares = {n: worker_shares([r[n]['tapping'] for r in runs]) for n in ('game', 'floor')}
+    busy_cell = {n: f'{busy[n] * 100:.0f}%' + (f' (workers: {shares[n]})' if shares[n] else '')
+                 for n in ('game', 'floor')}
     rows.append(('web phone: main thread busy while tapping 10 times a second',
-                 f'{busy["game"] * 100:.0f}%', f'{busy["floor"] * 100:.0f}%', f'×{ratio:.2f}',
+                 busy_cell['game'], busy_cell['floor'], f'×{ratio:.2f}',
                  f'≤ ×{PHONE_BUSY_RATIO}', verdict(ratio <= PHONE_BUSY_RATIO)))
     memory = {n: median_of([r[n]['memory']['privateMb'] for r in runs]) for n in ('game', 'floor')}
     extra = memory['game'] - memory['floor']
@@ -157,32 +200,79 @@ def phone_rows(phone: dict, served: dict) -> list:
     return rows
 
 
+def workers_note(phone: dict) -> str:
+    """How the page's workers were slowed (or why not), with the fixed loop that shows it."""
+    workers, rate = phone['workers'], phone['slowdown']
+    full, slowed = workers['fullSpeed'], workers['phone']
+    loop = (f'a fixed loop took {slowed["mainMs"]:.0f} ms on the page\'s thread and '
+            f'{slowed["workerMs"]:.0f} ms in a worker (its first run in a new worker '
+            f'{slowed["workerFirstMs"]:.0f} ms), against {full["mainMs"]:.0f} / '
+            f'{full["workerMs"]:.0f} ms at full speed; pieces of it 90 ms apart in a worker, as '
+            f'tasks come, took {slowed["workerShortMs"]:.1f} and {slowed["workerLongerMs"]:.1f} '
+            f'ms against {full["workerShortMs"]:.1f} and {full["workerLongerMs"]:.1f} ms')
+    if not workers['slowed']:
+        return (f'That slows the page\'s main thread only: the page\'s workers ran at full speed '
+                f'in this run ({workers["reason"]}): {loop}. ')
+    threads = ' / '.join(str(r['game']['workers']['threadsSlowed']) for r in phone['runs'])
+    unslowed = [r[n]['workers'] for r in phone['runs'] for n in ('game', 'floor')
+                if not r[n]['workers']['slowed']]
+    if unslowed:
+        threads += (f'; in {len(unslowed)} runs a worker ran at full speed '
+                    f'({unslowed[0]["reason"]})')
+    return ('That slows the page\'s main thread only, so the page\'s workers, dedicated and '
+            'service workers, are slowed too, by the kernel: each worker\'s thread, held by the '
+            'browser before its first line runs (CDP `Target.setAutoAttach` with '
+            '`waitForDebuggerOnStart`), is put in a CPU control group of its own (cgroup v1, '
+            f'`cpu.cfs_quota_us`) that lets it run 1 ms in every {rate}: {loop}. The kernel holds '
+            'a thread to its share at its clock\'s tick, so a worker\'s tasks of a few ms run at '
+            'nearly full speed and the longer ones are slowed nearly as much as the page\'s. '
+            f'Worker threads slowed in the game\'s runs, run by run: {threads}. ')
+
+
 def phone_note(phone: dict) -> str:
     runs = phone['runs']
     spread = lambda key, fig: ' / '.join(  # noqa: E731
         ms(r['game'][key][fig]) for r in runs)
     canvas = 'x'.join(str(v) for v in runs[0]['game']['canvas'])
+    lost = sum(1 for r in runs for n in ('game', 'floor') if r[n]['workers']['traceLost'])
     return (
         'The web phone rows are measured in Debian\'s chromium as a 390x844 phone at 3x '
         f'density with its CPU slowed {phone["slowdown"]} times (CDP '
-        '`Emulation.setCPUThrottlingRate`), each run in a browser of its own (no cache, no '
+        '`Emulation.setCPUThrottlingRate`). ' + workers_note(phone) +
+        'Each run is in a browser of its own (no cache, no '
         'storage), the game and the floor alternately; medians of '
         f'{len(runs)} runs. The floor page (`benchmarks/floor/`) has a canvas of the game\'s '
         f'drawing-buffer size ({canvas}) and paints it, a plain fill, on the animation frame '
         f'after each tap. A player taps the middle of the play screen every '
-        f'{phone["tapEveryMs"]} ms from the first frame on. A frame is the gap between two '
-        'animation frames, counted in the window it starts in (the frame that draws the first '
-        'picture is before the first frame is on screen, and not counted); a tap\'s time to its frame runs from the touch\'s input event to '
+        f'{phone["tapEveryMs"]} ms from the first frame on. A frame is the larger of two '
+        'figures, each counted in the window it starts in: the page\'s gap between two '
+        'animation frames (the frame that draws the first picture is before the first frame '
+        'is on screen, and not counted), and the longest task of the frame worker, which '
+        'paints the canvas, from a trace of the run (CDP `Tracing`: the `RunTask` slices of '
+        'each `DedicatedWorker thread` of the page\'s renderer, each worker named by the '
+        'script it started with): a slow paint is a long task there and no gap in the page\'s '
+        'frames. The other workers\' longest tasks are given apart ("not frames"): the image '
+        'worker and the sound worker make what a frame will draw or play, so a long task there '
+        'is a sharp picture or a sound that comes late (meanwhile a stand-in is drawn, or the '
+        'sound waits), while the frames go on. A tap\'s time to its frame runs from the '
+        'touch\'s input event to '
         'the end of the first frame painted after the page took it (the page\'s count of '
         'painted frames, read once the frame is done). "The first 3 s" run from the '
-        '`orvanelle-first-frame` mark; "after the first 3 s" to the end of the tapping, '
-        f'{(phone["startMs"] + phone["settleMs"] + phone["tappingMs"]) / 1000:g} s after it. '
-        'The busy share is the main thread\'s task time (CDP `Performance.getMetrics`, '
-        f'TaskDuration) over the last {phone["tappingMs"] / 1000:g} s of the tapping, against '
-        'wall time. Then each screen is opened from its navigation button and left with the '
-        'back key, every screen twice: a visit\'s figures are the longest frame in the '
+        '`orvanelle-first-frame` mark; "after the first 3 s" until '
+        f'{(phone["startMs"] + phone["settleMs"] + phone["tappingMs"]) / 1000:g} s after it, '
+        'where the trace ends (the tapping goes on). '
+        'Tracing costs the page\'s thread a few percent of its time, so the main thread\'s '
+        'busy share is taken untraced: its task time (CDP `Performance.getMetrics`, '
+        f'TaskDuration) against wall time over {phone["tappingMs"] / 1000:g} s more of the '
+        f'same tapping, from {phone["traceEndMs"] / 1000:g} s after the trace ended; beside it '
+        'each worker\'s, its traced tasks\' time over the last '
+        f'{phone["tappingMs"] / 1000:g} s before that (the target is the main thread\'s). '
+        + (f'The trace lost events in {lost} runs. ' if lost else '') +
+        'Then each screen is opened from its navigation button and left with the back key, '
+        'every screen twice, traced again: a visit\'s figures are the longest frame in the '
         f'{phone["visitMs"] / 1000:g} s after the tap and that tap\'s time to its frame, the '
-        'second visit their floor. The renderer memory is then, after 3 s idle, the memory '
+        'second visit their floor (a worker named beside a visit\'s frame held the longest '
+        'task in most runs). The renderer memory is then, after 3 s idle, the memory '
         'the browser\'s renderer processes hold alone (`/proc/PID/smaps_rollup`, Private_Clean '
         '+ Private_Dirty; the processes from CDP `SystemInfo.getProcessInfo`): the page\'s own '
         'and the browser\'s spare renderers, which the floor has too. Not the proportional set '
@@ -191,7 +281,7 @@ def phone_note(phone: dict) -> str:
         + ' / '.join(f'{r["game"]["memory"]["pssMb"]:.0f}' for r in runs) + ' MB, floor '
         + ' / '.join(f'{r["floor"]["memory"]["pssMb"]:.0f}' for r in runs) + ' MB). '
         'Idle paints come from a run of their own, nobody tapping. Longest frame in '
-        f'the first 3 s, run by run: {spread("start", "longestFrameMs")}; tap to its frame: '
+        f'the first 3 s, run by run: {spread("start", "longestMs")}; tap to its frame: '
         f'{spread("start", "tapToShownMs")}. The first load as served is every file of the '
         'first visit fetched from the project\'s nginx (`platform/web/nginx`) with '
         '`Accept-Encoding: br, gzip`, the bytes of each body on the wire '

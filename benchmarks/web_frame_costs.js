@@ -1,14 +1,15 @@
 // node benchmarks/web_frame_costs.js [SITE] : what a frame of the web build costs on a slow phone.
-// Chromium as a phone with its CPU slowed down 4 times (a cheap phone, roughly), the player
-// tapping 8 times a second for 10 seconds. Prints the time to the first frame, the time
-// each call into the game took (steps and drawing of one frame), and how long the main
-// track takes to render, in milliseconds.
+// Chromium as a phone with its CPU slowed down 4 times, its workers too (a cheap phone,
+// roughly), the player tapping 8 times a second for 10 seconds. Prints the time to the first
+// frame, the time each call into the game took (steps and drawing of one frame), and how
+// long the main track takes to render, in milliseconds.
 'use strict';
 
 const path = require('node:path');
 const e2e = path.resolve(__dirname, '../tests/e2e/web');
 const { launchPhone } = require(path.join(e2e, 'browser.js'));
 const { serveSite } = require(path.join(e2e, 'serve.js'));
+const { slowWorkers } = require('./web_slow_workers.js');
 
 const SITE = process.argv[2] || path.resolve(__dirname, '../build-web/site');
 const SLOWDOWN = Number(process.env.SLOWDOWN || 4);
@@ -27,6 +28,7 @@ function summary(values) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
+  const workers = await slowWorkers(browser, cdp, SLOWDOWN);  // the page's workers too
   try {
     // The main track is asked for right after the first frame: time it until its samples
     // are there (a worker renders it while the game goes on).
@@ -80,7 +82,9 @@ function summary(values) {
     console.log('a music track, from asked for to ready to play: ' +
                 `${renders.map((ms) => ms.toFixed(0)).join(', ')} ms`);
   } finally {
+    await workers.stop();
     await browser.close();
+    await workers.remove();
     await site.close();
   }
 })();

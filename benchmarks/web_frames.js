@@ -74,7 +74,19 @@ function perSecond(counts) {
 //   longestTaskMs    the longest main-thread task that started in the window;
 //   tapToShownMs     the longest time from a tap to its frame on screen, and the median;
 //   unshownTaps      taps no frame showed;
-//   paintsPerSecond  frames painted, and stepsPerSecond the game's steps (0 on the floor).
+//   paintsPerSecond  frames painted, and stepsPerSecond the game's steps (0 on the floor);
+//   worker           the longest task that started in the window on the worker that paints
+//                    the canvas (log.workerTasks, from the run's trace: web_trace.js), the
+//                    worker it ran in and the tasks over 50 ms;
+//   otherWorkers     the same for the page's other dedicated workers: they make what a frame
+//                    will draw or play (pictures, sounds), so a long task there is a picture
+//                    or a sound that comes late, not a frame, and is told apart;
+//   longestMs        the larger of the longest frame and the painting worker's longest task:
+//                    once a worker paints the canvas, a slow paint holds up the picture there,
+//                    not the page's frames.
+// The workers whose tasks hold up a frame on screen: the one that paints the canvas.
+const PAINTING_WORKERS = new Set(['frame-worker.js']);
+
 function windowFigures(log, from, to) {
   const frames = log.frames;
   let longest = 0;
@@ -88,6 +100,14 @@ function windowFigures(log, from, to) {
     ++count;
   }
   const tasks = log.longTasks.filter(([start]) => start >= from && start < to);
+  const worker = { longestTaskMs: 0, longestIn: null, tasksOver50: 0 };
+  const otherWorkers = { longestTaskMs: 0, longestIn: null, tasksOver50: 0 };
+  for (const [start, ms, name] of log.workerTasks || []) {
+    if (start < from || start >= to) continue;
+    const held = PAINTING_WORKERS.has(name) ? worker : otherWorkers;
+    if (ms > 50) ++held.tasksOver50;
+    if (ms > held.longestTaskMs) Object.assign(held, { longestTaskMs: ms, longestIn: name });
+  }
   const taps = log.taps.filter((t) => t.at >= from && t.at < to);
   const latencies = tapLatencies(log, taps);
   const shown = latencies.filter((ms) => ms !== null).sort((a, b) => a - b);
@@ -104,7 +124,21 @@ function windowFigures(log, from, to) {
     unshownTaps: latencies.length - shown.length,
     paintsPerSecond: log.shown.filter((s) => s.at >= from && s.at < to).length / ((to - from) / 1000),
     stepsPerSecond: perSecond(log.steps.filter(([at]) => at >= from && at < to)),
+    worker,
+    otherWorkers,
+    longestMs: Math.max(longest, worker.longestTaskMs),
   };
 }
 
-module.exports = { watchFrames, windowFigures };
+// Each worker's busy share of [from, to): the time its tasks ran within the window (a task
+// that straddles an end counts in part) over the window's length, by worker.
+function workerBusy(tasks, from, to) {
+  const busy = {};
+  for (const [start, ms, name] of tasks) {
+    const inside = Math.min(start + ms, to) - Math.max(start, from);
+    busy[name] = (busy[name] || 0) + Math.max(inside, 0) / (to - from);
+  }
+  return busy;
+}
+
+module.exports = { watchFrames, windowFigures, workerBusy };

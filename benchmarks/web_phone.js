@@ -1,17 +1,25 @@
 // node benchmarks/web_phone.js GAME_SITE FLOOR_SITE RUNS IDLE_SECONDS
 // The web build on a cheap phone: Debian's chromium as the phone of tests/e2e/web/browser.js
-// (390 x 844 CSS pixels at 3x) with its CPU slowed 4 times, each run in a browser of its own
-// (no cache, nothing kept, a renderer process of its own), the game against the floor page
-// (benchmarks/floor: a canvas of the game's size that paints once a tap). Prints one JSON
-// object:
+// (390 x 844 CSS pixels at 3x) with its CPU slowed 4 times, the page's workers too
+// (web_slow_workers.js), each run in a browser of its own (no cache, nothing kept, a renderer
+// process of its own), the game against the floor page (benchmarks/floor: a canvas of the
+// game's size that paints once a tap). Prints one JSON object:
+//   workers:                whether the workers could be slowed (and why not), and a fixed
+//                           loop's time on the page's thread and in a worker, at full speed
+//                           and slowed;
 //   runs: [{game, floor}]   a player tapping the middle of the play screen 10 times a second
 //                           from the first frame on:
-//     start        frames and taps in the first 3 s after the first frame (web_frames.js);
-//     settled      the same from then until the tapping ends;
-//     tapping      the main thread's busy share over the last TAPPING_MS of it;
+//     start        frames and taps in the first 3 s after the first frame (web_frames.js),
+//                  and the workers' longest task (traced: web_trace.js);
+//     settled      the same from then until START_MS + SETTLE_MS + TAPPING_MS after the
+//                  first frame;
+//     tapping      the main thread's busy share over TAPPING_MS of tapping after the settled
+//                  window (untraced), and each worker's over the last TAPPING_MS of that
+//                  window;
 //     visits       (game) each screen opened from the play screen and left with the back
 //                  key, every screen twice: the second after each opening tap;
 //     memory       the renderer's memory once it has all been seen, after a few seconds idle;
+//     workers      the worker threads slowed, the workers the trace saw, whether it lost any;
 //   idle:                   the game left alone from the first frame on: its frames, paints
 //                           and steps in the first 3 s and over IDLE_SECONDS after them.
 'use strict';
@@ -21,7 +29,9 @@ const path = require('node:path');
 const e2e = path.resolve(__dirname, '../tests/e2e/web');
 const { launchPhone } = require(path.join(e2e, 'browser.js'));
 const { serveSite } = require(path.join(e2e, 'serve.js'));
-const { watchFrames, windowFigures } = require('./web_frames.js');
+const { watchFrames, windowFigures, workerBusy } = require('./web_frames.js');
+const { slowWorkers } = require('./web_slow_workers.js');
+const { startTrace, workerTasks } = require('./web_trace.js');
 
 const [gameSite, floorSite, runsArg, idleArg] = process.argv.slice(2);
 const RUNS = Number(runsArg || 3);
@@ -29,8 +39,12 @@ const IDLE_MS = Number(idleArg || 60) * 1000;
 
 const SLOWDOWN = 4;
 const START_MS = 3000;  // the first seconds after the first frame, a figure of their own
-const SETTLE_MS = 2000;  // then tapping goes on this long before the busy share is taken
+// Then the settled window: SETTLE_MS and TAPPING_MS more, the workers' busy shares taken over
+// the latter; the main thread's over TAPPING_MS after the trace has ended (TRACE_END_MS).
+const SETTLE_MS = 2000;
 const TAPPING_MS = 10000;
+const TRACE_END_MS = 2000;
+const CLOCK_MARK = 'orvanelle-bench-clock';  // ties a trace begun later to the page's clock
 const TAP_EVERY_MS = 100;
 const VISIT_MS = 1000;  // a screen's opening tap and the second after it
 const MEMORY_IDLE_MS = 3000;
@@ -44,15 +58,81 @@ const SCREENS = [['upgrade', 96, 'room_upgrade'], ['market', 272, 'room_auction'
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, Math.max(ms, 0)));
 
-// A page in a browser of its own on the slowed phone, watched from before its scripts run.
-async function openPhone(counter) {
+// A page in a browser of its own on the slowed phone, its workers slowed as well, watched
+// from before its scripts run (and traced, with `trace`). close() closes the browser.
+async function openPhone(counter, { trace = false } = {}) {
   const { browser, context } = await launchPhone();
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
+  const workers = await slowWorkers(browser, cdp, SLOWDOWN);
   await cdp.send('Performance.enable');
-  await page.addInitScript(watchFrames, counter);
-  return { browser, page, cdp };
+  if (counter) await page.addInitScript(watchFrames, counter);
+  const tracing = trace ? await startTrace(cdp) : null;
+  const close = async () => {
+    await workers.stop();
+    await browser.close();
+    await workers.remove();
+  };
+  return { browser, page, cdp, workers, tracing, close };
+}
+
+// A fixed loop's time on the page's thread and in a dedicated worker, at full speed and on
+// the slowed phone: whether the workers are slowed as much as the page. The worker runs it
+// three times over: its first run apart (a new worker's thread gets a few tens of ms at full
+// speed before the kernel's limit takes hold), then the median of the others. Then short
+// pieces of the same loop, 90 ms apart, as a worker's tasks come: the kernel holds a thread
+// to its share at its clock's tick (4 ms here), so the shortest run at nearly full speed.
+const LOOP_PAGE = `<!doctype html><script>
+function spin(n) { let x = 0; for (let i = 0; i < n; ++i) x = (x * 31 + i) | 0; return x; }
+function timed(n) { const t = performance.now(); spin(n); return performance.now() - t; }
+function pause() { return new Promise((done) => setTimeout(done, 90)); }
+async function pieces(n) {
+  const ms = [];
+  for (let i = 0; i < 7; ++i) {
+    await pause();
+    ms.push(timed(n));
+  }
+  return ms.sort((a, b) => a - b)[3];
+}
+async function run() {
+  const loops = [timed(1e7), timed(1e7), timed(1e7)];
+  postMessage({ loops, short: await pieces(3e5), longer: await pieces(1.5e6) });
+}
+const source = [spin, timed, pause, pieces, run].join(';') + ';onmessage = run;';
+window.inWorker = () => new Promise((done) => {
+  const worker = new Worker(URL.createObjectURL(new Blob([source])));
+  worker.onmessage = (e) => { worker.terminate(); done(e.data); };
+  worker.postMessage(0);
+});
+</script>`;
+
+async function loopTimes() {
+  const median = (v) => v.sort((a, b) => a - b)[Math.floor(v.length / 2)];
+  const times = async (page) => {
+    const main = [];
+    for (let i = 0; i < 3; ++i) main.push(await page.evaluate(() => timed(1e7)));
+    const { loops: [first, ...then], short, longer } = await page.evaluate(() => window.inWorker());
+    return { mainMs: median(main), workerFirstMs: first, workerMs: median(then),
+             workerShortMs: short, workerLongerMs: longer };
+  };
+  const full = await launchPhone();
+  let fullSpeed;
+  try {
+    const page = await full.context.newPage();
+    await page.setContent(LOOP_PAGE);
+    fullSpeed = await times(page);
+  } finally {
+    await full.browser.close();
+  }
+  const phone = await openPhone(null);
+  try {
+    await phone.page.setContent(LOOP_PAGE);
+    const slowed = await times(phone.page);
+    return { slowed: phone.workers.slowed, reason: phone.workers.reason, fullSpeed, phone: slowed };
+  } finally {
+    await phone.close();
+  }
 }
 
 // Navigates and waits for the page's first-frame mark; returns its time and the page's
@@ -111,18 +191,23 @@ async function tapUntil(page, origin, point, untilMs, onTime) {
 }
 
 // The main thread's busy share from the first tap at or after `fromMs` (the page's clock)
-// to the end of the tapping.
-function busyShare(cdp, fromMs) {
+// to the end of the tapping, and that stretch on the page's clock (`pageNow`), over which
+// the workers' shares are taken.
+function busyShare(cdp, fromMs, pageNow) {
   let first = null;
+  let firstAt = null;
   return {
     async at(nowMs) {
-      if (first === null && nowMs >= fromMs) first = await metrics(cdp);
+      if (first === null && nowMs >= fromMs) {
+        first = await metrics(cdp);
+        firstAt = pageNow();
+      }
     },
     async finish() {
       if (!first) return null;
       const last = await metrics(cdp);
       return { share: (last.busyMs - first.busyMs) / (last.atMs - first.atMs),
-               seconds: (last.atMs - first.atMs) / 1000 };
+               seconds: (last.atMs - first.atMs) / 1000, fromMs: firstAt, toMs: pageNow() };
     },
   };
 }
@@ -151,6 +236,8 @@ async function rendererMemory(browser) {
   return { pssMb: pss, privateMb: priv, renderers: pids.length, eachPssMb: each };
 }
 
+// Each screen opened and left, twice over: which it was, whether it opened, and the index
+// of its opening tap in the page's log (the figures come once the run's trace is in).
 async function visitScreens(page, box) {
   const room = () => page.evaluate(() => window.orvanelle.room());
   const visits = [];
@@ -167,47 +254,75 @@ async function visitScreens(page, box) {
       visits.push({ name, visit, opened, tap: tapsBefore });
     }
   }
-  const log = await page.evaluate(() => window.benchFrames);
-  return visits.map(({ name, visit, opened, tap }) => {
-    const at = log.taps[tap].at;
-    return { name, visit, opened, ...windowFigures(log, at, at + VISIT_MS) };
-  });
+  return visits;
 }
 
-// One player's run on the game or the floor, in a browser of its own.
+// One player's run on the game or the floor, in a browser of its own. Tracing costs the
+// page's thread a few percent of its time, so the run is traced in two stretches: from the
+// start to the end of the settled window, and the screens' visits; the main thread's busy
+// share is taken between them, the tapping going on untraced.
 async function tappingRun(side, url, mark, selector) {
-  const { browser, page, cdp } = await openPhone(side);
+  const phone = await openPhone(side, { trace: true });
+  const { browser, page, cdp } = phone;
   try {
     const { at: first, origin } = await firstFrame(page, url, mark);
+    const pageNow = () => Date.now() - origin;
     const box = await canvasBox(page, selector);
     const size = await page.evaluate((s) => {
       const c = document.querySelector(s);
       return [c.width, c.height];
     }, selector);
-    const busy = busyShare(cdp, first + START_MS + SETTLE_MS);
-    const end = first + START_MS + SETTLE_MS + TAPPING_MS;
-    await tapUntil(page, origin, layoutPoint(box, PURSE), end, (now) => busy.at(now));
+    const purse = layoutPoint(box, PURSE);
+    const settledEnd = first + START_MS + SETTLE_MS + TAPPING_MS;
+    await tapUntil(page, origin, purse, settledEnd);
+    const stopping = phone.tracing.stop();  // while the player goes on tapping
+    const busy = busyShare(cdp, settledEnd + TRACE_END_MS, pageNow);
+    await tapUntil(page, origin, purse, settledEnd + TRACE_END_MS + TAPPING_MS,
+                   (now) => busy.at(now));
     const tapping = await busy.finish();
+    const traces = [await stopping];
     await sleep(300);  // the last tap's frame
+    let visits = [];
+    if (side === 'game') {
+      const tracing = await startTrace(cdp);
+      await page.evaluate((m) => performance.mark(m), CLOCK_MARK);
+      visits = await visitScreens(page, box);
+      traces.push(await tracing.stop());
+    }
     const log = await page.evaluate(() => window.benchFrames);
+    const names = new Map();
+    log.workerTasks = [...workerTasks(traces[0].events, mark, names),
+                       ...(traces[1] ? workerTasks(traces[1].events, CLOCK_MARK, names) : [])];
+    if (tapping) {
+      tapping.workers = workerBusy(log.workerTasks, first + START_MS + SETTLE_MS, settledEnd);
+    }
     const out = {
       canvas: size,
       firstFrameMs: first,
       start: windowFigures(log, first, first + START_MS),
-      settled: windowFigures(log, first + START_MS, end),
+      settled: windowFigures(log, first + START_MS, settledEnd),
       tapping,
+      workers: { slowed: phone.workers.slowed, reason: phone.workers.reason,
+                 threadsSlowed: phone.workers.threads, traceLost: traces.some((t) => t.lost),
+                 traced: [...new Set(log.workerTasks.map(([, , name]) => name))].sort() },
     };
-    if (side === 'game') out.visits = await visitScreens(page, box);
+    if (side === 'game') {
+      out.visits = visits.map(({ name, visit, opened, tap }) => {
+        const at = log.taps[tap].at;
+        return { name, visit, opened, ...windowFigures(log, at, at + VISIT_MS) };
+      });
+    }
     await sleep(MEMORY_IDLE_MS);
     out.memory = await rendererMemory(browser);
     return out;
   } finally {
-    await browser.close();
+    await phone.close();
   }
 }
 
 async function idleRun(url) {
-  const { browser, page } = await openPhone('game');
+  const phone = await openPhone('game');
+  const { page } = phone;
   try {
     const { at: first, origin } = await firstFrame(page, url, 'orvanelle-first-frame');
     await sleep(first + START_MS + IDLE_MS + 200 - (Date.now() - origin));
@@ -218,7 +333,7 @@ async function idleRun(url) {
       minute: windowFigures(log, first + START_MS, first + START_MS + IDLE_MS),
     };
   } finally {
-    await browser.close();
+    await phone.close();
   }
 }
 
@@ -226,6 +341,13 @@ async function idleRun(url) {
   const game = await serveSite(gameSite);
   const floor = await serveSite(floorSite);
   try {
+    const workers = await loopTimes();
+    const loop = (t) => `page ${t.mainMs.toFixed(0)} ms, worker ${t.workerMs.toFixed(0)} ms ` +
+                        `(its first run ${t.workerFirstMs.toFixed(0)} ms, pieces ` +
+                        `${t.workerShortMs.toFixed(1)} / ${t.workerLongerMs.toFixed(1)} ms)`;
+    console.error(`  a fixed loop at full speed: ${loop(workers.fullSpeed)}; on the phone: ` +
+                  `${loop(workers.phone)}` +
+                  (workers.slowed ? '' : `; the workers are not slowed: ${workers.reason}`));
     const runs = [];
     for (let r = 0; r < RUNS; ++r) {
       const g = await tappingRun('game', game.url, 'orvanelle-first-frame', '#play');
@@ -234,7 +356,10 @@ async function idleRun(url) {
                                  'floor-first-frame', '#canvas');
       runs.push({ game: g, floor: f });
       console.error(`  phone run ${r + 1}: game first 3 s longest frame ` +
-                    `${g.start.longestFrameMs.toFixed(0)} ms, tap shown ${g.start.tapToShownMs} ms; ` +
+                    `${g.start.longestFrameMs.toFixed(0)} ms, longest worker task ` +
+                    `${g.start.worker.longestTaskMs.toFixed(0)} ms ` +
+                    `(${g.start.worker.longestIn}), ` +
+                    `tap shown ${g.start.tapToShownMs} ms; ` +
                     `busy ${(g.tapping ? g.tapping.share * 100 : NaN).toFixed(0)}% (floor ` +
                     `${(f.tapping ? f.tapping.share * 100 : NaN).toFixed(0)}%); renderer ` +
                     `${g.memory.privateMb.toFixed(0)} MB private (floor ` +
@@ -242,8 +367,9 @@ async function idleRun(url) {
     }
     const idle = await idleRun(game.url);
     console.log(JSON.stringify({ slowdown: SLOWDOWN, tapEveryMs: TAP_EVERY_MS, startMs: START_MS,
-                                 settleMs: SETTLE_MS, tappingMs: TAPPING_MS, visitMs: VISIT_MS,
-                                 runs, idle }));
+                                 settleMs: SETTLE_MS, tappingMs: TAPPING_MS,
+                                 traceEndMs: TRACE_END_MS, visitMs: VISIT_MS,
+                                 workers, runs, idle }));
   } finally {
     await game.close();
     await floor.close();

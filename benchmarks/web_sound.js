@@ -1,6 +1,6 @@
 // node benchmarks/web_sound.js [SITE] : what the game's sound costs the page on a slow phone.
-// Chromium as a phone with its CPU slowed 4 times (SLOWDOWN), fresh each run. Prints one JSON
-// object:
+// Chromium as a phone with its CPU slowed 4 times (SLOWDOWN), its workers too, fresh each
+// run. Prints one JSON object:
 //   longTasks:  the page thread's tasks of 50 ms and more in the first 5 s after the first
 //               frame, [start after the first frame, duration] in ms (any cause);
 //   soundMain:  the page thread's time in sound work up to 5 s after the first frame (what
@@ -23,6 +23,7 @@ const path = require('node:path');
 const e2e = path.resolve(__dirname, '../tests/e2e/web');
 const { launchPhone } = require(path.join(e2e, 'browser.js'));
 const { serveSite } = require(path.join(e2e, 'serve.js'));
+const { slowWorkers } = require('./web_slow_workers.js');
 const { tapLayout, waitSteps } = require(path.join(e2e, 'game-page.js'));
 
 const SITE = process.argv[2] || path.resolve(__dirname, '../build-web/site');
@@ -186,6 +187,7 @@ const trackReady = (page, name, after) => page.waitForFunction(
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
+  const workers = await slowWorkers(browser, cdp, SLOWDOWN);  // the page's workers too
   const pid = process.pid;  // the browser runs under this program
   try {
     await page.addInitScript(watchSound);
@@ -256,7 +258,9 @@ const trackReady = (page, name, after) => page.waitForFunction(
       workers: (bench.workers || []).map((w) => [round(w.at - first), round(w.answered - w.at)]),
     }, null, 1));
   } finally {
+    await workers.stop();
     await browser.close();
+    await workers.remove();
     await site.close();
   }
 })().catch((err) => {

@@ -1,12 +1,12 @@
 #include "platform/sdl/HouseBanner.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <utility>
+
+#include "platform/sdl/ImageRaster.hpp"
 
 namespace orv::desktop {
 namespace {
@@ -30,6 +30,25 @@ HouseBanner::HouseBanner(SDL_Renderer* renderer, const std::string& imagesFolder
 
 HouseBanner::~HouseBanner() {
   drop();
+  if (ahead_.picture.valid()) SDL_FreeSurface(ahead_.picture.get());
+  freeBannerWords(wordsAhead_);
+}
+
+void HouseBanner::prepare(int width, int height) {
+  if (width_ != 0 || ahead_.picture.valid() || svg_.empty() || width <= 0 || height <= 0) return;
+  ahead_.width = width;
+  ahead_.height = height;
+  ahead_.picture = std::async(
+      std::launch::async, [svg = svg_, width, height] { return rasterizeSvg(svg, width, height); });
+}
+
+SDL_Surface* HouseBanner::picture(int width, int height) {
+  if (ahead_.picture.valid()) {
+    SDL_Surface* made = ahead_.picture.get();
+    if (ahead_.width == width && ahead_.height == height) return made;
+    SDL_FreeSurface(made);
+  }
+  return rasterizeSvg(svg_, width, height);
 }
 
 void HouseBanner::drop() {
@@ -42,18 +61,50 @@ void HouseBanner::drop() {
   picture_ = nullptr;
 }
 
-void HouseBanner::makeWords(Words& words, const HouseBannerText& t, double unit) {
-  const std::string& file = t.bold && !fonts_.bold.empty() ? fonts_.bold : fonts_.regular;
-  if (file.empty()) return;
-  words.font =
+namespace {
+
+BannerWords::Line writeLine(const FontFiles& fonts, const HouseBannerText& t, double unit) {
+  BannerWords::Line written;
+  const std::string& file = t.bold && !fonts.bold.empty() ? fonts.bold : fonts.regular;
+  if (file.empty()) return written;
+  written.font =
       TTF_OpenFont(file.c_str(), std::max(1, static_cast<int>(std::lround(t.size * unit))));
-  if (words.font == nullptr) return;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(words.font, t.text, kInk);
-  if (s == nullptr) return;
-  words.texture = SDL_CreateTextureFromSurface(renderer_, s);
-  words.w = s->w;
-  words.h = s->h;
-  SDL_FreeSurface(s);
+  if (written.font != nullptr) written.surface = TTF_RenderUTF8_Blended(written.font, t.text, kInk);
+  return written;
+}
+
+}  // namespace
+
+BannerWords writeBannerWords(const FontFiles& fonts, int width) {
+  BannerWords words;
+  words.width = width;
+  const double unit = width / kHouseBannerUnits;
+  words.name = writeLine(fonts, kHouseBannerName, unit);
+  words.line = writeLine(fonts, kHouseBannerLine, unit);
+  return words;
+}
+
+void freeBannerWords(BannerWords& words) {
+  for (BannerWords::Line* l : {&words.name, &words.line}) {
+    if (l->surface != nullptr) SDL_FreeSurface(l->surface);
+    if (l->font != nullptr) TTF_CloseFont(l->font);
+    *l = BannerWords::Line{};
+  }
+  words.width = 0;
+}
+
+void HouseBanner::adopt(BannerWords words) {
+  freeBannerWords(wordsAhead_);
+  wordsAhead_ = words;
+}
+
+void HouseBanner::makeWords(Words& words, BannerWords::Line written) {
+  words.font = written.font;
+  if (written.surface == nullptr) return;
+  words.texture = SDL_CreateTextureFromSurface(renderer_, written.surface);
+  words.w = written.surface->w;
+  words.h = written.surface->h;
+  SDL_FreeSurface(written.surface);
 }
 
 void HouseBanner::make(int width, int height) {
@@ -62,18 +113,19 @@ void HouseBanner::make(int width, int height) {
   height_ = height;
   ++renders_;
   if (!svg_.empty()) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
-    SDL_Surface* s = rw != nullptr ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-    if (rw != nullptr) SDL_RWclose(rw);
-    if (s != nullptr) {
+    if (SDL_Surface* s = picture(width, height)) {
       picture_ = SDL_CreateTextureFromSurface(renderer_, s);
       SDL_FreeSurface(s);
     }
     if (picture_ == nullptr) svg_.clear();  // drawn as the plain panel from now on
   }
-  const double unit = width / kHouseBannerUnits;
-  makeWords(name_, kHouseBannerName, unit);
-  makeWords(line_, kHouseBannerLine, unit);
+  if (wordsAhead_.width != width) {
+    freeBannerWords(wordsAhead_);
+    wordsAhead_ = writeBannerWords(fonts_, width);
+  }
+  makeWords(name_, wordsAhead_.name);
+  makeWords(line_, wordsAhead_.line);
+  wordsAhead_ = BannerWords{};  // the words own them now
 }
 
 void HouseBanner::draw(const SDL_FRect& panel, bool steady) {

@@ -131,12 +131,12 @@ void ImageRaster::work() {
     bool ahead = false;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      // Finished images wait for the window's thread to take them; no more than a few are
-      // made ahead of it. Images wanted later come after every other, one at a time.
-      const auto later = [this] { return !aheadQueue_.empty() && runningAhead_ < kAheadAtOnce; };
-      queued_.wait(lock, [&] {
-        return stop_ || (done_.size() < kMostWaiting && (!queue_.empty() || later()));
-      });
+      // Images wanted later come after every other, one at a time, and no more than a few
+      // are made ahead of the window's thread taking them.
+      const auto later = [this] {
+        return !aheadQueue_.empty() && runningAhead_ < kAheadAtOnce && done_.size() < kMostWaiting;
+      };
+      queued_.wait(lock, [&] { return stop_ || !queue_.empty() || later(); });
       if (stop_) return;
       ahead = queue_.empty();
       std::deque<Job>& from = ahead ? aheadQueue_ : queue_;

@@ -44,7 +44,9 @@ class ImageRaster {
     std::string error;   // why not
   };
 
-  // Finished images the window's thread has not taken yet, at most.
+  // Finished images the window's thread has not taken yet, at most, before images wanted
+  // later wait for it. Images wanted now never do: the first frame's are all made while
+  // the window opens, which takes none of them until it draws.
   static constexpr std::size_t kMostWaiting = 4;
   // Workers at most on images wanted later.
   static constexpr int kAheadAtOnce = 1;

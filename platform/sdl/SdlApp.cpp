@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlApp.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <random>
@@ -17,12 +19,25 @@ constexpr std::string_view kSaveFailedNotice = "진행 상황이 저장되지 �
 }  // namespace
 
 SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
-               const std::string& saveFolder, ImageRaster* raster)
+               const std::string& saveFolder, ImageRaster* raster,
+               std::future<TextsAhead> textsAhead)
     : window_(window),
-      graphics_(window.renderer(), imagesFolder, fonts, raster),
+      graphics_(window.renderer(), imagesFolder, fonts, raster, std::move(textsAhead)),
       file_(saveFolder),
       storage_(file_, file_.path(), std::cerr),
-      question_(window.window()) {}
+      question_(window.window()) {
+  // The banner's picture is rasterized on another thread while the game starts and draws
+  // its first frame.
+  const Letterbox& box = window.letterbox();
+  banner_.setDisplay(box.outputWidth, box.outputHeight, bannerDensity(box.scale));
+  graphics_.prepareBanner(banner_.width(), banner_.height());
+}
+
+int SdlApp::bannerWidth(double scale) {
+  // As drawBanner's panel is: a float, rounded.
+  const auto width = static_cast<float>(BannerStandIn::kWidthPoints * bannerDensity(scale));
+  return std::max(1, static_cast<int>(std::lround(width)));
+}
 
 // [SECTION] Events -------------------------------------------------------------------------
 
@@ -112,8 +127,7 @@ void SdlApp::step(Game& game, const InputFrame& input, bool render) {
   const std::uint64_t start = log_ != nullptr ? SDL_GetPerformanceCounter() : 0;
   window_.refresh();
   const Letterbox& box = window_.letterbox();
-  // A banner point is two layout pixels, so the banner is as tall on screen as on a phone.
-  banner_.setDisplay(box.outputWidth, box.outputHeight, 2 * box.scale);
+  banner_.setDisplay(box.outputWidth, box.outputHeight, bannerDensity(box.scale));
   audio_.update();
   if (live_) {
     liveFrame_.beginStep();
@@ -124,6 +138,7 @@ void SdlApp::step(Game& game, const InputFrame& input, bool render) {
                         storage_.failing() != noticeShown_);
     if (render) {
       graphics_.beginFrame(box);
+      graphics_.prepare(liveFrame_);
       liveFrame_.replay(graphics_);
       drawOverlay();
       graphics_.present();
@@ -161,7 +176,7 @@ int SdlApp::runLive() {
   live_ = true;
   Platform platform{liveFrame_, audio_, storage_, question_, window_, banner_, system_};
   window_.refresh();
-  banner_.setDisplay(window_.width(), window_.height(), 2 * window_.letterbox().scale);
+  banner_.setDisplay(window_.width(), window_.height(), bannerDensity(window_.letterbox().scale));
   Game game(platform, std::random_device{}());
   game.start();
 
@@ -201,7 +216,7 @@ int SdlApp::runScript(std::istream& script, const std::string& screenshot) {
   RecordingPlatform host(storage_, std::nullopt,
                          {&graphics_, &audio_, &window_, &banner_, &system_});
   window_.refresh();
-  banner_.setDisplay(window_.width(), window_.height(), 2 * window_.letterbox().scale);
+  banner_.setDisplay(window_.width(), window_.height(), bannerDensity(window_.letterbox().scale));
   Game game(host.platform, std::random_device{}());
   game.start();
 

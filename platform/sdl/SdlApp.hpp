@@ -3,6 +3,7 @@
 // script (runScript, the automation interface of the headless runner against the real
 // window, sound and save file).
 
+#include <future>
 #include <istream>
 #include <string>
 
@@ -18,17 +19,26 @@
 #include "platform/sdl/SdlGraphics.hpp"
 #include "platform/sdl/SdlServices.hpp"
 #include "platform/sdl/SdlWindow.hpp"
+#include "platform/sdl/TextsAhead.hpp"
 
 namespace orv::desktop {
 
 class SdlApp {
  public:
+  // Display pixels a banner point is at the layout's `scale`: two layout pixels, so the
+  // banner is as tall on screen as on a phone.
+  static double bannerDensity(double scale) { return 2 * scale; }
+  // The banner's width in display pixels, as HouseBanner makes it, at that scale.
+  static int bannerWidth(double scale);
+
   // The most late steps run after a stall.
   static constexpr int kMostCatchUpSteps = 5;
 
   // `raster` (may be nullptr) rasterizes the images on worker threads; it must outlive this.
+  // `textsAhead`: the texts' fonts and the banner's words being made meanwhile.
   SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
-         const std::string& saveFolder, ImageRaster* raster = nullptr);
+         const std::string& saveFolder, ImageRaster* raster = nullptr,
+         std::future<TextsAhead> textsAhead = {});
 
   // For measuring the game (./bench): a live game that closes itself after `seconds` (0:
   // never), a line on standard output once the first frame is shown, and every step's time

@@ -21,19 +21,42 @@ void fill(SDL_Renderer* r, SDL_Color c, const SDL_FRect* rect) {
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts,
-                         ImageRaster* raster)
+                         ImageRaster* raster, std::future<TextsAhead> textsAhead)
     : renderer_(renderer),
+      textsAhead_(std::move(textsAhead)),
       images_(renderer, imagesFolder, raster),
       text_(renderer, fonts),
       banner_(renderer, imagesFolder, fonts) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // The ground is a one-pixel texture stretched over the layout, not a filled rectangle:
+  // everything an ordinary frame draws is then a texture, a kind of draw a software
+  // renderer prepares once (it compiles each kind the first time it is drawn, a few
+  // milliseconds of the first frame).
+  ground_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  const Uint32 ground = 0xff000000u | static_cast<Uint32>(kGroundColour.r) << 16 |
+                        static_cast<Uint32>(kGroundColour.g) << 8 | kGroundColour.b;
+  if (ground_ != nullptr && SDL_UpdateTexture(ground_, nullptr, &ground, sizeof ground) != 0) {
+    SDL_DestroyTexture(ground_);
+    ground_ = nullptr;
+  }
+  if (ground_ != nullptr) SDL_SetTextureBlendMode(ground_, SDL_BLENDMODE_BLEND);
 }
 
 SdlGraphics::~SdlGraphics() {
+  takeTextsAhead();
   if (notice_ != nullptr) SDL_DestroyTexture(notice_);
+  if (ground_ != nullptr) SDL_DestroyTexture(ground_);
+}
+
+void SdlGraphics::takeTextsAhead() {
+  if (!textsAhead_.valid()) return;
+  TextsAhead made = textsAhead_.get();
+  text_.adopt(made.slots);
+  banner_.adopt(made.banner);
 }
 
 void SdlGraphics::settleScale(double scale) {
+  takeTextsAhead();
   if (rasterScale_ == 0) {
     rasterScale_ = scale;
     images_.ahead(scale);
@@ -59,13 +82,32 @@ void SdlGraphics::beginFrame(const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   fill(renderer_, kBarColour, nullptr);
   const SDL_FRect ground = layoutRect(0, 0, kLayoutWidth, kLayoutHeight);
-  fill(renderer_, kGroundColour, &ground);
+  if (ground_ != nullptr) {
+    SDL_RenderCopyF(renderer_, ground_, nullptr, &ground);
+  } else {
+    fill(renderer_, kGroundColour, &ground);
+  }
   // The game draws on its layout only; a long line or an image half off the layout does
   // not spill onto the bars.
   const SDL_Rect clip{
       static_cast<int>(std::lround(ground.x)), static_cast<int>(std::lround(ground.y)),
       static_cast<int>(std::lround(ground.w)), static_cast<int>(std::lround(ground.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlGraphics::prepare(const RecordingGraphics& frame) {
+  if (!drawing_) return;
+  takeTextsAhead();
+  using Kind = RecordingGraphics::Draw::Kind;
+  for (const RecordingGraphics::Draw& d : frame) {
+    // As drawImage does, an image drawn unseen is not asked for.
+    if (d.kind == Kind::imagePart || (d.kind == Kind::image && d.alpha > 0)) {
+      images_.request(d.sprite, d.frame, rasterScale_);
+    }
+  }
+  for (const RecordingGraphics::Draw& d : frame) {
+    if (d.kind == Kind::text) text_.line(d.slot, d.text, rasterScale_);
+  }
 }
 
 SDL_FRect SdlGraphics::layoutRect(double left, double top, double width, double height) const {
@@ -107,6 +149,7 @@ void SdlGraphics::drawImagePart(SpriteId sprite, int frame, double width, double
 
 void SdlGraphics::drawText(int slot, TextAlign align, double x, double y, std::string_view text) {
   if (!drawing_) return;
+  takeTextsAhead();
   const SdlText::Line* line = text_.line(slot, text, rasterScale_);
   if (line == nullptr) return;
   // Rasterized for rasterScale_, shown at the current scale.
@@ -122,14 +165,22 @@ void SdlGraphics::drawText(int slot, TextAlign align, double x, double y, std::s
 
 void SdlGraphics::drawBanner(const BannerRect& rect) {
   if (!drawing_) return;
+  takeTextsAhead();
   SDL_RenderSetClipRect(renderer_, nullptr);  // the banner stands on the display, bars too
   const SDL_FRect panel{static_cast<float>(rect.x), static_cast<float>(rect.y),
                         static_cast<float>(rect.width), static_cast<float>(rect.height)};
   banner_.draw(panel, !settling());
 }
 
+void SdlGraphics::prepareBanner(double width, double height) {
+  // Rounded as drawBanner's panel is.
+  banner_.prepare(std::max(1, static_cast<int>(std::lround(width))),
+                  std::max(1, static_cast<int>(std::lround(height))));
+}
+
 void SdlGraphics::drawNotice(std::string_view text) {
   if (!drawing_) return;
+  takeTextsAhead();
   // 26 layout pixels high, its middle at y 360: clear of the purse, the gauge and the bank.
   const int pixels = std::max(8, static_cast<int>(std::lround(26 * box_.scale)));
   if (pixels != noticePixels_ || text != noticeText_) {

@@ -11,14 +11,17 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <future>
 #include <string>
 
 #include "Orvanelle.hpp"
 #include "platform/common/BannerStandIn.hpp"
 #include "platform/common/Letterbox.hpp"
+#include "platform/common/RecordingGraphics.hpp"
 #include "platform/sdl/HouseBanner.hpp"
 #include "platform/sdl/SdlImages.hpp"
 #include "platform/sdl/SdlText.hpp"
+#include "platform/sdl/TextsAhead.hpp"
 
 namespace orv::desktop {
 
@@ -36,17 +39,26 @@ class SdlGraphics : public Graphics {
   static constexpr int kSettleFrames = 6;
 
   // `raster` (may be nullptr) rasterizes the images on its workers; it must outlive this.
+  // `textsAhead`: the texts' fonts and the banner's words being made meanwhile; no TTF call
+  // is made here before they are taken.
   SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts,
-              ImageRaster* raster = nullptr);
+              ImageRaster* raster = nullptr, std::future<TextsAhead> textsAhead = {});
   ~SdlGraphics() override;
 
   // Starts a frame: clears the output to the bars and the layout's ground. Draws made
   // until the next beginFrame or skipFrame go to it.
   void beginFrame(const Letterbox& box);
+  // Before `frame` is drawn into this one: asks the workers for every image it needs that is
+  // not made yet, and renders its texts meanwhile, so that the images are rasterized side
+  // by side while the texts are.
+  void prepare(const RecordingGraphics& frame);
   // The next draws go nowhere (the window is minimized, or a late step is caught up).
   void skipFrame() { drawing_ = false; }
   // The banner stand-in's house banner, over everything the game drew.
   void drawBanner(const BannerRect& rect);
+  // Starts making the house banner's picture for a banner of this size, before it is
+  // first drawn (HouseBanner::prepare).
+  void prepareBanner(double width, double height);
   // A one-line notice over the game that takes no touch (see the front end's overlay), in
   // the empty sky under the play screen's top row.
   void drawNotice(std::string_view text);
@@ -71,9 +83,12 @@ class SdlGraphics : public Graphics {
 
  private:
   void settleScale(double scale);
+  // Takes the texts made ahead, once they are: before any TTF call of this thread.
+  void takeTextsAhead();
   SDL_FRect layoutRect(double left, double top, double width, double height) const;
 
   SDL_Renderer* renderer_;
+  std::future<TextsAhead> textsAhead_;
   SdlImages images_;
   SdlText text_;
   Letterbox box_;
@@ -83,6 +98,8 @@ class SdlGraphics : public Graphics {
   int pendingFrames_ = 0;
 
   HouseBanner banner_;
+
+  SDL_Texture* ground_ = nullptr;  // one pixel of kGroundColour; nullptr: filled instead
 
   // The notice's line, rendered again only when its text or size changes.
   SDL_Texture* notice_ = nullptr;

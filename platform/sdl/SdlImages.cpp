@@ -144,6 +144,13 @@ SDL_Texture* SdlImages::texture(SpriteId sprite, int frame, double scale) {
   return f->texture;
 }
 
+void SdlImages::request(SpriteId sprite, int frame, double scale) {
+  const Frame* f = frameOf(sprite, frame);
+  if (raster_ == nullptr || f == nullptr || (f->read && !f->usable)) return;
+  if (!f->pixels.empty() && f->scale == scale) return;
+  raster_->request({sprite, frame, scale});
+}
+
 void SdlImages::ahead(double scale) {
   if (raster_ == nullptr) return;
   for (const ScreenImage& image : kScreenImages) {

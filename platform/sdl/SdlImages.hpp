@@ -42,6 +42,9 @@ class SdlImages {
   // The frame rasterized at `scale` display pixels per layout pixel, or nullptr when it
   // has no usable file or the frame does not exist. It counts as drawn now.
   SDL_Texture* texture(SpriteId sprite, int frame, double scale);
+  // Asks the workers for the frame at `scale` unless it is made or cannot be: a frame about
+  // to be drawn asks for all its images first, so that they are rasterized side by side.
+  void request(SpriteId sprite, int frame, double scale);
   // Forgets every texture and packed image (not the files' text), for a new scale.
   void dropTextures();
   // The time texture() counts as now, in milliseconds (SDL_GetTicks64): a frame's start.

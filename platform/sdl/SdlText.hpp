@@ -20,6 +20,15 @@ struct FontFiles {
   std::string bold;
 };
 
+// Every slot's font, opened for one scale (display pixels per layout pixel); a slot whose
+// font did not open holds nullptr.
+struct SlotFonts {
+  double scale = 0;
+  std::array<TTF_Font*, kFontSlotCount> fonts{};
+};
+SlotFonts openSlotFonts(const FontFiles& files, double scale);
+void closeSlotFonts(SlotFonts& fonts);
+
 class SdlText {
  public:
   // A rendered line: its texture and size in display pixels at the scale it was made for.
@@ -49,10 +58,11 @@ class SdlText {
 
   // A font of the regular face at `pixels` display pixels, opened for the caller to own.
   TTF_Font* openRegular(int pixels) const;
+  // Fonts opened elsewhere (see TextsAhead.hpp), used while no line has been drawn at
+  // another scale; closed otherwise.
+  void adopt(SlotFonts fonts);
 
  private:
-  bool openFonts(double scale);
-
   SDL_Renderer* renderer_;
   FontFiles files_;
   double scale_ = 0;  // the scale the open fonts are for

@@ -95,16 +95,21 @@ int main(int argc, char** argv) {
     return fail(std::string("cannot start SDL: ") + SDL_GetError(), 1);
   }
   IMG_Init(IMG_INIT_PNG);
-  if (TTF_Init() != 0) std::cerr << "orvanelle: no texts: " << TTF_GetError() << "\n";
+  const bool texts = TTF_Init() == 0;
+  if (!texts) std::cerr << "orvanelle: no texts: " << TTF_GetError() << "\n";
 
-  // The icon and the first screen's images are rasterized on other threads while the window
-  // opens.
+  // The icon, the first screen's images, the texts' fonts and the banner's words are made on
+  // other threads while the window opens.
   std::future<SDL_Surface*> icon =
       std::async(std::launch::async, [folder = *images] { return drawWindowIcon(folder); });
   ImageRaster raster(*images, kImageWorkers);
   const double scale = SdlWindow::expectedScale();
   for (std::size_t i = 0; i < kFirstScreenImages; ++i) {
     raster.request({kScreenImages[i].sprite, kScreenImages[i].frame, scale});
+  }
+  std::future<TextsAhead> textsAhead;
+  if (texts && !fonts.regular.empty()) {
+    textsAhead = makeTextsAhead(fonts, scale, SdlApp::bannerWidth(scale));
   }
 
   int code = 1;
@@ -122,7 +127,7 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(window->renderer(), kBarColour.r, kBarColour.g, kBarColour.b, 255);
     SDL_RenderClear(window->renderer());
     SDL_RenderPresent(window->renderer());
-    SdlApp app(*window, *images, fonts, *saves, &raster);
+    SdlApp app(*window, *images, fonts, *saves, &raster, std::move(textsAhead));
     FrameLog log(SDL_GetPerformanceFrequency());
     app.measure(options.quitAfterSeconds, options.firstFrameLine,
                 options.frameLog.empty() ? nullptr : &log);
@@ -139,6 +144,10 @@ int main(int argc, char** argv) {
   } else {
     std::cerr << "orvanelle: " << error << "\n";
     SDL_FreeSurface(icon.get());
+    if (textsAhead.valid()) {
+      TextsAhead made = textsAhead.get();
+      freeTextsAhead(made);
+    }
   }
   if (TTF_WasInit()) TTF_Quit();
   IMG_Quit();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/sdl/HouseBanner.hpp"
 #include "platform/sdl/Paths.hpp"
@@ -127,6 +128,24 @@ TEST_F(SdlGraphicsTest, TextsStandWhereTheyAreAlignedAndRenderOnce) {
   EXPECT_NEAR(centred.y + centred.h / 2.0, 640 * s, 4);
 }
 
+// The fonts opened before the first line draw the lines fonts opened when first drawn do;
+// opened for a scale the window did not get, they are opened again.
+TEST_F(SdlGraphicsTest, FontsOpenedAheadDrawAsThoseOpenedWhenDrawn) {
+  if (fonts_.regular.empty()) GTEST_SKIP() << "NanumGothic is not installed";
+  const double scale = box_.scale;
+  SdlText whenDrawn(renderer_, fonts_);
+  const SdlText::Line* expected = whenDrawn.line(0, "소지금 1,234원", scale);
+  ASSERT_NE(expected, nullptr);
+  for (const double ahead : {scale, 2 * scale}) {
+    SdlText text(renderer_, fonts_);
+    text.adopt(openSlotFonts(fonts_, ahead));
+    const SdlText::Line* line = text.line(0, "소지금 1,234원", scale);
+    ASSERT_NE(line, nullptr) << "opened ahead at " << ahead;
+    EXPECT_EQ(line->width, expected->width) << "opened ahead at " << ahead;
+    EXPECT_EQ(line->height, expected->height) << "opened ahead at " << ahead;
+  }
+}
+
 // The banner stand-in's house banner, drawn straight onto the display: it fills the banner's
 // rectangle exactly, framed by its ink outline, with the game's name on it, and is made once
 // per size.
@@ -159,6 +178,28 @@ TEST_F(SdlGraphicsTest, HouseBannerFillsTheBannerExactlyAndIsMadeOncePerSize) {
   EXPECT_EQ(banner.renders(), 1);
   banner.draw({20, 560, 400, 62.5}, true);  // the size has held
   EXPECT_EQ(banner.renders(), 2);
+}
+
+// The picture and words made ahead on other threads draw as those made when drawn, also when
+// they were made for another size (the window changed meanwhile) and must be made again.
+TEST_F(SdlGraphicsTest, AHouseBannerMadeAheadDrawsAsOneMadeWhenDrawn) {
+  const SDL_FRect panel{20, 580, 320, 50};
+  const auto drawn = [&](HouseBanner& banner) {
+    SDL_SetRenderDrawColor(renderer_, 255, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    banner.draw(panel, true);
+    const auto* p = static_cast<const Uint8*>(surface_->pixels);
+    return std::vector<Uint8>(p, p + surface_->pitch * surface_->h);
+  };
+  HouseBanner whenDrawn(renderer_, ORVANELLE_GAME_IMAGES, fonts_);
+  const std::vector<Uint8> expected = drawn(whenDrawn);
+  for (const SDL_Point ahead : {SDL_Point{320, 50}, SDL_Point{400, 62}}) {
+    HouseBanner banner(renderer_, ORVANELLE_GAME_IMAGES, fonts_);
+    banner.prepare(ahead.x, ahead.y);
+    banner.adopt(writeBannerWords(fonts_, ahead.x));
+    EXPECT_TRUE(drawn(banner) == expected) << "made ahead at " << ahead.x << "x" << ahead.y;
+    EXPECT_EQ(banner.renders(), 1);
+  }
 }
 
 TEST_F(SdlGraphicsTest, HouseBannerWithoutItsPictureIsAPlainPanel) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/sdl/ImageRaster.hpp"
 #include "platform/sdl/SdlImages.hpp"
@@ -80,6 +81,47 @@ TEST_F(ImagesAheadTest, ANewScaleIsNeverServedTheOldOnesImages) {
   SDL_Texture* gauge = images.texture(SpriteId::spr_fiver0, 0, 0.5);
   ASSERT_NE(gauge, nullptr);
   EXPECT_EQ(size(gauge).x, rasterWidth(SpriteId::spr_fiver0, 0.5));
+}
+
+// A frame about to be drawn asks the workers for its images; one already made, or whose file
+// is missing, is not asked for again.
+TEST_F(ImagesAheadTest, AnImageAboutToBeDrawnIsAskedOfTheWorkersOnce) {
+  constexpr double kScale = 0.6;
+  ImageRaster raster(ORVANELLE_DESKTOP_TEST_IMAGES, 1);
+  SdlImages images(renderer_, ORVANELLE_DESKTOP_TEST_IMAGES, &raster);
+  images.request(SpriteId::spr_fiver1, 0, kScale);
+  ImageRaster::Job job;
+  ImageRaster::Result result;
+  for (int i = 0; i < 400 && !raster.takeFinished(job, result); ++i) SDL_Delay(5);
+  EXPECT_EQ(job, (ImageRaster::Job{SpriteId::spr_fiver1, 0, kScale}));
+  EXPECT_FALSE(result.pixels.empty());
+
+  ASSERT_NE(images.texture(SpriteId::spr_fiver0, 0, kScale), nullptr);
+  EXPECT_EQ(images.texture(SpriteId::spr_bgPlay, 0, kScale), nullptr);
+  images.request(SpriteId::spr_fiver0, 0, kScale);
+  images.request(SpriteId::spr_bgPlay, 0, kScale);
+  SDL_Delay(50);
+  EXPECT_FALSE(raster.takeFinished(job, result));
+}
+
+// The first frame's images are all asked for before the window takes any of them: finished
+// ones waiting are no reason to hold back one wanted now, only those wanted later.
+TEST(ImageRasterTest, ImagesWantedNowAreMadeWhileFinishedOnesWait) {
+  ImageRaster raster(ORVANELLE_DESKTOP_TEST_IMAGES, 1);
+  std::vector<ImageRaster::Job> jobs;
+  for (std::size_t i = 0; i < ImageRaster::kMostWaiting + 2; ++i) {
+    jobs.push_back({SpriteId::spr_fiver0, 0, 0.5 + 0.1 * static_cast<double>(i)});
+    raster.request(jobs.back());
+  }
+  const ImageRaster::Job later{SpriteId::spr_fiver1, 0, 1.0};
+  raster.requestAhead(later);
+  SDL_Delay(1000);
+  ImageRaster::Result result;
+  EXPECT_FALSE(raster.claim(later, result));  // still waiting for room
+  for (const ImageRaster::Job& job : jobs) {
+    EXPECT_TRUE(raster.claim(job, result)) << "at scale " << job.scale;
+    EXPECT_FALSE(result.pixels.empty());
+  }
 }
 
 TEST(ImageRasterTest, AJobNoWorkerHasBegunIsTheCallersToDo) {
