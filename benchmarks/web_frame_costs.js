@@ -7,9 +7,8 @@
 
 const path = require('node:path');
 const e2e = path.resolve(__dirname, '../tests/e2e/web');
-const { launchPhone } = require(path.join(e2e, 'browser.js'));
 const { serveSite } = require(path.join(e2e, 'serve.js'));
-const { slowWorkers } = require('./web_slow_workers.js');
+const { openSlowedPhone } = require('./web_slow_workers.js');
 
 const SITE = process.argv[2] || path.resolve(__dirname, '../build-web/site');
 const SLOWDOWN = Number(process.env.SLOWDOWN || 4);
@@ -24,11 +23,7 @@ function summary(values) {
 
 (async () => {
   const site = await serveSite(SITE);
-  const { browser, context } = await launchPhone();
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
-  const workers = await slowWorkers(browser, cdp, SLOWDOWN);  // the page's workers too
+  const { page, close } = await openSlowedPhone(SLOWDOWN);  // the page's workers too
   try {
     // The main track is asked for right after the first frame: time it until its samples
     // are there (a worker renders it while the game goes on).
@@ -46,10 +41,20 @@ function summary(values) {
             if (sound >= 0 && audio.sounds[sound].isMusic) askedAt.set(sound, performance.now());
             return sound;
           };
+          const ready = (sound) => {
+            if (askedAt.has(sound)) window.renderMs.push(performance.now() - askedAt.get(sound));
+          };
+          // On this thread a sound comes whole; from the sound worker in parts, there with
+          // its last.
           const samples = audio.samples.bind(audio);
           audio.samples = (sound, pcm, rate) => {
-            if (askedAt.has(sound)) window.renderMs.push(performance.now() - askedAt.get(sound));
+            ready(sound);
             samples(sound, pcm, rate);
+          };
+          const part = audio.part.bind(audio);
+          audio.part = (sound, int16, from, length, ...rest) => {
+            if (from + int16.length >= length) ready(sound);
+            return part(sound, int16, from, length, ...rest);
           };
         },
       });
@@ -82,9 +87,7 @@ function summary(values) {
     console.log('a music track, from asked for to ready to play: ' +
                 `${renders.map((ms) => ms.toFixed(0)).join(', ')} ms`);
   } finally {
-    await workers.stop();
-    await browser.close();
-    await workers.remove();
+    await close();
     await site.close();
   }
 })();

@@ -30,7 +30,7 @@ const e2e = path.resolve(__dirname, '../tests/e2e/web');
 const { launchPhone } = require(path.join(e2e, 'browser.js'));
 const { serveSite } = require(path.join(e2e, 'serve.js'));
 const { watchFrames, windowFigures, workerBusy } = require('./web_frames.js');
-const { slowWorkers } = require('./web_slow_workers.js');
+const { openSlowedPhone } = require('./web_slow_workers.js');
 const { startTrace, workerTasks } = require('./web_trace.js');
 
 const [gameSite, floorSite, runsArg, idleArg] = process.argv.slice(2);
@@ -61,20 +61,11 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, Math.max(ms, 0)));
 // A page in a browser of its own on the slowed phone, its workers slowed as well, watched
 // from before its scripts run (and traced, with `trace`). close() closes the browser.
 async function openPhone(counter, { trace = false } = {}) {
-  const { browser, context } = await launchPhone();
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
-  const workers = await slowWorkers(browser, cdp, SLOWDOWN);
-  await cdp.send('Performance.enable');
-  if (counter) await page.addInitScript(watchFrames, counter);
-  const tracing = trace ? await startTrace(cdp) : null;
-  const close = async () => {
-    await workers.stop();
-    await browser.close();
-    await workers.remove();
-  };
-  return { browser, page, cdp, workers, tracing, close };
+  const phone = await openSlowedPhone(SLOWDOWN);
+  await phone.cdp.send('Performance.enable');
+  if (counter) await phone.page.addInitScript(watchFrames, counter);
+  const tracing = trace ? await startTrace(phone.cdp) : null;
+  return { ...phone, tracing };
 }
 
 // A fixed loop's time on the page's thread and in a dedicated worker, at full speed and on

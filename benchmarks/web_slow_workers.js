@@ -18,6 +18,7 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
+const { launchPhone } = require(path.resolve(__dirname, '../tests/e2e/web/browser.js'));
 
 const SWEEP_MS = 100;
 const SLICE_US = 1000;  // the least run time the kernel takes for a bandwidth limit
@@ -152,4 +153,21 @@ async function slowWorkers(browser, cdp, rate) {
   return state;
 }
 
-module.exports = { slowWorkers };
+// A page in a phone browser of its own, its CPU slowed `rate` times, its workers too:
+// { browser, context, page, cdp, workers, close() }; close() closes the browser and removes
+// the workers' groups.
+async function openSlowedPhone(rate) {
+  const { browser, context } = await launchPhone();
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  const workers = await slowWorkers(browser, cdp, rate);
+  const close = async () => {
+    await workers.stop();
+    await browser.close();
+    await workers.remove();
+  };
+  return { browser, context, page, cdp, workers, close };
+}
+
+module.exports = { slowWorkers, openSlowedPhone };

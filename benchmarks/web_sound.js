@@ -21,9 +21,8 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const e2e = path.resolve(__dirname, '../tests/e2e/web');
-const { launchPhone } = require(path.join(e2e, 'browser.js'));
 const { serveSite } = require(path.join(e2e, 'serve.js'));
-const { slowWorkers } = require('./web_slow_workers.js');
+const { openSlowedPhone } = require('./web_slow_workers.js');
 const { tapLayout, waitSteps } = require(path.join(e2e, 'game-page.js'));
 
 const SITE = process.argv[2] || path.resolve(__dirname, '../build-web/site');
@@ -183,11 +182,7 @@ const trackReady = (page, name, after) => page.waitForFunction(
 
 (async () => {
   const site = await serveSite(SITE);
-  const { browser, context } = await launchPhone();
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOWDOWN });
-  const workers = await slowWorkers(browser, cdp, SLOWDOWN);  // the page's workers too
+  const { page, close } = await openSlowedPhone(SLOWDOWN);  // the page's workers too
   const pid = process.pid;  // the browser runs under this program
   try {
     await page.addInitScript(watchSound);
@@ -258,9 +253,7 @@ const trackReady = (page, name, after) => page.waitForFunction(
       workers: (bench.workers || []).map((w) => [round(w.at - first), round(w.answered - w.at)]),
     }, null, 1));
   } finally {
-    await workers.stop();
-    await browser.close();
-    await workers.remove();
+    await close();
     await site.close();
   }
 })().catch((err) => {
