@@ -45,5 +45,20 @@ function savedGold(text) {
 
 const saveText = (page) => hook(page, () => localStorage.getItem('orvanelle.ini'));
 
+// Run in the page (Playwright's evaluate, or a WebDriver script): the canvas's size and how
+// much of it is not its commonest colour (0 to 1); a blank or failed page is near 0.
+function canvasVariety() {
+  return window.OrvPage.gfx.snapshot().then(({ width, height, data }) => {
+    const counts = new Map();
+    let samples = 0;
+    for (let i = 0; i < data.length; i += 4 * 97) {
+      const key = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+      counts.set(key, (counts.get(key) || 0) + 1);
+      samples += 1;
+    }
+    return { width, height, varied: samples ? 1 - Math.max(...counts.values()) / samples : 0 };
+  });
+}
+
 module.exports = { hook, steps, gold, room, waitForGame, waitSteps, tapLayout, tapPurse,
-                   savedGold, saveText };
+                   savedGold, saveText, canvasVariety };

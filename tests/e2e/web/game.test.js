@@ -13,23 +13,11 @@ const { SITE, SHOTS } = require('./places.js');
 
 // [SECTION] Helpers
 
-const { hook, steps, gold, room, waitForGame, waitSteps, tapLayout, savedGold, saveText } =
-  require('./game-page.js');
+const { hook, steps, gold, room, waitForGame, waitSteps, tapLayout, savedGold, saveText,
+        canvasVariety } = require('./game-page.js');
 
 // How much of the canvas is not one colour (0 to 1): a blank or failed page is near 0.
-function variedShare(page) {
-  return page.evaluate(async () => {
-    const { data } = await window.OrvPage.gfx.snapshot();
-    const counts = new Map();
-    let samples = 0;
-    for (let i = 0; i < data.length; i += 4 * 97) {
-      const key = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
-      counts.set(key, (counts.get(key) || 0) + 1);
-      samples += 1;
-    }
-    return 1 - Math.max(...counts.values()) / samples;
-  });
-}
+const variedShare = (page) => page.evaluate(canvasVariety).then(({ varied }) => varied);
 
 // [SECTION] The run
 

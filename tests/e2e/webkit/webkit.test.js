@@ -10,6 +10,7 @@ const path = require('node:path');
 const { openBrowser } = require('./webdriver.js');
 const { serveSite } = require('../web/serve.js');
 const { SITE, SHOTS } = require('../web/places.js');
+const { canvasVariety } = require('../web/game-page.js');
 
 // [SECTION] Reading the page
 
@@ -40,18 +41,8 @@ const WORKER_PATH = `
     return false;
   }`;
 
-// How much of the canvas is not its commonest colour (0 to 1): a blank page is near 0.
-const VARIED = `
-  return window.OrvPage.gfx.snapshot().then(({ width, height, data }) => {
-    const counts = new Map();
-    let samples = 0;
-    for (let i = 0; i < data.length; i += 4 * 97) {
-      const key = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
-      counts.set(key, (counts.get(key) || 0) + 1);
-      samples += 1;
-    }
-    return { width, height, varied: samples ? 1 - Math.max(...counts.values()) / samples : 0 };
-  });`;
+// How much of the canvas is not its commonest colour (0 to 1), as the Chromium tests count.
+const VARIED = `return (${canvasVariety})();`;
 
 // Polls `script` until it returns something truthy; on time out says what the page showed.
 async function waitFor(browser, what, script, timeoutMs = 20000) {
