@@ -84,7 +84,7 @@ class WebApp {
   BannerStandIn banner_;
   WebSystem system_;
   StepClock clock_{1000000, kStepsPerSecond, kMostCatchUpSteps, kEarlyMicros};
-  bool touchWaiting_ = false;  // a press or the back key no step has taken yet
+  bool touchWaiting_ = false;  // a press, a release or the back key no step has taken yet
   Platform platform_;
   Game game_;
 };
