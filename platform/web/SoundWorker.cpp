@@ -7,9 +7,9 @@
 
 #include "Orvanelle.hpp"
 
-// The finished samples go to the worker's script while they are still in this heap: it makes
-// the page's float samples of them, and the heap frees them as soon as this returns, so it
-// never holds a sound twice.
+// The finished samples go to the worker's script while they are still in this heap: it copies
+// them out in parts for the page, and the heap frees them as soon as this returns, so it never
+// holds a sound twice.
 EM_JS(void, orv_sound_rendered, (int sound, const std::int16_t* samples, int count, int rate),
       { Module.onRendered(sound, HEAP16.subarray(samples >> 1, (samples >> 1) + count), rate); });
 

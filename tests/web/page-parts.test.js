@@ -9,6 +9,7 @@ const path = require('node:path');
 
 const js = (name) => require(path.join(__dirname, '../../platform/web/site/js', name));
 const { GameAudio, floatSamples } = js('audio.js');
+const { MusicPlayer } = js('music-worklet.js');
 const { SaveStore } = js('storage.js');
 const { CanvasGraphics } = js('graphics.js');
 const { ImageStore, PREVIEW_DIVISOR } = js('images.js');
@@ -62,9 +63,9 @@ const TRACK = 1;
 const EFFECT2 = 2;
 const TRACK2 = 3;
 const seconds = (s) => new Float32Array(s * 10000);  // samples at 10000 Hz
-function makeAudio(createBuffer, later) {
+function makeAudio(createBuffer, later, createPlayer) {
   const ctx = new FakeContext();
-  const audio = new GameAudio(() => ctx, createBuffer, later);
+  const audio = new GameAudio(() => ctx, createBuffer, later, createPlayer);
   audio.define(EFFECT, 'sou_coin', false);
   audio.define(TRACK, 'sou_bgm1', true);
   audio.define(EFFECT2, 'sou_menu', false);
@@ -332,6 +333,200 @@ test('a long track fills its buffer a slice a task, and sounds once it is whole'
   tasks.splice(0).forEach((f) => f());
   assert.equal(filling.copies, 1);
   assert.equal(audio.sounds[TRACK2].buffer, null);
+});
+
+// The music player's node as the page sees it, the real player (music-worklet.js) behind its
+// port, at the context's rate; messages cross as between threads, the arrays handed over.
+function makePlayerNode(rate = 10000) {
+  const node = {
+    connected: false,
+    connect() { node.connected = true; },
+    port: {
+      onmessage: null,
+      postMessage(m, transfer = []) { node.player.receive(structuredClone(m, { transfer })); },
+    },
+  };
+  node.player = new MusicPlayer(rate, (buffers) => {
+    node.port.onmessage({ data: structuredClone({ spares: buffers }, { transfer: buffers }) });
+  });
+  // What it plays over the next `frames` output samples.
+  node.play = (frames) => {
+    const out = new Float32Array(frames);
+    node.player.render(out);
+    return out;
+  };
+  return node;
+}
+
+// A GameAudio whose tracks play in a player made once the context is; the arrays it gives
+// back to the sound worker.
+function withPlayer(node = makePlayerNode()) {
+  const made = makeAudio(undefined, undefined, () => Promise.resolve(node));
+  const spares = [];
+  made.audio.onSpare = (buffer) => spares.push(buffer);
+  return { ...made, node, spares };
+}
+const settled = () => new Promise((resolve) => setImmediate(resolve));
+
+// A track as the sound worker hands it over: the arrays, and whether the page kept each.
+function handOver(audio, id, int16, size) {
+  const parts = [];
+  for (let from = 0; from < int16.length; from += size) {
+    const samples = int16.slice(from, from + size);
+    parts.push({ samples, kept: audio.part(id, samples, from, int16.length, 10000) });
+  }
+  return parts;
+}
+const wave = (n) => Int16Array.from({ length: n }, (_, i) => ((i * 37) % 2000) - 1000);
+
+test('a track goes to the music player as it came, and is made floats only there', async () => {
+  const { ctx, audio, node, spares } = withPlayer();
+  audio.play(TRACK);
+  assert.equal(audio.nextToRender(), TRACK);
+  const track = wave(25000);
+  const parts = handOver(audio, TRACK, track, 10000);  // before there is a context
+  assert.ok(parts.every((p) => p.kept), 'the page keeps each array: not handed back');
+  assert.ok(parts.every((p) => p.samples.byteLength > 0), 'waiting here, as they came');
+  assert.equal(audio.sounds[TRACK].buffer, null, 'no floats on the page');
+  assert.equal(audio.isPlaying(TRACK), true);
+  audio.prepare();
+  await settled();
+  assert.ok(node.connected);
+  assert.ok(parts.every((p) => p.samples.byteLength === 0), 'handed over, not copied');
+  assert.equal(node.player.tracks.get(TRACK).got, 25000);
+  assert.deepEqual(node.play(128), new Float32Array(128), 'silent until the first touch');
+  audio.unlock();
+  assert.deepEqual(node.play(25000), floatSamples(track));
+
+  // Paused where it is, it goes on from there; played again, from its start.
+  ctx.currentTime = 1.5;
+  audio.pause(TRACK);
+  assert.deepEqual(node.play(128), new Float32Array(128));
+  ctx.currentTime = 9;
+  assert.equal(audio.isPlaying(TRACK), true, 'paused counts as playing');
+  audio.resume(TRACK);
+  assert.deepEqual(node.play(100), floatSamples(track).subarray(15000, 15100));
+  ctx.currentTime = 9.9;
+  assert.equal(audio.isPlaying(TRACK), true);
+  ctx.currentTime = 10.1;
+  assert.equal(audio.isPlaying(TRACK), false, 'not after its end');
+  audio.play(TRACK);
+  assert.deepEqual(node.play(100), floatSamples(track).subarray(0, 100));
+  assert.equal(audio.isPlaying(TRACK), true);
+  assert.deepEqual(spares, [], 'the track that plays is kept');
+
+  // Parts that come once the player runs go to it straight.
+  audio.pause(TRACK);
+  audio.play(TRACK2);
+  assert.equal(audio.nextToRender(), TRACK2);
+  const second = handOver(audio, TRACK2, wave(15000), 10000);
+  assert.ok(second.every((p) => p.kept && p.samples.byteLength === 0));
+  assert.equal(audio.sounds[TRACK2].ready, true);
+  assert.equal(node.player.voices.length, 1, 'it plays at once');
+});
+
+test('a track let go gives its arrays back to the sound worker, wherever they are', async () => {
+  const { ctx, audio, node, spares } = withPlayer();
+  audio.prepare();
+  await settled();
+  audio.unlock();
+  audio.play(TRACK);
+  handOver(audio, TRACK, wave(25000), 10000);
+  ctx.currentTime = 2;
+  audio.pause(TRACK);  // a screen opens: its track plays over the paused main track
+  audio.play(TRACK2);
+  handOver(audio, TRACK2, wave(15000), 10000);
+  assert.equal(audio.sounds[TRACK].ready, true, 'a paused track is kept');
+  audio.stopAll();  // the screen closes
+  audio.play(TRACK);
+  assert.deepEqual(spares.map((b) => b.byteLength), [20000, 20000 * 5000 / 10000],
+                   'the screen\'s track, every array');
+  assert.deepEqual([...node.player.tracks.keys()], [TRACK], 'only the track that plays is held');
+  assert.equal(audio.sounds[TRACK2].ready, false);
+  assert.equal(audio.sounds[TRACK].ready, true);
+  assert.equal(audio.isPlaying(TRACK2), false);
+
+  // Its screen again: it counts as playing until it is back, and the screen closes while its
+  // parts come: those sent so far come back, the rest are not kept.
+  audio.play(TRACK2);
+  assert.equal(audio.isPlaying(TRACK2), true);
+  assert.equal(audio.nextToRender(), TRACK2);
+  const first = new Int16Array(10000);
+  assert.equal(audio.part(TRACK2, first, 0, 30000, 10000), true);
+  audio.stopAll();
+  audio.play(TRACK);
+  assert.equal(spares.length, 3);
+  assert.equal(audio.part(TRACK2, new Int16Array(10000), 10000, 30000, 10000), false);
+  assert.equal(audio.part(TRACK2, new Int16Array(10000), 20000, 30000, 10000), false);
+  assert.equal(audio.sounds[TRACK2].rendering, false, 'rendered again when next played');
+  assert.deepEqual([...node.player.tracks.keys()], [TRACK]);
+
+  // Let go while its parts wait here for the player: they come back from here.
+  const early = withPlayer();
+  early.audio.play(TRACK2);
+  const waiting = handOver(early.audio, TRACK2, wave(15000), 10000);
+  early.audio.stopAll();
+  early.audio.play(TRACK);
+  assert.equal(early.spares.length, 2);
+  assert.ok(early.spares.every((b, i) => b === waiting[i].samples.buffer), 'the same arrays');
+  early.audio.prepare();
+  await settled();
+  assert.equal(early.node.player.tracks.size, 0);
+});
+
+test('where the player cannot load, or there is none, the tracks play from buffers', async () => {
+  const ways = [
+    ['it cannot load', () => Promise.reject(new Error('no module'))],
+    ['it throws', () => { throw new Error('no worklet'); }],
+  ];
+  for (const [name, createPlayer] of ways) {
+    const { ctx, audio } = makeAudio(undefined, undefined, createPlayer);
+    const spares = [];
+    audio.onSpare = (buffer) => spares.push(buffer);
+    audio.play(TRACK);
+    const track = wave(25000);
+    handOver(audio, TRACK, track, 10000);
+    audio.prepare();
+    await settled();
+    audio.unlock();
+    const s = audio.sounds[TRACK];
+    assert.deepEqual(s.buffer.data, floatSamples(track), name);
+    assert.equal(spares.length, 3, `${name}: the arrays go back once in the buffer`);
+    assert.deepEqual(ctx.started.map((v) => v.node.buffer), [s.buffer], name);
+    assert.equal(audio.part(TRACK2, new Int16Array(5), 0, 5, 10000), false,
+                 `${name}: later parts are made floats here`);
+  }
+});
+
+test('the game\'s answers are the same whether the tracks play in the player or in buffers', async () => {
+  // A player's day: the main track waits for the first touch, a screen's track over it, the
+  // main track again, played once more after its end.
+  const script = [
+    ['play', TRACK], ['parts', TRACK, 25000], ['time', 1], ['unlock'], ['time', 2],
+    ['pause', TRACK], ['play', TRACK2], ['time', 3], ['parts', TRACK2, 15000], ['time', 4.4],
+    ['time', 4.6], ['stopAll'], ['play', TRACK], ['resume', TRACK], ['time', 6],
+    ['pause', TRACK], ['time', 50], ['resume', TRACK], ['time', 51], ['time', 51.2],
+    ['play', TRACK], ['time', 53], ['hidden', true], ['hidden', false], ['time', 53.8],
+  ];
+  const answers = async (made) => {
+    const { ctx, audio } = made;
+    audio.prepare();
+    await settled();
+    const seen = [];
+    for (const [what, id, arg] of script) {
+      if (what === 'parts') handOver(audio, id, wave(arg), 10000);
+      else if (what === 'time') ctx.currentTime = id;
+      else if (what === 'hidden') audio.setHidden(id);
+      else audio[what](id);
+      seen.push([audio.isPlaying(TRACK), audio.isPlaying(TRACK2)]);
+    }
+    return seen;
+  };
+  const inPlayer = await answers(withPlayer());
+  const inBuffers = await answers(makeAudio());
+  assert.deepEqual(inPlayer, inBuffers);
+  assert.deepEqual(inPlayer.map(([main]) => main).slice(17, 21), [true, true, false, true],
+                   'the main track ends on time, paused time left out');
 });
 
 // [SECTION] Save storage

@@ -214,6 +214,9 @@ test('the web build on a phone', async (t) => {
       await tapLayout(page, 360, 700);
       await page.waitForFunction((g) => window.orvanelle.get('gold') > g, before,
                                  { timeout: 5000 });
+      // The music player's script comes from the cache too.
+      await page.waitForFunction(() => window.OrvPage.audio.player !== null, null,
+                                 { timeout: 5000 });
       await page.screenshot({ path: path.join(SHOTS, 'offline.png') });
       await context.setOffline(false);
       assert.deepEqual(problems, []);

@@ -1,6 +1,8 @@
 // The game's sound in Chromium as a phone: every sound rendered away from the page's thread,
-// the tap heard from the first touch, the screens' tracks let go and played again; and the
-// same sounds where the page has no worker, or its worker cannot start.
+// the tap heard from the first touch, the tracks played in the music player (an audio
+// worklet), the screens' tracks let go and played again; and the same sounds where the page
+// has no worker, or its worker cannot start, and the tracks from buffers where there is no
+// music player.
 'use strict';
 
 const test = require('node:test');
@@ -53,6 +55,51 @@ const sounding = (page, name, timeout = 20000) => page.waitForFunction((n) => {
   return audio.voices.some((v) => v.sound === id && v.state === 'running');
 }, name, { timeout, polling: 'raf' });
 
+// Whether the music player makes sound (not silence) within `ms`.
+const playerHeard = (page, ms = 3000) => hook(page, async (within) => {
+  const audio = window.OrvPage.audio;
+  const analyser = audio.context.createAnalyser();
+  audio.player.connect(analyser);
+  const samples = new Float32Array(analyser.fftSize);
+  const until = performance.now() + within;
+  try {
+    while (performance.now() < until) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      analyser.getFloatTimeDomainData(samples);
+      if (samples.some((v) => Math.abs(v) > 1e-3)) return true;
+    }
+    return false;
+  } finally {
+    audio.player.disconnect(analyser);
+  }
+}, ms);
+
+// Where the track's samples are: 'player', 'buffer' or 'none'.
+const trackIn = (page, name) => hook(page, (n) => {
+  const s = window.OrvPage.audio.sounds[window.OrvPage.audio.idOf(n)];
+  if (s.held && s.held.sent) return 'player';
+  return s.buffer ? 'buffer' : 'none';
+}, name);
+
+// Counts the arrays the page gives back to the sound worker for it to fill again.
+function countSpares() {
+  window.spares = 0;
+  Object.defineProperty(window, 'OrvPage', {
+    configurable: true,
+    set(orvPage) {
+      Object.defineProperty(window, 'OrvPage', { value: orvPage, writable: true });
+      let onSpare = null;
+      Object.defineProperty(orvPage.audio, 'onSpare', {
+        get: () => (buffer) => {
+          window.spares += 1;
+          onSpare(buffer);
+        },
+        set: (f) => { onSpare = f; },
+      });
+    },
+  });
+}
+
 const effectsReady = (page) => page.waitForFunction((names) => names.every((n) => {
   const audio = window.OrvPage.audio;
   return audio.sounds[audio.idOf(n)].ready;
@@ -84,28 +131,37 @@ test('sound through the worker, from the first touch on', async () => {
     if (w.url().includes('sound-worker')) workers.push(w);
   });
   await page.addInitScript(countRendersHere);
+  await page.addInitScript(countSpares);
   try {
     await page.goto(site.url);
     await waitForGame(page);
     await effectsReady(page);
     assert.deepEqual(await voices(page, 'sou_bgm1'), ['waiting'], 'the main track waits');
 
-    // The first touch: its own coin is heard, and the main track starts.
+    // The first touch: its own coin is heard, and the main track starts, in the music player.
     await tapLayout(page, 360, 700);
     await sounding(page, 'sou_coin', 2000);
     await sounding(page, 'sou_bgm1');
+    assert.equal(await trackIn(page, 'sou_bgm1'), 'player');
+    assert.equal(await playerHeard(page), true, 'the main track is heard');
 
     // The market's track plays over the paused main track; back on the play screen the
     // market's is let go, and rendered again for the next visit.
     await openScreen(page, 272, 'room_auction');
     await sounding(page, 'sou_bgm3');
     assert.deepEqual(await voices(page, 'sou_bgm1'), ['paused']);
+    assert.equal(await trackIn(page, 'sou_bgm3'), 'player');
+    const parts = await hook(page, () => {
+      const audio = window.OrvPage.audio;
+      return Math.ceil(audio.sounds[audio.idOf('sou_bgm3')].held.length / (1 << 17));
+    });
+    assert.equal(await hook(page, () => window.spares), 0, 'the tracks that play are kept');
     await backToPlay(page);
     await sounding(page, 'sou_bgm1');
-    assert.equal(await hook(page, () => {
-      const audio = window.OrvPage.audio;
-      return audio.sounds[audio.idOf('sou_bgm3')].buffer;
-    }), null, 'the market track is let go');
+    assert.equal(await trackIn(page, 'sou_bgm3'), 'none', 'the market track is let go');
+    await page.waitForFunction((n) => window.spares >= n, parts, { timeout: 5000 });
+    assert.equal(await hook(page, () => window.spares), parts,
+                 'each of its arrays back to the sound worker');
     await openScreen(page, 272, 'room_auction');
     await waitSteps(page, 2);
     assert.equal(await hook(page, () => window.orvanelle.playing('sou_bgm3')), true,
@@ -153,6 +209,43 @@ test('without a working worker the page renders the sounds itself', async (t) =>
         await sounding(page, 'sou_coin', 2000);
         await sounding(page, 'sou_bgm1');
         assert.equal(await hook(page, () => window.rendersHere), EFFECTS.length + 1);
+        assert.deepEqual(problems, []);
+        await context.close();
+      });
+    }
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+});
+
+test('without the music player the tracks play from buffers', async (t) => {
+  const ways = [
+    ['no audio worklet', (page) => page.addInitScript(() => { delete window.AudioWorkletNode; })],
+    ['its script cannot load', (page) => page.addInitScript(() => {
+      AudioWorklet.prototype.addModule = () => Promise.reject(new DOMException('', 'AbortError'));
+    })],
+  ];
+  const site = await serveSite(SITE);
+  const { browser } = await launchPhone();
+  try {
+    for (const [name, breakIt] of ways) {
+      await t.test(name, async () => {
+        const context = await newPhoneContext(browser);
+        const page = await context.newPage();
+        const problems = [];
+        page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
+        await breakIt(page);
+        await page.goto(site.url);
+        await waitForGame(page);
+        await tapLayout(page, 360, 700);
+        await sounding(page, 'sou_bgm1');
+        assert.equal(await trackIn(page, 'sou_bgm1'), 'buffer');
+        assert.equal(await hook(page, () => window.OrvPage.audio.player), null);
+        await openScreen(page, 272, 'room_auction');
+        await sounding(page, 'sou_bgm3');
+        await backToPlay(page);
+        assert.equal(await trackIn(page, 'sou_bgm3'), 'none', 'the market track is let go');
         assert.deepEqual(problems, []);
         await context.close();
       });

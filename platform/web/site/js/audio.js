@@ -12,12 +12,20 @@
 // asked for before then wait for it. Effects from before then are dropped. The AudioContext
 // may be made before (prepare: making one can hold the page's thread for a while), silent
 // until then.
-// Memory: a sound's samples are kept once, as an audio buffer as soon as one can be made. A
-// track is kept while a voice of it sounds, waits or is paused; once another track plays
-// (its screen was left) it is let go, and rendered again when it is next played. The sound
-// worker hands a sound over in parts of 16-bit samples, each made floats straight into the
-// buffer as it comes: a whole track of floats beside its buffer would be as big again, and
-// the browser frees what is handed over only when it next collects garbage.
+// Memory: a sound's samples are kept once. A track is kept while a voice of it sounds, waits
+// or is paused; once another track plays (its screen was left) it is let go, and rendered
+// again when it is next played. The sound worker hands a sound over in parts of 16-bit
+// samples. An effect's are made floats straight into its audio buffer as they come (short,
+// and many voices of it). A track's go to our music player on the audio thread
+// (music-worklet.js), which holds them as they came, half the bytes of floats, and makes
+// floats only as it plays: nothing of a track is converted or copied on the page's thread,
+// and the arrays of a track let go go back to the sound worker to be filled again, so none
+// waits for the garbage collector. Until the player runs (it loads once the context is made)
+// a track's parts wait here as they came. Where the browser has no audio worklet, or the
+// player cannot load, a track goes into an audio buffer as an effect does (and so do the
+// floats of a sound rendered on the page's thread). The page keeps the clock either way: a
+// voice's position is the context's time since it started, so what counts as playing does
+// not depend on where it sounds.
 (function (root) {
   'use strict';
 
@@ -26,6 +34,8 @@
   // Samples copied into a buffer in one go: a fresh buffer costs the page's thread about
   // 4 ms a megabyte to fill on a slow phone, so a track's goes in a slice a task.
   const FILL_SLICE = 1 << 18;
+  // The name music-worklet.js registers its processor under.
+  const MUSIC_PROCESSOR = 'orvanelle-music';
 
   // Context state changes return promises that may be refused (no sound device).
   function quietly(promise) {
@@ -35,17 +45,31 @@
   class GameAudio {
     // `createContext` makes the AudioContext (or a stand-in for tests); `createBuffer(length,
     // rate)`, where the browser can, a mono audio buffer before there is a context (null
-    // where it cannot); `later(f)` runs f in a task of its own.
-    constructor(createContext, createBuffer, later) {
+    // where it cannot); `later(f)` runs f in a task of its own; `createPlayer(context)`, where
+    // the browser has an audio worklet, resolves to the music player's node in the context
+    // (musicPlayer), else null: the tracks go into buffers.
+    constructor(createContext, createBuffer, later, createPlayer) {
       this.createContext = createContext;
       this.createBuffer = createBuffer || (() => null);
       this.later = later || ((f) => setTimeout(f, 0));
+      this.createPlayer = createPlayer || null;
+      // How the tracks play: 'player' while the music player runs or may still come,
+      // 'buffers' where it cannot.
+      this.tracksGo = this.createPlayer ? 'player' : 'buffers';
+      this.player = null;  // the music player's node, once it runs
+      this.playerAsked = false;  // whether it is loading (or loaded) in this context
+      this.playerVoices = 0;  // the last voice number the player was given
+      // Takes an array of 16-bit samples the page is done with (the sound worker fills it
+      // again); the page sets it.
+      this.onSpare = () => {};
       this.context = null;
       this.unlocked = false;  // whether a touch or key has let sound start
       this.hidden = false;
-      // By id: {name, isMusic, ready, seconds, pcm, rate, buffer, rendering, coming}. pcm
-      // holds the samples until they are all in the buffer; coming, the sound whose parts are
-      // arriving: {length, rate, buffer, pcm, got}.
+      // By id: {name, isMusic, ready, seconds, pcm, rate, buffer, rendering, coming, held}.
+      // pcm holds the samples until they are all in the buffer; coming, the sound whose parts
+      // are arriving: {length, rate, buffer, pcm, got}; held, a track for the music player:
+      // {length, rate, got, parts: its Int16Arrays while they wait here, sent: whether the
+      // player has them}.
       this.sounds = [];
       this.ahead = [];  // sounds to render before any is played, first first
       this.voices = [];  // {sound, state: 'waiting'|'running'|'paused', node, startedAt, offset}
@@ -76,7 +100,7 @@
     define(id, name, isMusic) {
       this.sounds[id] = {
         name, isMusic, ready: false, seconds: 0, pcm: null, rate: 0, buffer: null,
-        rendering: false, coming: null,
+        rendering: false, coming: null, held: null,
       };
     }
 
@@ -98,6 +122,62 @@
         return;
       }
       this.sounds.forEach((s) => s && this.fill(s));
+      this.loadPlayer();
+    }
+
+    // Loads the music player into the context; once it runs, the tracks waiting here go to
+    // it. Where it cannot load, the tracks go into buffers.
+    loadPlayer() {
+      if (this.tracksGo !== 'player' || this.playerAsked) return;
+      this.playerAsked = true;
+      const ctx = this.context;
+      let made;
+      try {
+        made = Promise.resolve(this.createPlayer(ctx));
+      } catch (e) {
+        made = Promise.reject(e);
+      }
+      made.then((node) => {
+        if (this.context !== ctx) return;  // closed meanwhile
+        node.connect(this.output());
+        node.port.onmessage = (e) => (e.data.spares || []).forEach((b) => this.onSpare(b));
+        this.player = node;
+        this.sounds.forEach((s, id) => s && s.held && this.sendHeld(s, id));
+        this.startWaiting();
+      }).catch(() => {
+        if (this.context === ctx && !this.player) this.useBuffers();
+      });
+    }
+
+    // The track's parts that wait here, to the player (handed over, not copied).
+    sendHeld(s, id) {
+      const held = s.held;
+      let from = 0;
+      for (const samples of held.parts) {
+        const count = samples.length;  // none once handed over
+        this.player.port.postMessage({ part: id, from, length: held.length, rate: held.rate,
+                                       samples }, [samples.buffer]);
+        from += count;
+      }
+      held.parts = [];
+      held.sent = true;
+    }
+
+    // No player: the tracks' parts that wait here go into buffers, as they would have come.
+    useBuffers() {
+      this.tracksGo = 'buffers';
+      this.sounds.forEach((s, id) => {
+        if (!s || !s.held) return;
+        const held = s.held;
+        s.held = null;
+        s.ready = false;  // again once its last part is in its buffer
+        let from = 0;
+        for (const samples of held.parts) {
+          this.part(id, samples, from, held.length, held.rate);
+          from += samples.length;
+          this.onSpare(samples.buffer);
+        }
+      });
     }
 
     // Called from a touch or key handler: sound may start; makes or wakes the context.
@@ -125,6 +205,15 @@
       this.context = null;
       this.unlocked = false;
       this.master = null;
+      // The tracks the player held went with the context.
+      this.sounds.forEach((s) => {
+        if (!s || !s.held || !s.held.sent) return;
+        s.held = null;
+        s.ready = false;
+        s.seconds = 0;
+      });
+      this.player = null;
+      this.playerAsked = false;
     }
 
     // A sound's samples: floats from -1 to 1, mono, at least one; kept, not copied, so the
@@ -133,6 +222,7 @@
       const s = this.sounds[id];
       s.rendering = false;
       s.coming = null;
+      this.letGoHeld(s, id);
       if (s.isMusic && !this.voices.some((v) => v.sound === id)) return;
       s.pcm = floats;
       s.rate = rate;
@@ -142,11 +232,16 @@
       this.fill(s);
     }
 
-    // One part of a sound's 16-bit samples: they go at `from` of its `length`, made floats
-    // as floatSamples makes them, straight into its buffer; the sound is there once every
-    // part has come, in order. A track no voice waits for any more is not kept.
+    // One part of a sound's 16-bit samples: they go at `from` of its `length`; the sound is
+    // there once every part has come, in order. A track no voice waits for any more is not
+    // kept. An effect's (and a track's where there is no player) are made floats as
+    // floatSamples makes them, straight into its buffer; a track's array itself goes to the
+    // player, or waits here for it. Whether the array was kept: if not, the caller may fill
+    // it again.
     part(id, int16, from, length, rate) {
       const s = this.sounds[id];
+      if (from === 0) this.letGoHeld(s, id);
+      if (s.isMusic && this.tracksGo === 'player') return this.trackPart(s, id, int16, from, length, rate);
       if (from === 0) {
         s.coming = null;
         if (!s.isMusic || this.voices.some((v) => v.sound === id)) {
@@ -157,13 +252,13 @@
       const coming = s.coming;
       const last = from + int16.length >= length;
       if (last) s.rendering = false;
-      if (!coming) return;
+      if (!coming) return false;
       const floats = coming.buffer ? coming.buffer.getChannelData(0) : coming.pcm;
       for (let i = 0; i < int16.length; ++i) floats[from + i] = int16[i] / 32768;
       coming.got += int16.length;
       if (!last) return;
       s.coming = null;
-      if (coming.got !== length || (s.isMusic && !this.voices.some((v) => v.sound === id))) return;
+      if (coming.got !== length || (s.isMusic && !this.wanted(id))) return false;
       s.rate = rate;
       s.seconds = length / rate;
       s.ready = true;
@@ -171,6 +266,55 @@
       s.pcm = coming.pcm;
       if (s.buffer) this.startWaiting();
       else this.fill(s);
+      return false;
+    }
+
+    // A part of a track for the player: to it straight where it runs, else kept here until it
+    // does. The track is there once every part has come, and sounds once the player has it.
+    trackPart(s, id, int16, from, length, rate) {
+      const count = int16.length;  // none once handed over
+      const last = from + count >= length;
+      if (last) s.rendering = false;
+      if (from === 0) {
+        s.coming = null;
+        s.held = this.wanted(id) ? { length, rate, got: 0, parts: [], sent: !!this.player } : null;
+      }
+      const held = s.held;
+      if (!held || s.ready) return false;
+      if (held.sent) {
+        this.player.port.postMessage({ part: id, from, length, rate, samples: int16 },
+                                     [int16.buffer]);
+      } else {
+        held.parts.push(int16);
+      }
+      held.got += count;
+      if (!last) return true;
+      if (held.got !== length || !this.wanted(id)) {
+        this.letGoHeld(s, id);
+        return true;
+      }
+      s.rate = rate;
+      s.seconds = length / rate;
+      s.ready = true;
+      this.startWaiting();
+      return true;
+    }
+
+    // Whether a voice of the sound sounds, waits or is paused.
+    wanted(id) {
+      return this.voices.some((v) => v.sound === id);
+    }
+
+    // The track's samples for the player are let go (it is not there any more): the arrays
+    // that wait here go back to the sound worker, and the player gives back those it has.
+    letGoHeld(s, id) {
+      const held = s.held;
+      if (!held) return;
+      s.held = null;
+      s.ready = false;
+      s.seconds = 0;
+      held.parts.forEach((samples) => this.onSpare(samples.buffer));
+      if (held.sent && this.player) this.player.port.postMessage({ drop: id });
     }
 
     // A mono buffer for the samples, where one can be made yet; else null.
@@ -231,9 +375,10 @@
     // playing meanwhile), which is cheaper for the player than holding it all along.
     letTracksGo(keep) {
       this.sounds.forEach((s, id) => {
-        if (!s || !s.isMusic || (!s.ready && !s.coming) || id === keep) return;
-        if (this.voices.some((v) => v.sound === id)) return;
+        if (!s || !s.isMusic || (!s.ready && !s.coming && !s.held) || id === keep) return;
+        if (this.wanted(id)) return;
         s.coming = null;  // its other parts are not kept either
+        this.letGoHeld(s, id);
         s.ready = false;
         s.seconds = 0;
         s.pcm = null;
@@ -243,6 +388,7 @@
 
     startVoice(v) {
       const s = this.sounds[v.sound];
+      if (s.held) return this.startPlayerVoice(v, s);
       const buffer = this.bufferOf(s);
       if (!buffer) return false;
       const node = this.context.createBufferSource();
@@ -253,6 +399,18 @@
       };
       node.start(0, v.offset);
       v.node = node;
+      v.state = 'running';
+      v.startedAt = this.context.currentTime;
+      return true;
+    }
+
+    // A voice of a track the player holds, from the voice's offset on, now.
+    startPlayerVoice(v, s) {
+      if (!s.ready || !s.held.sent) return false;
+      const port = this.player.port;
+      const voice = ++this.playerVoices;
+      port.postMessage({ start: voice, track: v.sound, offset: v.offset });
+      v.node = { stop: () => port.postMessage({ stop: voice }), disconnect() {} };
       v.state = 'running';
       v.startedAt = this.context.currentTime;
       return true;
@@ -349,7 +507,19 @@
     return floats;
   }
 
+  // Where the browser has an audio worklet (a secure page): makes the music player in a
+  // context, from the script at `url` (music-worklet.js of this site, under its name in this
+  // build); resolves to its node. Else null.
+  function musicPlayer(url) {
+    if (typeof AudioWorkletNode !== 'function' || !root.isSecureContext) return null;
+    return (ctx) => ctx.audioWorklet.addModule(url).then(() => new AudioWorkletNode(
+      ctx, MUSIC_PROCESSOR, { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1] }));
+  }
+
   root.Orv.GameAudio = GameAudio;
   root.Orv.floatSamples = floatSamples;
-  if (typeof module === 'object' && module.exports) module.exports = { GameAudio, floatSamples };
+  root.Orv.musicPlayer = musicPlayer;
+  if (typeof module === 'object' && module.exports) {
+    module.exports = { GameAudio, floatSamples, musicPlayer };
+  }
 })(typeof globalThis !== 'undefined' ? globalThis : this);

@@ -21,7 +21,8 @@
   storage.holding = false;  // until this tab holds the game
   const oneGame = Orv.openOneGame();
   // A buffer needs no context where the browser can make one alone: the samples go into one
-  // as they arrive, even before the first touch.
+  // as they arrive, even before the first touch. The tracks play in our music player, an
+  // audio worklet of this site, where the browser has one.
   const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)(),
                                   (length, sampleRate) => {
                                     try {
@@ -29,7 +30,7 @@
                                     } catch (err) {
                                       return null;
                                     }
-                                  });
+                                  }, undefined, Orv.musicPlayer(named('js/music-worklet.js')));
   const gfx = makeGraphics();
 
   let game = null;  // { module, app, sampleRate } once the game runs
@@ -290,8 +291,8 @@
     };
   }
 
-  // Every sound is synthesized in a worker, away from the frames, and comes back as the
-  // floats a buffer takes, a part a message. The worker starts while the game's code loads, so it runs by the
+  // Every sound is synthesized in a worker, away from the frames, and comes back as 16-bit
+  // samples, a part a message. The worker starts while the game's code loads, so it runs by the
   // first frame (a worker's first messages, and every answer, wait for this thread, which is
   // busiest after the first frame); it is let go once it has had nothing to do for a while
   // (its heap is as big as the longest track it rendered) and started again for the next
@@ -329,10 +330,10 @@
         }
         if (samples) {
           const last = from + count >= length;
-          if (asked.has(sound) && !ended) {
-            audio.part(sound, samples.subarray(0, count), from, length, rate);
-          }
-          e.target.postMessage({ spare: samples.buffer }, [samples.buffer]);  // for a later part
+          // A track's array goes on to the music player; the others back, for a later part.
+          const kept = asked.has(sound) && !ended &&
+                       audio.part(sound, samples.subarray(0, count), from, length, rate);
+          if (!kept) e.target.postMessage({ spare: samples.buffer }, [samples.buffer]);
           if (!last || !asked.delete(sound)) return;
         } else {  // it failed: rendered here instead
           if (!asked.delete(sound)) return;
@@ -346,6 +347,11 @@
       };
     };
     startWorker();
+    // The arrays of a track let go come back to be filled again; a worker that has gone took
+    // its own with it, and these are left to the garbage collector.
+    audio.onSpare = (buffer) => {
+      if (worker) worker.postMessage({ spare: buffer }, [buffer]);
+    };
     return (sound, sampleRate) => {
       clearTimeout(idle);
       if (workers && !worker) startWorker();

@@ -2,13 +2,13 @@
 // {sound, rate, from, count, length, samples}, in order: of the sound's `length` 16-bit
 // samples (mono), the `count` from `from` on, at the start of `samples` (an Int16Array of
 // PART); or as {sound, failed: true}. {broken: true} says the renderer could not start at all.
-// The page hands each part's array back ({spare}) for a later part: what goes across is not
-// left for the page's garbage collection, which would hold a track's worth of parts for a
-// while.
+// Each part's array comes back ({spare}) for a later part: an effect's from the page at once,
+// a track's from the music player when the track is let go. What goes across is not left for
+// the page's garbage collection, which would hold a track's worth of parts for a while.
 'use strict';
 
-// Samples a part: the page makes each floats in its buffer in a task of its own (about 2 ms
-// on a slow phone).
+// Samples a part: the page makes an effect's floats in its buffer a part a task (about 2 ms
+// on a slow phone); a track's go on to the music player as they are.
 const PART = 1 << 17;
 
 const spares = [];  // part arrays the page has handed back
@@ -34,7 +34,7 @@ self.Module = {
     pending.splice(0).forEach(render);
   },
   // The 16-bit samples, still in the renderer's heap: copied out a part at a time. Half the
-  // bytes of floats go across, and the page makes them floats where they stay.
+  // bytes of floats go across, and they are made floats only where they are played.
   onRendered(sound, int16, rate) {
     const length = Math.max(1, int16.length);  // a buffer needs a sample
     for (let from = 0; from < length; from += PART) {
