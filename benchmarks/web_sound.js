@@ -9,7 +9,8 @@
 //               call into the game that rendered a sound on this thread), and the longest
 //               few [what, start after the first frame, ms];
 //   ready:      ms from the first frame until each sound's samples were there;
-//   memory:     bytes of samples the page holds (its arrays and audio buffers) and the sound
+//   memory:     bytes of samples the page holds (its arrays and audio buffers), the music
+//               player holds (the tracks' 16-bit samples on the audio thread) and the sound
 //               worker's heap, 4 s after each of: the play screen after the first touch, the
 //               market, back on the play screen, the lottery and back; the renderer's
 //               proportional set size at each of those points (images included);
@@ -144,14 +145,20 @@ function rendererPss(browserPid) {
 }
 
 async function soundMemory(page, browserPid) {
-  const held = await page.evaluate(() => {
+  const [held, inPlayer] = await page.evaluate(() => {
     let bytes = 0;
+    let player = 0;
     for (const s of window.OrvPage.audio.sounds) {
       if (!s) continue;
       if (s.pcm) bytes += s.pcm.byteLength;
       if (s.buffer) bytes += s.buffer.length * s.buffer.numberOfChannels * 4;
+      if (s.held) {
+        const here = s.held.parts.reduce((n, p) => n + p.byteLength, 0);
+        bytes += here;
+        player += s.held.got * 2 - here;
+      }
     }
-    return bytes;
+    return [bytes, player];
   });
   let worker = 0;
   for (const w of page.workers()) {
@@ -162,7 +169,8 @@ async function soundMemory(page, browserPid) {
       // Ended meanwhile.
     }
   }
-  return { pageSamples: held, workerHeap: worker, rendererPss: rendererPss(browserPid) };
+  return { pageSamples: held, playerSamples: inPlayer, workerHeap: worker,
+           rendererPss: rendererPss(browserPid) };
 }
 
 async function openAndBack(page, x, room) {

@@ -29,7 +29,9 @@ const QUANTUM = 128;
 function makeProcessor(rate) {
   globalThis.sampleRate = rate;
   const processor = new registered[PROCESSOR]();
-  const send = (m, transfer = []) => processor.port.onmessage({ data: structuredClone(m, { transfer }) });
+  const send = (m, transfer = []) => {
+    processor.port.onmessage({ data: structuredClone(m, { transfer }) });
+  };
   const quantum = () => {
     const out = new Float32Array(QUANTUM);
     assert.equal(processor.process([], [[out]], {}), true, 'it keeps running');

@@ -498,7 +498,7 @@ test('where the player cannot load, or there is none, the tracks play from buffe
   }
 });
 
-test('the game\'s answers are the same whether the tracks play in the player or in buffers', async () => {
+test('the game\'s answers are the same with the tracks in the player as in buffers', async () => {
   // A player's day: the main track waits for the first touch, a screen's track over it, the
   // main track again, played once more after its end.
   const script = [

@@ -223,7 +223,7 @@
       s.rendering = false;
       s.coming = null;
       this.letGoHeld(s, id);
-      if (s.isMusic && !this.voices.some((v) => v.sound === id)) return;
+      if (s.isMusic && !this.wanted(id)) return;
       s.pcm = floats;
       s.rate = rate;
       s.seconds = floats.length / rate;
@@ -241,10 +241,12 @@
     part(id, int16, from, length, rate) {
       const s = this.sounds[id];
       if (from === 0) this.letGoHeld(s, id);
-      if (s.isMusic && this.tracksGo === 'player') return this.trackPart(s, id, int16, from, length, rate);
+      if (s.isMusic && this.tracksGo === 'player') {
+        return this.trackPart(s, id, int16, from, length, rate);
+      }
       if (from === 0) {
         s.coming = null;
-        if (!s.isMusic || this.voices.some((v) => v.sound === id)) {
+        if (!s.isMusic || this.wanted(id)) {
           const buffer = this.makeBuffer(length, rate);
           s.coming = { length, rate, buffer, pcm: buffer ? null : new Float32Array(length), got: 0 };
         }
@@ -256,7 +258,7 @@
       const floats = coming.buffer ? coming.buffer.getChannelData(0) : coming.pcm;
       for (let i = 0; i < int16.length; ++i) floats[from + i] = int16[i] / 32768;
       coming.got += int16.length;
-      if (!last) return;
+      if (!last) return false;
       s.coming = null;
       if (coming.got !== length || (s.isMusic && !this.wanted(id))) return false;
       s.rate = rate;
