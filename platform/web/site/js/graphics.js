@@ -27,6 +27,9 @@
   // stretched for the moment its sharp bitmap takes in the image worker; keeping more
   // screens sharp would hold about 9 MB a background on a 3x phone.
   const LARGE_BITMAPS_IN_CANVASES = 2;
+  // A picture is large once it holds more than this part of the canvas: a tenth, at any
+  // density (at 3x the backgrounds, the properties and the level pictures).
+  const LARGE_PICTURES_FROM_CANVAS_PARTS = 10;
   // The kinds of draw.
   const IMAGE = 0, PART = 1, TEXT = 2, BANNER = 3;
   // Canvas pixels around a text's box, for the smoothing of its edges.
@@ -121,6 +124,7 @@
       this.scale = width / LAYOUT_WIDTH;
       this.density = density;
       this.images.budget = LARGE_BITMAPS_IN_CANVASES * width * height * 4;
+      this.images.largeFrom = (width * height * 4) / LARGE_PICTURES_FROM_CANVAS_PARTS;
       const jobs = [];
       for (const [id, frame] of this.aheadList) {
         const sprite = this.sprites[id];
