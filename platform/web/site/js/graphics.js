@@ -1,6 +1,6 @@
 // Drawing on the game canvas. Positions come in layout pixels (720 x 1280) and are scaled
-// to the canvas's drawing buffer, which has the device's pixel density, so everything is
-// sharp. Each image (an SVG) is drawn as a bitmap made for the size it is drawn at, away
+// to the canvas's drawing buffer, which has the device's pixel density (at most 2, see
+// WebApp::kMostDensity), so everything is sharp. Each image (an SVG) is drawn as a bitmap made for the size it is drawn at, away
 // from the frames (images.js); until that bitmap is there a stand-in is stretched to the
 // size (another size's bitmap, a preview), and an image with nothing made yet draws nothing.
 // Texts are black, in a Korean font stack that starts with NanumGothic.
