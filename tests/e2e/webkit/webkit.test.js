@@ -1,5 +1,5 @@
 // The web build in WebKit, the engine of every iPhone browser: the game comes on with its
-// canvas painted in the frame worker, plays, takes taps, and draws; with ?painter=page the
+// canvas painted in the frame worker, plays, takes taps, plays its music, and draws; with ?painter=page the
 // page's own painter comes on too. Needs an X display (tests/stages/30-web.sh makes one).
 'use strict';
 
@@ -120,6 +120,18 @@ test('the web build in WebKit', async (t) => {
       }
       await waitFor(browser, `the purse rising from ${before} by three taps of ${money}`,
                     `return window.orvanelle.get('gold') >= ${before + 3 * money};`, 5000);
+    });
+
+    await t.test('plays its music in the music player, where WebKit has an audio worklet', async () => {
+      const worklet = await browser.run("return typeof AudioWorkletNode === 'function';");
+      // The taps above let sound start: the main track sounds once it is rendered.
+      const where = await waitFor(browser, 'the main track sounding', `
+        const audio = window.OrvPage.audio;
+        const id = audio.idOf('sou_bgm1');
+        const s = audio.sounds[id];
+        if (!audio.voices.some((v) => v.sound === id && v.state === 'running')) return null;
+        return s.held && s.held.sent ? 'player' : s.buffer ? 'buffer' : 'nowhere';`);
+      assert.equal(where, worklet ? 'player' : 'buffer');
     });
 
     await t.test('draws the game', async () => {

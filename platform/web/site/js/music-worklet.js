@@ -27,7 +27,9 @@
       this.outputRate = outputRate;
       this.giveBack = giveBack;
       this.tracks = new Map();  // id: {length, rate, stride, got, parts: [Int16Array]}
-      this.voices = [];  // {id, track, start (the track's sample), frames (gone out so far)}
+      // {id, track, offset (s), start (its sample, once the track is here), frames (gone out
+      // so far), ended}
+      this.voices = [];
     }
 
     receive(m) {
