@@ -1,6 +1,7 @@
 // The web build in WebKit, the engine of every iPhone browser: the game comes on with its
-// canvas painted in the frame worker, plays, takes taps, plays its music, and draws; with ?painter=page the
-// page's own painter comes on too. Needs an X display (tests/stages/30-web.sh makes one).
+// canvas painted in the frame worker, plays, takes taps, plays its music, and draws; with
+// ?painter=page the page's own painter comes on too. Needs an X display
+// (tests/stages/30-web.sh makes one).
 'use strict';
 
 const test = require('node:test');
