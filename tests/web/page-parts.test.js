@@ -11,7 +11,7 @@ const js = (name) => require(path.join(__dirname, '../../platform/web/site/js', 
 const { GameAudio, floatSamples } = js('audio.js');
 const { SaveStore } = js('storage.js');
 const { CanvasGraphics } = js('graphics.js');
-const { ImageStore, PREVIEW_DIVISOR } = js('images.js');
+const { ImageStore, ThreadMaker, WorkerMaker, PREVIEW_DIVISOR } = js('images.js');
 const { FrameSender, FrameTaker } = js('frames.js');
 
 // [SECTION] Sound voices
@@ -415,9 +415,12 @@ const CANVAS_CALLS = ['setTransform', 'fillRect', 'strokeRect', 'save', 'restore
 
 // A canvas that counts what is painted on it.
 function countingCanvas() {
-  const ctx = { drawn: 0, texts: 0 };
+  const ctx = { drawn: 0, texts: 0, measured: 0 };
   for (const name of CANVAS_CALLS) ctx[name] = () => {};
-  ctx.measureText = (text) => ({ width: 10 * text.length });
+  ctx.measureText = (text) => {
+    ctx.measured += 1;
+    return { width: 10 * text.length };
+  };
   ctx.drawImage = () => { ctx.drawn += 1; };
   ctx.fillText = () => { ctx.texts += 1; };
   return { width: 720, height: 1280, getContext: () => ctx, ctx };
@@ -535,10 +538,85 @@ test('images are made in the game\'s order ahead, and one a frame waits for goes
   gfx.image(3, 0, 0, 0, 1, 0);  // not in the list
   gfx.image(2, 0, 0, 0, 1, 0);  // later in the list
   gfx.endFrame();
-  const order = [];
-  while (maker.jobs.length) order.push(maker.finish().name);
-  assert.deepEqual(order, ['spr_a', 'spr_d', 'spr_c', 'spr_b'],
-                   'the first in hand, then what the frame waits for, then the rest');
+  assert.deepEqual(maker.jobs.map((j) => j.name), ['spr_a', 'spr_d', 'spr_c'],
+                   'what the frame waits for goes to the maker at once, all of it');
+  assert.equal(gfx.images.waitingForUrgent(), true);
+  maker.finish();
+  maker.finish();
+  assert.equal(maker.jobs.length, 1, 'made ahead only once nothing else is being made');
+  maker.finish();
+  assert.equal(gfx.images.waitingForUrgent(), false);
+  assert.deepEqual(maker.jobs.map((j) => j.name), ['spr_b']);
+  // A picture being made ahead when a frame draws it is waited for.
+  gfx.beginFrame();
+  gfx.image(1, 0, 0, 0, 1, 0);
+  gfx.endFrame();
+  assert.equal(maker.jobs.length, 1, 'not asked for twice');
+  assert.equal(gfx.images.waitingForUrgent(), true);
+  maker.finish();
+  assert.equal(gfx.images.waitingForUrgent(), false);
+});
+
+// A worker's stand-in that keeps what it is sent.
+function fakeWorker() {
+  return { sent: [], postMessage(m) { this.sent.push(m); } };
+}
+
+test('the frame worker\'s share of the first screen is read and made there, once each', () => {
+  const worker = fakeWorker();
+  const here = new HandMaker();
+  here.read = (names) => { here.reads = (here.reads || []).concat(names); };
+  const maker = new WorkerMaker(worker, here, ['spr_bgPlay']);
+  const store = new ImageStore(maker);
+  maker.heard({ able: true });
+  store.read(['spr_bgPlay', 'spr_bank1', 'banner']);
+  assert.deepEqual(here.reads, ['spr_bgPlay']);
+  assert.deepEqual(worker.sent, [{ read: ['spr_bank1', 'banner'] }]);
+  store.lookup('spr_bgPlay', 1170, 2080, 1);
+  store.lookup('spr_bank1', 715, 650, 1);
+  assert.deepEqual(here.jobs.map((j) => j.name), ['spr_bgPlay']);
+  assert.deepEqual(worker.sent.slice(1).map((m) => m.name), ['spr_bank1']);
+  here.finish();
+  // Another size of it (say after a turn of the phone) is the image worker's.
+  store.lookup('spr_bgPlay', 2080, 1170, 2);
+  assert.deepEqual(worker.sent.slice(1).map((m) => m.name), ['spr_bank1', 'spr_bgPlay']);
+  // Once the first frame is whole every picture is made there, the share's too.
+  const second = new WorkerMaker(fakeWorker(), here, ['spr_bgPlay']);
+  second.shareEnds();
+  second.heard({ able: true });
+  new ImageStore(second).lookup('spr_bgPlay', 1170, 2080, 1);
+  assert.equal(here.jobs.length, 0);
+  assert.deepEqual(second.worker.sent.map((m) => m.name), ['spr_bgPlay']);
+});
+
+test('on this thread pictures are painted in the order given, each read as its job comes', async () => {
+  js('svg-paint.js');  // the painter ThreadMaker uses
+  const svg = (w) => `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="1" viewBox="0 0 ${w} 1"><rect width="${w}" height="1"/></svg>`;
+  const texts = new Map();
+  const fetched = [];
+  const fetchText = (name) => {
+    fetched.push(name);
+    return new Promise((resolve) => texts.set(name, resolve));
+  };
+  const ctx = new Proxy({}, { get: (target, key) => (key in target ? target[key] : () => {}), set: () => true });
+  const later = handLater();
+  const maker = new ThreadMaker(fetchText, (width, height) => ({ width, height, getContext: () => ctx }), later);
+  const made = [];
+  maker.attach({ finished: (job) => made.push(job.name), failed: (job) => made.push(`${job.name} failed`) });
+  for (const name of ['a', 'b', 'c']) maker.make({ name, width: 2, height: 1 });
+  await new Promise((r) => setImmediate(r));
+  assert.deepEqual(fetched, ['a', 'b', 'c'], 'all three read at once');
+  texts.get('c')(svg(3));
+  texts.get('b')('<svg');  // unreadable
+  await new Promise((r) => setImmediate(r));
+  later.run();
+  assert.deepEqual(made, [], 'the first in line is not read yet: nothing overtakes it');
+  texts.get('a')(svg(1));
+  for (let i = 0; i < 5; ++i) {
+    await new Promise((r) => setImmediate(r));
+    later.run();
+  }
+  assert.deepEqual(made, ['a', 'b failed', 'c']);
 });
 
 test('large bitmaps stay within one screen\'s worth; every other screen waits as a preview', () => {
@@ -690,10 +768,9 @@ test('the frame worker paints the frames the page sends, the newest of those wai
   };
   frame(['a']);
   deliver();
-  assert.deepEqual([sender.paints, sender.missing], [1, 1], 'painted, the bank still being made');
   maker.finish();
   deliver();
-  assert.deepEqual([sender.paints, sender.missing], [2, 0], 'painted again once it is there');
+  assert.deepEqual([sender.paints, sender.missing], [1, 0], 'painted once the bank is there');
   assert.equal(canvas.ctx.drawn, 1);
   // Two frames sent before the worker gets to them: only the second is painted.
   frame(['b']);
@@ -702,29 +779,36 @@ test('the frame worker paints the frames the page sends, the newest of those wai
   send();
   assert.equal(toWorker.length, 2, 'a message for each of the page\'s tasks');
   deliver();
-  assert.equal(sender.paints, 3);
+  assert.equal(sender.paints, 2);
   assert.equal(canvas.ctx.texts, 1 + 2, 'the newest frame\'s two texts, not the older one');
 });
 
-test('before its first whole frame the worker paints again once every picture is there', () => {
-  const { maker, sender, deliver } = frameWorker();
+test('before its first whole frame the worker asks for its pictures at once, and paints it once they are there', () => {
+  const { canvas, maker, sender, taker, send, deliver, toWorker } = frameWorker();
   sender.defineSprite(0, 'spr_bank1', 10, 10, 5, 5, 1);
   sender.defineSprite(1, 'spr_exit', 10, 10, 5, 5, 1);
+  sender.defineFont(0, 20, false);
   sender.resize(720, 1280, 1);
   const frame = () => {
     sender.beginFrame();
     sender.image(0, 0, 50, 50, 1, false);
     sender.image(1, 0, 80, 50, 1, false);
+    sender.text(0, 0, 100, 100, '소지금');
     sender.endFrame();
   };
   frame();
+  send();
+  taker.take(toWorker.shift().calls);  // the worker's later tasks have not run yet
+  assert.deepEqual(maker.jobs.map((j) => j.name), ['spr_bank1', 'spr_exit'], 'asked for as it arrives');
+  assert.equal(canvas.ctx.measured, 1, 'its words measured meanwhile (their font loads)');
   deliver();
   maker.finish();
   deliver();
-  assert.deepEqual([sender.paints, sender.missing], [1, 2], 'not painted for one of two');
+  assert.deepEqual([sender.paints, canvas.ctx.drawn, canvas.ctx.texts], [0, 0, 0],
+                   'nothing painted while one of two is missing');
   maker.finish();
   deliver();
-  assert.deepEqual([sender.paints, sender.missing], [2, 0]);
+  assert.deepEqual([sender.paints, sender.missing, canvas.ctx.drawn], [1, 0, 2]);
   // Once the canvas is on, each picture shows as soon as it is made.
   sender.defineSprite(2, 'spr_quit', 10, 10, 5, 5, 1);
   sender.defineSprite(3, 'spr_money1', 10, 10, 5, 5, 1);
@@ -735,7 +819,7 @@ test('before its first whole frame the worker paints again once every picture is
   deliver();
   maker.finish();
   deliver();
-  assert.deepEqual([sender.paints, sender.missing], [4, 1]);
+  assert.deepEqual([sender.paints, sender.missing], [3, 1]);
 });
 
 test('a picture made while the page is hidden is painted once the page shows again', () => {
@@ -750,8 +834,8 @@ test('a picture made while the page is hidden is painted once the page shows aga
   deliver();
   maker.finish();
   deliver();
-  assert.equal(sender.paints, 1, 'nothing painted while hidden');
+  assert.equal(sender.paints, 0, 'nothing painted while hidden');
   sender.setHidden(false);
   deliver();
-  assert.deepEqual([sender.paints, sender.missing], [2, 0]);
+  assert.deepEqual([sender.paints, sender.missing], [1, 0]);
 });

@@ -1,8 +1,9 @@
 // Paints the game's canvas off the page's thread. The page hands over, once, the canvas
-// (an OffscreenCanvas from transferControlToOffscreen), a port to the image worker and the
-// scripts to load (their names in this build); then each task's drawing as FrameSender wrote
-// it down (frames.js). Messages in:
-//   {canvas, images, scripts}   start;
+// (an OffscreenCanvas from transferControlToOffscreen) and a port to the image worker; then
+// each task's drawing as FrameSender wrote it down (frames.js). This worker reads and paints
+// its share of the first screen's pictures itself (svg-paint.js, shareFirstScreen), from its
+// start on. Messages in:
+//   {canvas, images}            start;
 //   {calls}                     the game's drawing calls;
 //   {read: [names]}             pictures to read now, ahead of being asked for;
 //   {hidden}                    whether the page is hidden (nothing is painted again then);
@@ -12,21 +13,43 @@
 // the pictures that frame had to go without); {snapshot, pixels}.
 'use strict';
 
+// The painting code is loaded as the worker starts, while the page waits for the game's;
+// this worker's share of the first screen's pictures is fetched meanwhile.
+importScripts('../files.js');
+const named = (file) => `../${((self.OrvFiles || {}).names || {})[file] || file}`;
+importScripts(named('js/svg-paint.js'));
+
+const fetchText = (name) => fetch(`../images/${name}.svg`).then((response) => {
+  if (!response.ok) throw new Error(`images/${name}.svg: ${response.status}`);
+  return response.text();
+});
+const here = self.Orv.svg.shareFirstScreen((self.OrvFiles || {}).firstScreen || [])[0];
+const fetched = new Map(here.map((name) => [name, fetchText(name)]));
+for (const text of fetched.values()) text.catch(() => {});  // a failure comes out when read
+
+importScripts(...['js/damage.js', 'js/images.js', 'js/graphics.js', 'js/frames.js'].map(named));
+
 let taker = null;
 let maker = null;
 
-function start({ canvas, images, scripts }) {
-  importScripts(...scripts);
+function start({ canvas, images }) {
   const Orv = self.Orv;
-  const fetchText = (name) => fetch(`../images/${name}.svg`).then((response) => {
-    if (!response.ok) throw new Error(`images/${name}.svg: ${response.status}`);
-    return response.text();
-  });
+  const text = (name) => {
+    const early = fetched.get(name);
+    fetched.delete(name);
+    return early || fetchText(name);
+  };
   const makeCanvas = (w, h) => new OffscreenCanvas(w, h);
-  maker = new Orv.WorkerMaker(images, new Orv.ThreadMaker(fetchText, makeCanvas));
+  maker = new Orv.WorkerMaker(images, new Orv.ThreadMaker(text, makeCanvas), here);
+  maker.read(here);
   const gfx = new Orv.CanvasGraphics(canvas, new Orv.ImageStore(maker));
   taker = new Orv.FrameTaker(gfx);
-  taker.onPainted = (paints, missing) => self.postMessage({ paints, missing });
+  taker.onPainted = (paints, missing) => {
+    // The first frame is whole: every later picture is made in the image worker, away from
+    // the frames.
+    maker.shareEnds();
+    self.postMessage({ paints, missing });
+  };
 }
 
 self.onmessage = (e) => {

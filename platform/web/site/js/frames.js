@@ -9,7 +9,10 @@
 // plays the list back into a CanvasGraphics: the calls between beginFrame and endFrame are a
 // frame, kept to be painted again when a picture it waited for is made; the others
 // (definitions, a new size) are done at once. Frames that arrive faster than the worker
-// paints are not all painted: the newest stands for them.
+// paints are not all painted: the newest stands for them. Until a frame has been painted
+// whole, one that would go without a picture is not painted at all (the page shows no
+// canvas yet): its pictures are asked for as it arrives, and it is painted once they are
+// all there, the worker's time going to the pictures meanwhile.
 (function (root) {
   'use strict';
 
@@ -116,7 +119,7 @@
     // The last frame drew a picture still being made, or the canvas lost it: it is painted
     // again, unless the page is hidden (then once it shows).
     // Until a frame has been painted whole the page shows no canvas, so the frame is
-    // painted again once every picture it waits for is there, not as each comes.
+    // painted once every picture it waits for is there, not as each comes.
     paintAgainIfWaiting() {
       if (this.hidden || !this.frame || !this.gfx.wantsPaint()) return;
       if (!this.wholeOnce && this.gfx.images.waitingForUrgent()) return;
@@ -143,7 +146,10 @@
         this.gfx[CALLS[number][0]](...calls.slice(at + 1, at + 1 + count));
         at += 1 + count;
       }
-      if (this.due) this.paintSoon();
+      if (!this.due) return;
+      // The first frame's pictures are asked for now, not after the tasks waiting here.
+      if (this.wholeOnce) this.paintSoon();
+      else this.paint();
     }
 
     paintSoon() {
@@ -165,8 +171,12 @@
         gfx[name](...calls.slice(at + 1, at + 1 + count));
         at += 1 + count;
       }
+      if (!this.wholeOnce && gfx.missing > 0) {  // its pictures are asked for
+        gfx.measureWords();
+        return;
+      }
       gfx.endFrame();
-      if (gfx.missing === 0) this.wholeOnce = true;
+      this.wholeOnce = true;
       if (this.onPainted) this.onPainted(gfx.paints, gfx.missing);
     }
   }
