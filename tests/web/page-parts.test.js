@@ -839,3 +839,46 @@ test('a picture made while the page is hidden is painted once the page shows aga
   deliver();
   assert.deepEqual([sender.paints, sender.missing], [1, 0]);
 });
+
+test('a frame waiting to be painted goes before a picture made ahead that no frame draws yet', () => {
+  const worker = fakeWorker();
+  const maker = new WorkerMaker(worker, new HandMaker());
+  const gfx = new CanvasGraphics(countingCanvas(), new ImageStore(maker));
+  const later = handLater();
+  const taker = new FrameTaker(gfx, later);
+  maker.whenFree = (chore) => taker.whenFree(chore);
+  maker.heard({ able: true });
+  const order = [];
+  taker.onPainted = () => order.push('painted');
+  const finished = gfx.images.finished.bind(gfx.images);
+  gfx.images.finished = (job, bitmap) => {
+    order.push(`took in ${job.name}`);
+    finished(job, bitmap);
+  };
+  const reply = (name) => {
+    const m = worker.sent.find((s) => s.name === name);
+    maker.heard({ job: m.job, bitmap: { width: m.width, height: m.height, close() {} } });
+  };
+  const pageLater = handLater();
+  const sender = new FrameSender({ postMessage: (m) => taker.take(m.calls) }, pageLater);
+  sender.defineSprite(0, 'spr_bank1', 10, 10, 0, 0, 1);
+  sender.defineSprite(1, 'spr_money1', 10, 10, 0, 0, 1);
+  sender.ahead(1, 0);
+  sender.resize(720, 1280, 1);
+  const frame = (x) => {
+    sender.beginFrame();
+    sender.image(0, 0, x, 50, 1, false);
+    sender.endFrame();
+    pageLater.run();
+  };
+  frame(50);
+  assert.deepEqual(worker.sent.filter((m) => m.name).map((m) => m.name), ['spr_money1', 'spr_bank1']);
+  reply('spr_bank1');  // the frame waits for it: taken in at once
+  later.run();
+  assert.deepEqual(order, ['took in spr_bank1', 'painted']);
+  // The coin made ahead arrives just before the next frame: the frame is painted first.
+  reply('spr_money1');
+  frame(60);
+  later.run();
+  assert.deepEqual(order.slice(2), ['painted', 'took in spr_money1']);
+});

@@ -44,6 +44,7 @@ function start({ canvas, images }) {
   maker.read(here);
   const gfx = new Orv.CanvasGraphics(canvas, new Orv.ImageStore(maker));
   taker = new Orv.FrameTaker(gfx);
+  maker.whenFree = (chore) => taker.whenFree(chore);
   taker.onPainted = (paints, missing) => {
     // The first frame is whole: every later picture is made in the image worker, away from
     // the frames.

@@ -110,6 +110,8 @@
       this.hidden = false;
       this.wholeOnce = false;  // whether a frame with every picture has been painted
       this.onPainted = null;
+      this.chores = [];  // work no frame waits for, done while no frame is due (whenFree)
+      this.choresScheduled = false;
       gfx.images.onMade = () => this.paintAgainIfWaiting();
       if (gfx.canvas.addEventListener) {
         gfx.canvas.addEventListener('contextrestored', () => this.paintAgainIfWaiting());
@@ -152,6 +154,24 @@
       else this.paint();
     }
 
+    // Work no frame waits for (a picture made ahead coming in) is done while no frame is
+    // due: after the paint, a piece a task, so that a frame arriving meanwhile goes first.
+    whenFree(chore) {
+      this.chores.push(chore);
+      this.choresSoon();
+    }
+
+    choresSoon() {
+      if (this.choresScheduled || this.chores.length === 0) return;
+      this.choresScheduled = true;
+      this.later(() => {
+        this.choresScheduled = false;
+        if (this.due) return;  // the paint comes first, and calls again after it
+        this.chores.shift()();
+        this.choresSoon();
+      });
+    }
+
     paintSoon() {
       this.due = true;
       if (this.scheduled) return;
@@ -164,6 +184,7 @@
 
     paint() {
       this.due = false;
+      this.choresSoon();
       const gfx = this.gfx, calls = this.frame;
       gfx.beginFrame();
       for (let at = 0; at < calls.length;) {

@@ -267,12 +267,15 @@
   // Hands the jobs to the image worker; where the worker says it cannot paint (no
   // OffscreenCanvas there), or it breaks, the jobs go to `fallback` (a ThreadMaker) instead.
   // `here` names pictures `fallback` reads and makes anyway, the first job of each: in the
-  // frame worker, its share of the first screen's pictures (see workers.js).
+  // frame worker, its share of the first screen's pictures (see workers.js). A picture made
+  // ahead, which no frame waits for, is taken in through `whenFree(f)` (in the frame worker:
+  // while no frame waits to be painted).
   class WorkerMaker {
     constructor(worker, fallback, here = []) {
       this.worker = worker;
       this.fallback = fallback;
       this.here = new Set(here);
+      this.whenFree = (f) => f();
       this.able = null;  // unknown until the worker says
       this.waiting = [];  // jobs and reads sent before it said
       this.jobs = new Map();
@@ -320,12 +323,16 @@
       const job = this.jobs.get(message.job);
       if (!job) return;
       this.jobs.delete(message.job);
-      if (message.failed) {
-        console.warn(message.why);
-        this.store.failed(job);
-      } else {
-        this.store.finished(job, message.bitmap);
-      }
+      const takeIn = () => {
+        if (message.failed) {
+          console.warn(message.why);
+          this.store.failed(job);
+        } else {
+          this.store.finished(job, message.bitmap);
+        }
+      };
+      if (job.urgent) takeIn();
+      else this.whenFree(takeIn);
     }
 
     giveUp() {
