@@ -732,6 +732,7 @@ function handLater() {
   later.run = () => {
     while (tasks.length) tasks.shift()();
   };
+  later.runOne = () => tasks.shift()();
   return later;
 }
 
@@ -863,7 +864,9 @@ test('a frame waiting to be painted goes before a picture made ahead that no fra
   const sender = new FrameSender({ postMessage: (m) => taker.take(m.calls) }, pageLater);
   sender.defineSprite(0, 'spr_bank1', 10, 10, 0, 0, 1);
   sender.defineSprite(1, 'spr_money1', 10, 10, 0, 0, 1);
+  sender.defineSprite(2, 'spr_money2', 10, 10, 0, 0, 1);
   sender.ahead(1, 0);
+  sender.ahead(2, 0);
   sender.resize(720, 1280, 1);
   const frame = (x) => {
     sender.beginFrame();
@@ -881,4 +884,12 @@ test('a frame waiting to be painted goes before a picture made ahead that no fra
   frame(60);
   later.run();
   assert.deepEqual(order.slice(2), ['painted', 'took in spr_money1']);
+  // Frames one after another hold it back for one paint only.
+  reply('spr_money2');
+  frame(70);
+  later.runOne();  // the picture's turn: a frame is due
+  later.runOne();  // the frame
+  frame(80);
+  later.run();
+  assert.deepEqual(order.slice(4), ['painted', 'took in spr_money2', 'painted']);
 });

@@ -112,6 +112,7 @@
       this.onPainted = null;
       this.chores = [];  // work no frame waits for, done while no frame is due (whenFree)
       this.choresScheduled = false;
+      this.paintedSinceChore = false;
       gfx.images.onMade = () => this.paintAgainIfWaiting();
       if (gfx.canvas.addEventListener) {
         gfx.canvas.addEventListener('contextrestored', () => this.paintAgainIfWaiting());
@@ -155,8 +156,10 @@
     }
 
     // Work no frame waits for (a picture made ahead coming in) is done while no frame is
-    // due: after the paint, a piece a task, so that a frame arriving meanwhile goes first.
+    // due: after the paint, a piece a task, so that a frame arriving meanwhile goes first
+    // (but one piece after each paint whatever comes, so frames in a row hold none back).
     whenFree(chore) {
+      if (this.chores.length === 0) this.paintedSinceChore = false;
       this.chores.push(chore);
       this.choresSoon();
     }
@@ -166,7 +169,8 @@
       this.choresScheduled = true;
       this.later(() => {
         this.choresScheduled = false;
-        if (this.due) return;  // the paint comes first, and calls again after it
+        if (this.due && !this.paintedSinceChore) return;  // the paint first; it calls again
+        this.paintedSinceChore = false;
         this.chores.shift()();
         this.choresSoon();
       });
@@ -184,6 +188,7 @@
 
     paint() {
       this.due = false;
+      this.paintedSinceChore = true;
       this.choresSoon();
       const gfx = this.gfx, calls = this.frame;
       gfx.beginFrame();
