@@ -415,12 +415,9 @@ const CANVAS_CALLS = ['setTransform', 'fillRect', 'strokeRect', 'save', 'restore
 
 // A canvas that counts what is painted on it.
 function countingCanvas() {
-  const ctx = { drawn: 0, texts: 0, measured: 0 };
+  const ctx = { drawn: 0, texts: 0 };
   for (const name of CANVAS_CALLS) ctx[name] = () => {};
-  ctx.measureText = (text) => {
-    ctx.measured += 1;
-    return { width: 10 * text.length };
-  };
+  ctx.measureText = (text) => ({ width: 10 * text.length });
   ctx.drawImage = () => { ctx.drawn += 1; };
   ctx.fillText = () => { ctx.texts += 1; };
   return { width: 720, height: 1280, getContext: () => ctx, ctx };
@@ -561,33 +558,6 @@ test('images are made in the game\'s order ahead, and one a frame waits for goes
 function fakeWorker() {
   return { sent: [], postMessage(m) { this.sent.push(m); } };
 }
-
-test('the frame worker\'s share of the first screen is read and made there, once each', () => {
-  const worker = fakeWorker();
-  const here = new HandMaker();
-  here.read = (names) => { here.reads = (here.reads || []).concat(names); };
-  const maker = new WorkerMaker(worker, here, ['spr_bgPlay']);
-  const store = new ImageStore(maker);
-  maker.heard({ able: true });
-  store.read(['spr_bgPlay', 'spr_bank1', 'banner']);
-  assert.deepEqual(here.reads, ['spr_bgPlay']);
-  assert.deepEqual(worker.sent, [{ read: ['spr_bank1', 'banner'] }]);
-  store.lookup('spr_bgPlay', 1170, 2080, 1);
-  store.lookup('spr_bank1', 715, 650, 1);
-  assert.deepEqual(here.jobs.map((j) => j.name), ['spr_bgPlay']);
-  assert.deepEqual(worker.sent.slice(1).map((m) => m.name), ['spr_bank1']);
-  here.finish();
-  // Another size of it (say after a turn of the phone) is the image worker's.
-  store.lookup('spr_bgPlay', 2080, 1170, 2);
-  assert.deepEqual(worker.sent.slice(1).map((m) => m.name), ['spr_bank1', 'spr_bgPlay']);
-  // Once the first frame is whole every picture is made there, the share's too.
-  const second = new WorkerMaker(fakeWorker(), here, ['spr_bgPlay']);
-  second.shareEnds();
-  second.heard({ able: true });
-  new ImageStore(second).lookup('spr_bgPlay', 1170, 2080, 1);
-  assert.equal(here.jobs.length, 0);
-  assert.deepEqual(second.worker.sent.map((m) => m.name), ['spr_bgPlay']);
-});
 
 test('on this thread pictures are painted in the order given, each read as its job comes', async () => {
   js('svg-paint.js');  // the painter ThreadMaker uses
@@ -769,9 +739,10 @@ test('the frame worker paints the frames the page sends, the newest of those wai
   };
   frame(['a']);
   deliver();
+  assert.deepEqual([sender.paints, sender.missing], [1, 1], 'painted, the bank still being made');
   maker.finish();
   deliver();
-  assert.deepEqual([sender.paints, sender.missing], [1, 0], 'painted once the bank is there');
+  assert.deepEqual([sender.paints, sender.missing], [2, 0], 'painted again once it is there');
   assert.equal(canvas.ctx.drawn, 1);
   // Two frames sent before the worker gets to them: only the second is painted.
   frame(['b']);
@@ -780,36 +751,33 @@ test('the frame worker paints the frames the page sends, the newest of those wai
   send();
   assert.equal(toWorker.length, 2, 'a message for each of the page\'s tasks');
   deliver();
-  assert.equal(sender.paints, 2);
+  assert.equal(sender.paints, 3);
   assert.equal(canvas.ctx.texts, 1 + 2, 'the newest frame\'s two texts, not the older one');
 });
 
-test('before its first whole frame the worker asks for its pictures at once, and paints it once they are there', () => {
-  const { canvas, maker, sender, taker, send, deliver, toWorker } = frameWorker();
+test('before its first whole frame the worker paints again once every picture is there', () => {
+  const { maker, sender, taker, send, deliver, toWorker } = frameWorker();
   sender.defineSprite(0, 'spr_bank1', 10, 10, 5, 5, 1);
   sender.defineSprite(1, 'spr_exit', 10, 10, 5, 5, 1);
-  sender.defineFont(0, 20, false);
   sender.resize(720, 1280, 1);
   const frame = () => {
     sender.beginFrame();
     sender.image(0, 0, 50, 50, 1, false);
     sender.image(1, 0, 80, 50, 1, false);
-    sender.text(0, 0, 100, 100, '소지금');
     sender.endFrame();
   };
   frame();
   send();
   taker.take(toWorker.shift().calls);  // the worker's later tasks have not run yet
-  assert.deepEqual(maker.jobs.map((j) => j.name), ['spr_bank1', 'spr_exit'], 'asked for as it arrives');
-  assert.equal(canvas.ctx.measured, 1, 'its words measured meanwhile (their font loads)');
+  assert.deepEqual(maker.jobs.map((j) => j.name), ['spr_bank1', 'spr_exit'],
+                   'its pictures asked for as it arrives');
   deliver();
   maker.finish();
   deliver();
-  assert.deepEqual([sender.paints, canvas.ctx.drawn, canvas.ctx.texts], [0, 0, 0],
-                   'nothing painted while one of two is missing');
+  assert.deepEqual([sender.paints, sender.missing], [1, 2], 'not painted for one of two');
   maker.finish();
   deliver();
-  assert.deepEqual([sender.paints, sender.missing, canvas.ctx.drawn], [1, 0, 2]);
+  assert.deepEqual([sender.paints, sender.missing], [2, 0]);
   // Once the canvas is on, each picture shows as soon as it is made.
   sender.defineSprite(2, 'spr_quit', 10, 10, 5, 5, 1);
   sender.defineSprite(3, 'spr_money1', 10, 10, 5, 5, 1);
@@ -820,7 +788,7 @@ test('before its first whole frame the worker asks for its pictures at once, and
   deliver();
   maker.finish();
   deliver();
-  assert.deepEqual([sender.paints, sender.missing], [3, 1]);
+  assert.deepEqual([sender.paints, sender.missing], [4, 1]);
 });
 
 test('a picture made while the page is hidden is painted once the page shows again', () => {
@@ -835,10 +803,10 @@ test('a picture made while the page is hidden is painted once the page shows aga
   deliver();
   maker.finish();
   deliver();
-  assert.equal(sender.paints, 0, 'nothing painted while hidden');
+  assert.equal(sender.paints, 1, 'nothing painted while hidden');
   sender.setHidden(false);
   deliver();
-  assert.deepEqual([sender.paints, sender.missing], [1, 0]);
+  assert.deepEqual([sender.paints, sender.missing], [2, 0]);
 });
 
 test('a frame waiting to be painted goes before a picture made ahead that no frame draws yet', () => {
@@ -878,12 +846,13 @@ test('a frame waiting to be painted goes before a picture made ahead that no fra
   assert.deepEqual(worker.sent.filter((m) => m.name).map((m) => m.name), ['spr_money1', 'spr_bank1']);
   reply('spr_bank1');  // the frame waits for it: taken in at once
   later.run();
-  assert.deepEqual(order, ['took in spr_bank1', 'painted']);
+  assert.deepEqual(order, ['painted', 'took in spr_bank1', 'painted']);
+  order.length = 0;
   // The coin made ahead arrives just before the next frame: the frame is painted first.
   reply('spr_money1');
   frame(60);
   later.run();
-  assert.deepEqual(order.slice(2), ['painted', 'took in spr_money1']);
+  assert.deepEqual(order, ['painted', 'took in spr_money1']);
   // Frames one after another hold it back for one paint only.
   reply('spr_money2');
   frame(70);
@@ -891,5 +860,5 @@ test('a frame waiting to be painted goes before a picture made ahead that no fra
   later.runOne();  // the frame
   frame(80);
   later.run();
-  assert.deepEqual(order.slice(4), ['painted', 'took in spr_money2', 'painted']);
+  assert.deepEqual(order.slice(2), ['painted', 'took in spr_money2', 'painted']);
 });

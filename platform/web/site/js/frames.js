@@ -10,9 +10,8 @@
 // frame, kept to be painted again when a picture it waited for is made; the others
 // (definitions, a new size) are done at once. Frames that arrive faster than the worker
 // paints are not all painted: the newest stands for them. Until a frame has been painted
-// whole, one that would go without a picture is not painted at all (the page shows no
-// canvas yet): its pictures are asked for as it arrives, and it is painted once they are
-// all there, the worker's time going to the pictures meanwhile.
+// whole (the page shows no canvas yet), each frame is painted as it arrives, so that its
+// pictures are asked for at once.
 (function (root) {
   'use strict';
 
@@ -197,12 +196,8 @@
         gfx[name](...calls.slice(at + 1, at + 1 + count));
         at += 1 + count;
       }
-      if (!this.wholeOnce && gfx.missing > 0) {  // its pictures are asked for
-        gfx.measureWords();
-        return;
-      }
       gfx.endFrame();
-      this.wholeOnce = true;
+      if (gfx.missing === 0) this.wholeOnce = true;
       if (this.onPainted) this.onPainted(gfx.paints, gfx.missing);
     }
   }

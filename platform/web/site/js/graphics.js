@@ -63,7 +63,6 @@
       this.frameNo = 0;
       // The house banner (defineBanner); its picture is made at the banner's size.
       this.bannerArt = null;
-      this.size = null;  // [width, height] the canvas is still to take (resize)
       this.lastBanner = null;  // where the last frame painted it
       this.state = {};
       // Images drawn in this frame whose bitmap for this size is not made yet.
@@ -116,11 +115,9 @@
 
     // The drawing buffer changed size: every bitmap is made again at its new size, those
     // drawn first, then the list made ahead, in its order.
-    // A canvas not painted yet takes its new size with its first frame: sized at once, it
-    // would be sent to the screen blank, a whole canvas's work, on the way to that frame.
     resize(width, height, density) {
-      this.size = [width, height];
-      if (this.paints > 0) this.takeSize();
+      this.canvas.width = width;
+      this.canvas.height = height;
       this.scale = width / LAYOUT_WIDTH;
       this.density = density;
       this.images.budget = LARGE_BITMAPS_IN_CANVASES * width * height * 4;
@@ -136,12 +133,6 @@
       }
       this.state = {};  // a new size resets the canvas's state
       this.forget();
-    }
-
-    takeSize() {
-      if (!this.size) return;
-      [this.canvas.width, this.canvas.height] = this.size;
-      this.size = null;
     }
 
     // [SECTION] Bitmaps
@@ -264,15 +255,6 @@
       place(d, box[0], box[1], box[2], box[3]);
     }
 
-    // Measures the words of the frame taken down and not painted (the first, while its
-    // pictures are made): their fonts are loaded then, not in the frame's paint.
-    measureWords() {
-      for (let i = 0; i < this.next.count; ++i) {
-        const d = this.next.items[i];
-        if ((d.kind === TEXT || d.kind === BANNER) && !d.placed) this.placeWords(d);
-      }
-    }
-
     wordsBox(text, x, y, size, leftAligned) {
       const m = this.ctx.measureText(text);
       const fromLeft = leftAligned === 1 ? 0 : m.width / 2;
@@ -302,13 +284,13 @@
     // [SECTION] Painting
 
     beginFrame() {
+      this.paints += 1;
       this.frameNo += 1;
       this.missing = 0;
       this.next.clear();
     }
 
     endFrame() {
-      this.paints += 1;
       this.paint();
       const shown = this.shown;
       this.shown = this.next;
@@ -336,7 +318,6 @@
     // Paints the frame taken down: where it differs from the frame on the canvas, or whole
     // when that is not known (the first frame, a new size) or most of it changed.
     paint() {
-      this.takeSize();
       const places = this.known && !this.wholeFrames ? this.changedPlaces() : null;
       this.known = true;
       this.blank = false;

@@ -21,12 +21,8 @@ const pictures = new PictureShelf((name) => fetch(`../images/${name}.svg`).then(
   return response.text();
 }));
 const painter = new Painter((w, h) => new OffscreenCanvas(w, h));
-// The first screen's pictures are read at once, before anyone asks: where the frame worker
-// paints, its share of them is read there (workers.js names this worker so).
-{
-  const first = (self.OrvFiles || {}).firstScreen || [];
-  pictures.read(self.name === 'images beside frames' ? self.Orv.svg.shareFirstScreen(first)[1] : first);
-}
+// The first screen's pictures are read at once, before anyone asks.
+pictures.read((self.OrvFiles || {}).firstScreen || []);
 
 function able() {
   try {

@@ -266,15 +266,12 @@
 
   // Hands the jobs to the image worker; where the worker says it cannot paint (no
   // OffscreenCanvas there), or it breaks, the jobs go to `fallback` (a ThreadMaker) instead.
-  // `here` names pictures `fallback` reads and makes anyway, the first job of each: in the
-  // frame worker, its share of the first screen's pictures (see workers.js). A picture made
-  // ahead, which no frame waits for, is taken in through `whenFree(f)` (in the frame worker:
-  // while no frame waits to be painted).
+  // A picture made ahead, which no frame waits for, is taken in through `whenFree(f)` (in the
+  // frame worker: while no frame waits to be painted).
   class WorkerMaker {
-    constructor(worker, fallback, here = []) {
+    constructor(worker, fallback) {
       this.worker = worker;
       this.fallback = fallback;
-      this.here = new Set(here);
       this.whenFree = (f) => f();
       this.able = null;  // unknown until the worker says
       this.waiting = [];  // jobs and reads sent before it said
@@ -293,19 +290,12 @@
     }
 
     read(names) {
-      const madeHere = (name) => this.able === false || this.here.has(name);
-      const here = names.filter(madeHere), there = names.filter((name) => !madeHere(name));
-      if (here.length > 0) this.fallback.read(here);
-      if (there.length > 0) this.worker.postMessage({ read: there });
-    }
-
-    // The pictures named `here` go to the worker from now on.
-    shareEnds() {
-      this.here.clear();
+      if (this.able === false) this.fallback.read(names);
+      else this.worker.postMessage({ read: names });
     }
 
     make(job) {
-      if (this.able === false || this.here.delete(job.name)) {
+      if (this.able === false) {
         this.fallback.make(job);
         return;
       }

@@ -714,17 +714,7 @@
     }
   }
 
-  // Where the canvas is painted in the frame worker, the first screen's pictures are shared
-  // for the first frame: the frame worker, which has nothing else to do until then, reads
-  // and paints the screen's background (the list's first picture, and about as much work
-  // as the other nine together), and the image worker the rest, so that the first frame
-  // waits for the longer of the two, not for both one after the other. `names` in the
-  // order of files.js: [the frame worker's, the image worker's].
-  function shareFirstScreen(names) {
-    return [names.slice(0, 1), names.slice(1)];
-  }
-
-  const api = { parseSvg, Painter, SvgError, PictureShelf, shareFirstScreen };
+  const api = { parseSvg, Painter, SvgError, PictureShelf };
   root.Orv = root.Orv || {};
   root.Orv.svg = api;
   if (typeof module === 'object' && module.exports) module.exports = api;

@@ -8,9 +8,9 @@
   // A code file's name in this build (files.js: named by content), or its plain name.
   Orv.named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
 
-  const start = (file, name) => {
+  const start = (file) => {
     try {
-      return new Worker(Orv.named(file), { name });
+      return new Worker(Orv.named(file));
     } catch (err) {
       return null;
     }
@@ -28,11 +28,8 @@
 
   const here = new URLSearchParams(window.location.search).get('painter') === 'page';
   const canvas = document.getElementById('play');
-  // Both start reading the first screen's pictures at once; the image worker's name says
-  // whether it shares them with the frame worker (svg-paint.js, shareFirstScreen).
-  const inWorker = !here && !!canvas && canPaintInWorker(canvas);
   Orv.workers = {
-    images: start('js/image-worker.js', inWorker ? 'images beside frames' : 'images'),
-    frames: inWorker ? start('js/frame-worker.js', 'frames') : null,
+    images: start('js/image-worker.js'),
+    frames: !here && canvas && canPaintInWorker(canvas) ? start('js/frame-worker.js') : null,
   };
 })();
