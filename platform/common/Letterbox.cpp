@@ -22,11 +22,14 @@ CanvasSize Letterbox::canvasFor(double viewWidth, double viewHeight, double dens
   if (bannerStrip * scale < bannerHeight) {
     scale = std::min(scale, (viewHeight - bannerHeight) / (kLayoutHeight - bannerStrip));
   }
-  // In display pixels, from the width as it is rounded.
+  // In display pixels, from the width as it is rounded: the layout's height, or the
+  // buttons' bottom and the banner under it where that is more (rounded up, so a fraction
+  // of a pixel lost in rounding the layout's height never puts the banner over the buttons).
   const auto heightFor = [&](int w) {
-    return static_cast<int>(std::lround(static_cast<double>(w) * kLayoutHeight / kLayoutWidth)) +
-           std::max(0, static_cast<int>(
-                           std::ceil(bannerHeight * density - bannerStrip * w / kLayoutWidth)));
+    const double perLayoutPixel = static_cast<double>(w) / kLayoutWidth;
+    return std::max(static_cast<int>(std::lround(perLayoutPixel * kLayoutHeight)),
+                    static_cast<int>(std::ceil(perLayoutPixel * (kLayoutHeight - bannerStrip) +
+                                               bannerHeight * density)));
   };
   int width = std::max(1, static_cast<int>(std::floor(kLayoutWidth * scale * density)));
   while (width > 1 && heightFor(width) > viewHeight * density) --width;

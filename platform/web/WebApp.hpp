@@ -28,8 +28,10 @@ class WebApp {
   // A touch's step comes up to one 60 Hz frame sooner still, so the tap shows a frame
   // earlier; the steps after it keep their schedule (microseconds).
   static constexpr std::uint64_t kTouchSoonerMicros = 16000;
-  // Denser screens get no sharper picture worth the memory of ever larger bitmaps.
-  static constexpr double kMostDensity = 3;
+  // Denser screens are drawn at this density and stretched: at two pixels to one the
+  // picture is sharp on a phone, and a 3x phone's canvas and bitmaps would take more than
+  // twice the memory and painting.
+  static constexpr double kMostDensity = 2;
   // The strip the layout keeps free for the banner under the navigation buttons, layout pixels.
   static constexpr double kBannerStrip = 120;
 

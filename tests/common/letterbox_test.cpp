@@ -46,8 +46,9 @@ TEST(Letterbox, FitsAWebCanvasToTheViewAndMapsItsPointsBack) {
       {390, 844, 3, 1170, 2080},   // a phone: the width decides
       {1280, 720, 1, 405, 720},    // a landscape window: the height decides
       {411, 731, 1.5, 616, 1095},  // a fraction of a pixel is cut, the height rounded
-      {400, 300, 1, 154, 299},     // a split screen: room for the banner under the layout
+      {400, 300, 1, 155, 300},     // a split screen: room for the banner under the layout
       {800, 360, 2, 384, 719},     // the same on a denser screen, within the view
+      {390, 520, 2, 583, 1040},    // the layout's height rounded down: the banner still under
       {0, 0, 2, 1, 102},           // nothing to show: still a canvas
   };
   for (const Case& c : cases) {

@@ -628,6 +628,21 @@ test('large bitmaps stay within one screen\'s worth; every other screen waits as
   assert.deepEqual(show(1), ['spr_bgUpgrade preview'], 'the screen seen longest ago went');
 });
 
+test('the same pictures count as large at every density', () => {
+  const canvas = recordingCanvas(720, 1280);
+  const { gfx } = handGraphics(canvas);
+  gfx.defineSprite(0, 'spr_bank1', 440, 400, 0, 0, 1);  // a property
+  gfx.defineSprite(1, 'spr_button0', 600, 140, 0, 0, 1);  // a navigation button
+  for (const [width, height, density] of [[1170, 2080, 3], [780, 1387, 2], [390, 693, 1]]) {
+    gfx.resize(width, height, density);
+    const large = [0, 1].map((id) => {
+      const sprite = gfx.sprites[id];
+      return gfx.images.isLarge(gfx.widthOf(sprite), gfx.heightOf(sprite));
+    });
+    assert.deepEqual(large, [true, false], `at ${width} x ${height}`);
+  }
+});
+
 test('the picture shelf forgets a painted picture once the next is painted', async () => {
   const { PictureShelf } = require(path.join(__dirname, '../../platform/web/site/js/svg-paint.js'));
   const fetched = [];

@@ -56,31 +56,35 @@ test('the web build on a phone', async (t) => {
         const { width, height } = await window.OrvPage.gfx.snapshot();
         return [width, height];
       });
-      assert.deepEqual(buffer, [1170, 2080], 'drawn at three pixels to one');
-      // The house banner: 320 x 50 CSS pixels, so 960 x 150 canvas pixels, bottom centre,
+      // A 3x phone is drawn at two pixels to one: sharp enough, and less than half the
+      // memory and painting of three.
+      assert.deepEqual(buffer, [780, 1387], 'drawn at two pixels to one');
+      // The house banner: 320 x 50 CSS pixels, so 640 x 100 canvas pixels, bottom centre,
       // framed by its ink outline, with the game's name written on it.
       const banner = await hook(page, async () => {
-        const { width, data } = await window.OrvPage.gfx.snapshot();
+        const { width, height, data } = await window.OrvPage.gfx.snapshot();
         const at = (x, y) => data.subarray(4 * (y * width + x), 4 * (y * width + x) + 3);
         const ink = (x, y) => {
           const [r, g, b] = at(x, y);
           return Math.abs(r - 43) + Math.abs(g - 35) + Math.abs(b - 64) < 40;
         };
+        const [left, right, top] = [70, 710, height - 100];
         let dark = 0;
-        for (let y = 1930 + 25; y < 1930 + 25 + 60; ++y) {
-          for (let x = 105 + 150; x < 105 + 150 + 250; ++x) {
+        for (let y = top + 17; y < top + 17 + 40; ++y) {
+          for (let x = left + 100; x < left + 100 + 167; ++x) {
             const [r, g, b] = at(x, y);
             dark += r + g + b < 300;
           }
         }
-        return { left: [ink(105 - 2, 2005), ink(105 + 3, 2005)],
-                 right: [ink(1065 - 4, 2005), ink(1065 + 1, 2005)],
-                 top: [ink(585, 1930 - 2), ink(585, 1930 + 3)], dark };
+        const middle = top + 50;
+        return { left: [ink(left - 2, middle), ink(left + 2, middle)],
+                 right: [ink(right - 3, middle), ink(right + 1, middle)],
+                 top: [ink(390, top - 2), ink(390, top + 2)], dark };
       });
-      assert.deepEqual(banner.left, [false, true], 'its left edge at x 105');
-      assert.deepEqual(banner.right, [true, false], 'its right edge at x 1065');
-      assert.deepEqual(banner.top, [false, true], 'its top edge 150 pixels above the bottom');
-      assert.ok(banner.dark > 1000, `the game's name is written on it (${banner.dark} dark pixels)`);
+      assert.deepEqual(banner.left, [false, true], 'its left edge at x 70');
+      assert.deepEqual(banner.right, [true, false], 'its right edge at x 710');
+      assert.deepEqual(banner.top, [false, true], 'its top edge 100 pixels above the bottom');
+      assert.ok(banner.dark > 450, `the game's name is written on it (${banner.dark} dark pixels)`);
       assert.equal(await hook(page, () => window.orvanelle.playing('sou_bgm1')), true,
                    'the main track counts as playing while it waits for a touch');
       await page.waitForTimeout(1000);  // the sound worker has started by now

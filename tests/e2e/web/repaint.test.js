@@ -170,7 +170,7 @@ test('painting what changed shows what painting whole shows', async (t) => {
     await t.test('a new size and a new density are painted whole, then in part again',
                  async () => {
       const cdp = await context.newCDPSession(page);
-      for (const [width, height, density] of [[360, 700, 3], [390, 844, 2]]) {
+      for (const [width, height, density] of [[360, 700, 3], [390, 844, 1.5]]) {
         const before = await tally(page);
         await cdp.send('Emulation.setDeviceMetricsOverride',
                        { width, height, deviceScaleFactor: density, mobile: true });
@@ -184,7 +184,7 @@ test('painting what changed shows what painting whole shows', async (t) => {
         assert.ok(after.partial > before.partial, 'and then in part');
         const size = await hook(page, () => [window.OrvPage.gfx.canvas.width,
                                               window.OrvPage.gfx.density]);
-        assert.equal(size[1], density);
+        assert.equal(size[1], Math.min(density, 2), 'at most two pixels to one');
       }
     });
   } finally {

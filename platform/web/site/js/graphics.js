@@ -1,6 +1,6 @@
 // Drawing on the game canvas. Positions come in layout pixels (720 x 1280) and are scaled
-// to the canvas's drawing buffer, which has the device's pixel density, so everything is
-// sharp. Each image (an SVG) is drawn as a bitmap made for the size it is drawn at, away
+// to the canvas's drawing buffer, which has the device's pixel density (at most 2, see
+// WebApp::kMostDensity), so everything is sharp. Each image (an SVG) is drawn as a bitmap made for the size it is drawn at, away
 // from the frames (images.js); until that bitmap is there a stand-in is stretched to the
 // size (another size's bitmap, a preview), and an image with nothing made yet draws nothing.
 // Texts are black, in a Korean font stack that starts with NanumGothic.
@@ -27,6 +27,9 @@
   // stretched for the moment its sharp bitmap takes in the image worker; keeping more
   // screens sharp would hold about 9 MB a background on a 3x phone.
   const LARGE_BITMAPS_IN_CANVASES = 2;
+  // A picture is large once it holds more than this part of the canvas: a tenth, at any
+  // density (at 3x the backgrounds, the properties and the level pictures).
+  const LARGE_PICTURES_FROM_CANVAS_PARTS = 10;
   // The kinds of draw.
   const IMAGE = 0, PART = 1, TEXT = 2, BANNER = 3;
   // Canvas pixels around a text's box, for the smoothing of its edges.
@@ -121,6 +124,7 @@
       this.scale = width / LAYOUT_WIDTH;
       this.density = density;
       this.images.budget = LARGE_BITMAPS_IN_CANVASES * width * height * 4;
+      this.images.largeFrom = (width * height * 4) / LARGE_PICTURES_FROM_CANVAS_PARTS;
       const jobs = [];
       for (const [id, frame] of this.aheadList) {
         const sprite = this.sprites[id];

@@ -5,8 +5,9 @@
 // preview, while the right one is made, and nothing only before anything is there.
 //
 // Memory: small pictures (coins, buttons, the thief) are kept for good once made; large
-// ones (backgrounds, properties, level pictures: more than LARGE_BYTES each) are kept
-// within a budget the page sets (one screen's worth), those drawn longest ago going first;
+// ones (backgrounds, properties, level pictures: more than a tenth of the canvas each, so
+// the same pictures at any density) are kept within a budget the page sets (one screen's
+// worth), those drawn longest ago going first;
 // each large one also keeps a preview of a quarter of its pixels, made ahead, so a screen
 // opened first or again shows at once, a little coarse while its sharp background is made
 // (a tenth to a quarter of a second on a slow phone). A quarter, not less: stretched
@@ -17,6 +18,7 @@
 (function (root) {
   'use strict';
 
+  // Until the page sets its canvas: a tenth of a 3x phone's.
   const LARGE_BYTES = 1 << 20;
   const PREVIEW_DIVISOR = 2;  // a preview's width and height, as parts of the full size
 
@@ -26,7 +28,6 @@
     else bitmap.width = 0;  // a canvas hands its memory back at once
   };
   const bytesOf = (w, h) => w * h * 4;
-  const isLarge = (w, h) => bytesOf(w, h) > LARGE_BYTES;
 
   // [SECTION] Store ------------------------------------------------------------------------
 
@@ -42,6 +43,7 @@
       this.making = new Map();  // key -> job, handed to the maker and not back yet
       this.urgentMaking = 0;  // of those, the jobs a frame waits for
       this.budget = Infinity;  // bytes of large full-size bitmaps
+      this.largeFrom = LARGE_BYTES;  // a bitmap of more bytes than this is large
       this.madeJobs = 0;  // for tests and measurements
       this.onMade = null;  // called once a picture is made, or has failed
       maker.attach(this);
@@ -114,7 +116,7 @@
       if (e.failed) return null;
       if (job.kind === 'full' || job.kind === 'preview') return job;
       if (e.full && e.full.width === job.width && e.full.height === job.height) return null;
-      if (!isLarge(job.width, job.height) ||
+      if (!this.isLarge(job.width, job.height) ||
           this.largeBytes() + bytesOf(job.width, job.height) <= this.budget) {
         return Object.assign(job, { kind: 'full' });
       }
@@ -163,7 +165,7 @@
         release(e.full && e.full.bitmap);
         e.full = made;
         // A large picture's first full bitmap leaves a preview behind, for when it is gone.
-        if (isLarge(job.width, job.height) && !e.preview) {
+        if (this.isLarge(job.width, job.height) && !e.preview) {
           this.ask(previewOf(job), this.later);
         }
       }
@@ -183,10 +185,14 @@
       return this.urgent.length > 0 || this.urgentMaking > 0;
     }
 
+    isLarge(width, height) {
+      return bytesOf(width, height) > this.largeFrom;
+    }
+
     largeBytes() {
       let sum = 0;
       for (const e of this.entries.values()) {
-        if (e.full && isLarge(e.full.width, e.full.height)) sum += bytesOf(e.full.width, e.full.height);
+        if (e.full && this.isLarge(e.full.width, e.full.height)) sum += bytesOf(e.full.width, e.full.height);
       }
       return sum;
     }
@@ -197,7 +203,7 @@
       let over = this.largeBytes() - this.budget;
       if (over <= 0) return;
       const large = [...this.entries.values()]
-        .filter((e) => e.full && isLarge(e.full.width, e.full.height) && e.lastUsed !== tick)
+        .filter((e) => e.full && this.isLarge(e.full.width, e.full.height) && e.lastUsed !== tick)
         .sort((a, b) => a.lastUsed - b.lastUsed);
       for (const e of large) {
         if (over <= 0) break;
@@ -211,7 +217,7 @@
     held() {
       const out = { small: 0, large: 0, previews: 0 };
       for (const e of this.entries.values()) {
-        if (e.full) out[isLarge(e.full.width, e.full.height) ? 'large' : 'small'] += bytesOf(e.full.width, e.full.height);
+        if (e.full) out[this.isLarge(e.full.width, e.full.height) ? 'large' : 'small'] += bytesOf(e.full.width, e.full.height);
         if (e.preview) out.previews += bytesOf(e.preview.width, e.preview.height);
       }
       return out;
