@@ -121,7 +121,7 @@
     // The last frame drew a picture still being made, or the canvas lost it: it is painted
     // again, unless the page is hidden (then once it shows).
     // Until a frame has been painted whole the page shows no canvas, so the frame is
-    // painted once every picture it waits for is there, not as each comes.
+    // painted again once every picture it waits for is there, not as each comes.
     paintAgainIfWaiting() {
       if (this.hidden || !this.frame || !this.gfx.wantsPaint()) return;
       if (!this.wholeOnce && this.gfx.images.waitingForUrgent()) return;
