@@ -12,7 +12,7 @@ const { GameAudio, floatSamples } = js('audio.js');
 const { MusicPlayer } = js('music-worklet.js');
 const { SaveStore } = js('storage.js');
 const { CanvasGraphics } = js('graphics.js');
-const { ImageStore, PREVIEW_DIVISOR } = js('images.js');
+const { ImageStore, ThreadMaker, WorkerMaker, PREVIEW_DIVISOR } = js('images.js');
 const { FrameSender, FrameTaker } = js('frames.js');
 
 // [SECTION] Sound voices
@@ -730,10 +730,58 @@ test('images are made in the game\'s order ahead, and one a frame waits for goes
   gfx.image(3, 0, 0, 0, 1, 0);  // not in the list
   gfx.image(2, 0, 0, 0, 1, 0);  // later in the list
   gfx.endFrame();
-  const order = [];
-  while (maker.jobs.length) order.push(maker.finish().name);
-  assert.deepEqual(order, ['spr_a', 'spr_d', 'spr_c', 'spr_b'],
-                   'the first in hand, then what the frame waits for, then the rest');
+  assert.deepEqual(maker.jobs.map((j) => j.name), ['spr_a', 'spr_d', 'spr_c'],
+                   'what the frame waits for goes to the maker at once, all of it');
+  assert.equal(gfx.images.waitingForUrgent(), true);
+  maker.finish();
+  maker.finish();
+  assert.equal(maker.jobs.length, 1, 'made ahead only once nothing else is being made');
+  maker.finish();
+  assert.equal(gfx.images.waitingForUrgent(), false);
+  assert.deepEqual(maker.jobs.map((j) => j.name), ['spr_b']);
+  // A picture being made ahead when a frame draws it is waited for.
+  gfx.beginFrame();
+  gfx.image(1, 0, 0, 0, 1, 0);
+  gfx.endFrame();
+  assert.equal(maker.jobs.length, 1, 'not asked for twice');
+  assert.equal(gfx.images.waitingForUrgent(), true);
+  maker.finish();
+  assert.equal(gfx.images.waitingForUrgent(), false);
+});
+
+// A worker's stand-in that keeps what it is sent.
+function fakeWorker() {
+  return { sent: [], postMessage(m) { this.sent.push(m); } };
+}
+
+test('on this thread pictures are painted in the order given, each read as its job comes', async () => {
+  js('svg-paint.js');  // the painter ThreadMaker uses
+  const svg = (w) => `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="1" viewBox="0 0 ${w} 1"><rect width="${w}" height="1"/></svg>`;
+  const texts = new Map();
+  const fetched = [];
+  const fetchText = (name) => {
+    fetched.push(name);
+    return new Promise((resolve) => texts.set(name, resolve));
+  };
+  const ctx = new Proxy({}, { get: (target, key) => (key in target ? target[key] : () => {}), set: () => true });
+  const later = handLater();
+  const maker = new ThreadMaker(fetchText, (width, height) => ({ width, height, getContext: () => ctx }), later);
+  const made = [];
+  maker.attach({ finished: (job) => made.push(job.name), failed: (job) => made.push(`${job.name} failed`) });
+  for (const name of ['a', 'b', 'c']) maker.make({ name, width: 2, height: 1 });
+  await new Promise((r) => setImmediate(r));
+  assert.deepEqual(fetched, ['a', 'b', 'c'], 'all three read at once');
+  texts.get('c')(svg(3));
+  texts.get('b')('<svg');  // unreadable
+  await new Promise((r) => setImmediate(r));
+  later.run();
+  assert.deepEqual(made, [], 'the first in line is not read yet: nothing overtakes it');
+  texts.get('a')(svg(1));
+  for (let i = 0; i < 5; ++i) {
+    await new Promise((r) => setImmediate(r));
+    later.run();
+  }
+  assert.deepEqual(made, ['a', 'b failed', 'c']);
 });
 
 test('large bitmaps stay within one screen\'s worth; every other screen waits as a preview', () => {
@@ -864,6 +912,7 @@ function handLater() {
   later.run = () => {
     while (tasks.length) tasks.shift()();
   };
+  later.runOne = () => tasks.shift()();
   return later;
 }
 
@@ -917,7 +966,7 @@ test('the frame worker paints the frames the page sends, the newest of those wai
 });
 
 test('before its first whole frame the worker paints again once every picture is there', () => {
-  const { maker, sender, deliver } = frameWorker();
+  const { maker, sender, taker, send, deliver, toWorker } = frameWorker();
   sender.defineSprite(0, 'spr_bank1', 10, 10, 5, 5, 1);
   sender.defineSprite(1, 'spr_exit', 10, 10, 5, 5, 1);
   sender.resize(720, 1280, 1);
@@ -928,6 +977,10 @@ test('before its first whole frame the worker paints again once every picture is
     sender.endFrame();
   };
   frame();
+  send();
+  taker.take(toWorker.shift().calls);  // the worker's later tasks have not run yet
+  assert.deepEqual(maker.jobs.map((j) => j.name), ['spr_bank1', 'spr_exit'],
+                   'its pictures asked for as it arrives');
   deliver();
   maker.finish();
   deliver();
@@ -964,4 +1017,58 @@ test('a picture made while the page is hidden is painted once the page shows aga
   sender.setHidden(false);
   deliver();
   assert.deepEqual([sender.paints, sender.missing], [2, 0]);
+});
+
+test('a frame waiting to be painted goes before a picture made ahead that no frame draws yet', () => {
+  const worker = fakeWorker();
+  const maker = new WorkerMaker(worker, new HandMaker());
+  const gfx = new CanvasGraphics(countingCanvas(), new ImageStore(maker));
+  const later = handLater();
+  const taker = new FrameTaker(gfx, later);
+  maker.whenFree = (chore) => taker.whenFree(chore);
+  maker.heard({ able: true });
+  const order = [];
+  taker.onPainted = () => order.push('painted');
+  const finished = gfx.images.finished.bind(gfx.images);
+  gfx.images.finished = (job, bitmap) => {
+    order.push(`took in ${job.name}`);
+    finished(job, bitmap);
+  };
+  const reply = (name) => {
+    const m = worker.sent.find((s) => s.name === name);
+    maker.heard({ job: m.job, bitmap: { width: m.width, height: m.height, close() {} } });
+  };
+  const pageLater = handLater();
+  const sender = new FrameSender({ postMessage: (m) => taker.take(m.calls) }, pageLater);
+  sender.defineSprite(0, 'spr_bank1', 10, 10, 0, 0, 1);
+  sender.defineSprite(1, 'spr_money1', 10, 10, 0, 0, 1);
+  sender.defineSprite(2, 'spr_money2', 10, 10, 0, 0, 1);
+  sender.ahead(1, 0);
+  sender.ahead(2, 0);
+  sender.resize(720, 1280, 1);
+  const frame = (x) => {
+    sender.beginFrame();
+    sender.image(0, 0, x, 50, 1, false);
+    sender.endFrame();
+    pageLater.run();
+  };
+  frame(50);
+  assert.deepEqual(worker.sent.filter((m) => m.name).map((m) => m.name), ['spr_money1', 'spr_bank1']);
+  reply('spr_bank1');  // the frame waits for it: taken in at once
+  later.run();
+  assert.deepEqual(order, ['painted', 'took in spr_bank1', 'painted']);
+  order.length = 0;
+  // The coin made ahead arrives just before the next frame: the frame is painted first.
+  reply('spr_money1');
+  frame(60);
+  later.run();
+  assert.deepEqual(order, ['painted', 'took in spr_money1']);
+  // Frames one after another hold it back for one paint only.
+  reply('spr_money2');
+  frame(70);
+  later.runOne();  // the picture's turn: a frame is due
+  later.runOne();  // the frame
+  frame(80);
+  later.run();
+  assert.deepEqual(order.slice(2), ['painted', 'took in spr_money2', 'painted']);
 });

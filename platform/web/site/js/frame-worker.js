@@ -1,8 +1,7 @@
 // Paints the game's canvas off the page's thread. The page hands over, once, the canvas
-// (an OffscreenCanvas from transferControlToOffscreen), a port to the image worker and the
-// scripts to load (their names in this build); then each task's drawing as FrameSender wrote
-// it down (frames.js). Messages in:
-//   {canvas, images, scripts}   start;
+// (an OffscreenCanvas from transferControlToOffscreen) and a port to the image worker; then
+// each task's drawing as FrameSender wrote it down (frames.js). Messages in:
+//   {canvas, images}            start;
 //   {calls}                     the game's drawing calls;
 //   {read: [names]}             pictures to read now, ahead of being asked for;
 //   {hidden}                    whether the page is hidden (nothing is painted again then);
@@ -12,11 +11,16 @@
 // the pictures that frame had to go without); {snapshot, pixels}.
 'use strict';
 
+// The painting code is loaded as the worker starts (its names in this build: files.js), while
+// the page waits for the game's: the first frame finds it here.
+importScripts('../files.js');
+importScripts(...['js/damage.js', 'js/svg-paint.js', 'js/images.js', 'js/graphics.js', 'js/frames.js']
+  .map((file) => `../${((self.OrvFiles || {}).names || {})[file] || file}`));
+
 let taker = null;
 let maker = null;
 
-function start({ canvas, images, scripts }) {
-  importScripts(...scripts);
+function start({ canvas, images }) {
   const Orv = self.Orv;
   const fetchText = (name) => fetch(`../images/${name}.svg`).then((response) => {
     if (!response.ok) throw new Error(`images/${name}.svg: ${response.status}`);
@@ -26,6 +30,7 @@ function start({ canvas, images, scripts }) {
   maker = new Orv.WorkerMaker(images, new Orv.ThreadMaker(fetchText, makeCanvas));
   const gfx = new Orv.CanvasGraphics(canvas, new Orv.ImageStore(maker));
   taker = new Orv.FrameTaker(gfx);
+  maker.whenFree = (chore) => taker.whenFree(chore);
   taker.onPainted = (paints, missing) => self.postMessage({ paints, missing });
 }
 

@@ -9,7 +9,9 @@
 // plays the list back into a CanvasGraphics: the calls between beginFrame and endFrame are a
 // frame, kept to be painted again when a picture it waited for is made; the others
 // (definitions, a new size) are done at once. Frames that arrive faster than the worker
-// paints are not all painted: the newest stands for them.
+// paints are not all painted: the newest stands for them. Until a frame has been painted
+// whole (the page shows no canvas yet), each frame is painted as it arrives, so that its
+// pictures are asked for at once.
 (function (root) {
   'use strict';
 
@@ -107,6 +109,9 @@
       this.hidden = false;
       this.wholeOnce = false;  // whether a frame with every picture has been painted
       this.onPainted = null;
+      this.chores = [];  // work no frame waits for, done while no frame is due (whenFree)
+      this.choresScheduled = false;
+      this.paintedSinceChore = false;
       gfx.images.onMade = () => this.paintAgainIfWaiting();
       if (gfx.canvas.addEventListener) {
         gfx.canvas.addEventListener('contextrestored', () => this.paintAgainIfWaiting());
@@ -143,7 +148,31 @@
         this.gfx[CALLS[number][0]](...calls.slice(at + 1, at + 1 + count));
         at += 1 + count;
       }
-      if (this.due) this.paintSoon();
+      if (!this.due) return;
+      // The first frame's pictures are asked for now, not after the tasks waiting here.
+      if (this.wholeOnce) this.paintSoon();
+      else this.paint();
+    }
+
+    // Work no frame waits for (a picture made ahead coming in) is done while no frame is
+    // due: after the paint, a piece a task, so that a frame arriving meanwhile goes first
+    // (but one piece after each paint whatever comes, so frames in a row hold none back).
+    whenFree(chore) {
+      if (this.chores.length === 0) this.paintedSinceChore = false;
+      this.chores.push(chore);
+      this.choresSoon();
+    }
+
+    choresSoon() {
+      if (this.choresScheduled || this.chores.length === 0) return;
+      this.choresScheduled = true;
+      this.later(() => {
+        this.choresScheduled = false;
+        if (this.due && !this.paintedSinceChore) return;  // the paint first; it calls again
+        this.paintedSinceChore = false;
+        this.chores.shift()();
+        this.choresSoon();
+      });
     }
 
     paintSoon() {
@@ -158,6 +187,8 @@
 
     paint() {
       this.due = false;
+      this.paintedSinceChore = true;
+      this.choresSoon();
       const gfx = this.gfx, calls = this.frame;
       gfx.beginFrame();
       for (let at = 0; at < calls.length;) {

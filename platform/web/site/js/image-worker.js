@@ -1,7 +1,9 @@
 // Makes the game's pictures off the page's thread: reads each SVG once (svg-paint.js) and
 // paints it at the size asked for on an OffscreenCanvas. Messages in:
 //   {read: [names]}                 read these pictures now, ahead of being asked for;
-//   {job, name, width, height}      paint `name` at width x height device pixels.
+//   {job, name, width, height}      paint `name` at width x height device pixels; jobs are
+//                                   painted one at a time in the order they come, each
+//                                   picture read as soon as its job comes.
 //   {port}                          a MessagePort to take jobs from and answer on instead.
 // Messages out: {able} once, whether this browser can paint here at all; then per job
 // {job, name, width, height, bitmap} (an ImageBitmap, transferred) or {job, name, failed}.
@@ -30,10 +32,17 @@ function able() {
   }
 }
 
-// One job at a time, in the order asked: the page sends the next when it wants it.
-async function paint({ job, name, width, height }) {
+let turn = Promise.resolve();  // the job before, once it is painted
+
+function paintInTurn(job) {
+  const reading = pictures.get(job.name);
+  reading.catch(() => {});  // its failure comes out in its turn
+  turn = turn.then(() => paint(job, reading));
+}
+
+async function paint({ job, name, width, height }, reading) {
   try {
-    const doc = await pictures.get(name);
+    const doc = await reading;
     pictures.painted(name);
     const canvas = new OffscreenCanvas(width, height);
     painter.paint(canvas.getContext('2d'), doc, width, height);
@@ -57,7 +66,7 @@ function heard(e) {
   } else if (e.data.read) {
     pictures.read(e.data.read);
   } else {
-    paint(e.data);
+    paintInTurn(e.data);
   }
 }
 

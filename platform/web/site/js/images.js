@@ -40,8 +40,8 @@
       this.urgent = [];  // jobs a frame is waiting for, oldest first
       this.later = [];   // jobs made ahead, in the order the screens want them
       this.queued = new Set();  // job keys asked for and not yet made
-      this.busy = 0;
-      this.makingUrgent = false;  // whether the job being made is one a frame waits for
+      this.making = new Map();  // key -> job, handed to the maker and not back yet
+      this.urgentMaking = 0;  // of those, the jobs a frame waits for
       this.budget = Infinity;  // bytes of large full-size bitmaps
       this.largeFrom = LARGE_BYTES;  // a bitmap of more bytes than this is large
       this.madeJobs = 0;  // for tests and measurements
@@ -88,10 +88,19 @@
     ask(job, queue) {
       const key = keyOf(job);
       if (this.queued.has(key)) {
-        // Asked for ahead and now wanted at once: it moves up.
+        // Asked for ahead and now wanted at once: it moves up, or, being made already, is
+        // waited for.
         if (queue === this.urgent) {
           const at = this.later.findIndex((j) => keyOf(j) === key);
-          if (at >= 0) this.urgent.push(Object.assign(this.later.splice(at, 1)[0], { kind: 'full' }));
+          if (at >= 0) {
+            this.urgent.push(Object.assign(this.later.splice(at, 1)[0], { kind: 'full' }));
+            this.pump();
+          }
+          const making = this.making.get(key);
+          if (making && !making.urgent) {
+            making.urgent = true;
+            this.urgentMaking += 1;
+          }
         }
         return;
       }
@@ -114,24 +123,38 @@
       return e.preview || e.full ? null : previewOf(job);
     }
 
+    // What frames wait for goes to the maker at once, all of it: the makers take their jobs
+    // in the order given, and none then waits between two for its answer to come through
+    // this thread (a worker's thread, busy painting). What is made ahead goes one job at a
+    // time, once nothing else is being made, so that what a frame wants overtakes it.
     pump() {
-      while (this.busy === 0 && (this.urgent.length || this.later.length)) {
-        this.makingUrgent = this.urgent.length > 0;
-        const next = (this.urgent.length ? this.urgent : this.later).shift();
-        this.queued.delete(keyOf(next));
-        const job = this.resolve(next);
-        if (!job) continue;
-        // Counted as asked for until it is made, so the frames meanwhile do not ask again.
-        this.queued.add(keyOf(job));
-        this.busy += 1;
-        this.maker.make(job);
-      }
+      while (this.urgent.length) this.send(this.urgent.shift(), true);
+      while (this.making.size === 0 && this.later.length) this.send(this.later.shift(), false);
+    }
+
+    send(next, urgent) {
+      this.queued.delete(keyOf(next));
+      const job = this.resolve(next);
+      if (!job) return;
+      // Counted as asked for until it is made, so the frames meanwhile do not ask again.
+      const key = keyOf(job);
+      this.queued.add(key);
+      job.urgent = urgent;
+      this.making.set(key, job);
+      if (urgent) this.urgentMaking += 1;
+      this.maker.make(job);
+    }
+
+    // A job is back from the maker, made or failed.
+    back(job) {
+      const key = keyOf(job);
+      this.queued.delete(key);
+      this.making.delete(key);
+      if (job.urgent) this.urgentMaking -= 1;
     }
 
     finished(job, bitmap) {
-      this.busy -= 1;
-      this.makingUrgent = false;
-      this.queued.delete(keyOf(job));
+      this.back(job);
       this.madeJobs += 1;
       const e = this.entry(job.name);
       const made = { bitmap, width: job.width, height: job.height };
@@ -151,9 +174,7 @@
     }
 
     failed(job) {
-      this.busy -= 1;
-      this.makingUrgent = false;
-      this.queued.delete(keyOf(job));
+      this.back(job);
       this.entry(job.name).failed = true;
       this.pump();
       if (this.onMade) this.onMade();
@@ -161,7 +182,7 @@
 
     // Whether a picture a frame drew is still to be made (asked for, or being made).
     waitingForUrgent() {
-      return this.urgent.length > 0 || this.makingUrgent;
+      return this.urgent.length > 0 || this.urgentMaking > 0;
     }
 
     isLarge(width, height) {
@@ -212,8 +233,9 @@
 
   // [SECTION] Makers -----------------------------------------------------------------------
 
-  // Paints on this thread, one job in each pause between frames. `fetchText(name)` gives a
-  // picture's SVG text; `makeCanvas(w, h)` a canvas.
+  // Paints on this thread, one job in each pause between frames, in the order given (each
+  // picture is read as soon as its job comes). `fetchText(name)` gives a picture's SVG
+  // text; `makeCanvas(w, h)` a canvas.
   class ThreadMaker {
     constructor(fetchText, makeCanvas, later = (f) => setTimeout(f, 0)) {
       this.fetchText = fetchText;
@@ -221,6 +243,7 @@
       this.later = later;
       this.pictures = new root.Orv.svg.PictureShelf(fetchText);
       this.painter = new root.Orv.svg.Painter(makeCanvas);
+      this.turn = Promise.resolve();  // the job before, once it is done
     }
 
     attach(store) {
@@ -232,24 +255,30 @@
     }
 
     make(job) {
-      this.pictures.get(job.name).then((doc) => new Promise((done) => this.later(() => {
+      const reading = this.pictures.get(job.name);
+      reading.catch(() => {});  // its failure comes out in its turn
+      this.turn = this.turn.then(() => reading).then((doc) => new Promise((done) => this.later(() => {
         this.pictures.painted(job.name);
         const canvas = this.makeCanvas(job.width, job.height);
         this.painter.paint(canvas.getContext('2d'), doc, job.width, job.height);
-        done(canvas);
+        // In a worker, a bitmap: drawn at once, with nothing left to finish on the frame's way.
+        done(canvas.transferToImageBitmap ? canvas.transferToImageBitmap() : canvas);
       }))).then((canvas) => this.store.finished(job, canvas), (err) => {
         console.warn(String(err && err.message));
         this.store.failed(job);
-      });
+      }).catch((err) => console.error(err));
     }
   }
 
   // Hands the jobs to the image worker; where the worker says it cannot paint (no
   // OffscreenCanvas there), or it breaks, the jobs go to `fallback` (a ThreadMaker) instead.
+  // A picture made ahead, which no frame waits for, is taken in through `whenFree(f)` (in the
+  // frame worker: while no frame waits to be painted).
   class WorkerMaker {
     constructor(worker, fallback) {
       this.worker = worker;
       this.fallback = fallback;
+      this.whenFree = (f) => f();
       this.able = null;  // unknown until the worker says
       this.waiting = [];  // jobs and reads sent before it said
       this.jobs = new Map();
@@ -290,12 +319,16 @@
       const job = this.jobs.get(message.job);
       if (!job) return;
       this.jobs.delete(message.job);
-      if (message.failed) {
-        console.warn(message.why);
-        this.store.failed(job);
-      } else {
-        this.store.finished(job, message.bitmap);
-      }
+      const takeIn = () => {
+        if (message.failed) {
+          console.warn(message.why);
+          this.store.failed(job);
+        } else {
+          this.store.finished(job, message.bitmap);
+        }
+      };
+      if (job.urgent) takeIn();
+      else this.whenFree(takeIn);
     }
 
     giveUp() {

@@ -70,10 +70,7 @@
       e.preventDefault();
       fail(new Error(`frame worker: ${e.message}`));
     };
-    const scripts = ['js/damage.js', 'js/svg-paint.js', 'js/images.js', 'js/graphics.js', 'js/frames.js']
-      .map((file) => new URL(named(file), window.location.href).href);
-    painter.postMessage({ canvas: offscreen, images: channel.port2, scripts },
-                        [offscreen, channel.port2]);
+    painter.postMessage({ canvas: offscreen, images: channel.port2 }, [offscreen, channel.port2]);
     return new Orv.FrameSender(painter);
   }
 
