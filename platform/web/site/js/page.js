@@ -2,9 +2,9 @@
 // pixel density (up to two pixels to one); touches, keys and the phone's back gesture
 // handed to the game; the animation-frame loop; one playing tab (tabs.js), the save when
 // the page goes away and the end screen (lifecycle.js); the service worker that keeps the
-// game playable offline. The step clock, the touch points, the canvas's size and the choice of frames to paint are the
-// game's own (WebApp). The game (orvanelle.js/.wasm) calls in through the global OrvPage
-// (see library.js).
+// game playable offline. The step clock, the touch points, the canvas's size and the choice
+// of frames to paint are the game's own (WebApp). The game (orvanelle.js/.wasm) calls in
+// through the global OrvPage (see library.js).
 //
 // [SECTION] Layout  [SECTION] Input  [SECTION] Loop  [SECTION] Start
 (function () {
