@@ -139,6 +139,8 @@ async function openBrowser() {
   const session = (method, path, body) => call(driver.base, method, `/session/${id}${path}`, body);
   const browser = {
     go: (url) => session('POST', '/url', { url }),
+    // What the driver and the browser wrote to their error output, the last few KB.
+    log: () => driver.log(),
     // `script` is a function's body; it returns its value (or a promise of it).
     run: (script, ...args) => session('POST', '/execute/sync', { script, args }),
     setSize: (width, height) => session('POST', '/window/rect', { width, height }),

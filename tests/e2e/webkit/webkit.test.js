@@ -97,7 +97,19 @@ test('the web build in WebKit', async (t) => {
 
     await t.test('comes on with its canvas painted in the frame worker', async (st) => {
       await browser.go(site.url);
-      await waitFor(browser, 'the first frame and the play screen', gameOn);
+      try {
+        await waitFor(browser, 'the first frame and the play screen', gameOn);
+      } catch (err) {
+        // MiniBrowser under Xvfb has once quit while the page loaded (a lost session, not a
+        // wrong page): said, with what it wrote, and tried once more in a new browser.
+        if (!/invalid session id/.test(err.message)) throw err;
+        st.diagnostic(`the browser went away; it wrote:\n${browser.log()}`);
+        await browser.close();
+        browser = await openBrowser();
+        await browser.setSize(390, 844);
+        await browser.go(site.url);
+        await waitFor(browser, 'the first frame and the play screen', gameOn);
+      }
       const state = await browser.run(STATE);
       st.diagnostic(`painter: ${state.painter}, viewport ${state.viewport}`);
       const workerPath = await browser.run(WORKER_PATH);
