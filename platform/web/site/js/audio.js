@@ -155,12 +155,16 @@
       let from = 0;
       for (const samples of held.parts) {
         const count = samples.length;  // none once handed over
-        this.player.port.postMessage({ part: id, from, length: held.length, rate: held.rate,
-                                       samples }, [samples.buffer]);
+        this.sendPart(id, samples, from, held.length, held.rate);
         from += count;
       }
       held.parts = [];
       held.sent = true;
+    }
+
+    // One part of a track to the player, its array handed over.
+    sendPart(id, samples, from, length, rate) {
+      this.player.port.postMessage({ part: id, from, length, rate, samples }, [samples.buffer]);
     }
 
     // No player: the tracks' parts that wait here go into buffers, as they would have come.
@@ -284,8 +288,7 @@
       const held = s.held;
       if (!held || s.ready) return false;
       if (held.sent) {
-        this.player.port.postMessage({ part: id, from, length, rate, samples: int16 },
-                                     [int16.buffer]);
+        this.sendPart(id, int16, from, length, rate);
       } else {
         held.parts.push(int16);
       }
