@@ -1113,7 +1113,7 @@ function idleMaker() {
   return { clock, first, gone, asked, fallback, maker, store, jobsOf, reply };
 }
 
-test('the image worker is let go once it has had nothing to make for a while, and not before', () => {
+test('the image worker is let go once it has had nothing to make for a while, not before', () => {
   const { clock, first, gone, maker, store, reply } = idleMaker();
   clock.pass(10 * IMAGE_WORKER_IDLE_MS);
   assert.deepEqual(gone, [], 'not before its first picture: it reads the first screen\'s');
@@ -1143,7 +1143,7 @@ test('the image worker is let go once it has had nothing to make for a while, an
   assert.equal(store.lookup('c', 10, 10, 3).exact, true, 'what it made stays');
 });
 
-test('a picture wanted once the worker is gone starts another, which makes all asked meanwhile', () => {
+test('a picture wanted once the worker is gone starts another, which makes all asked', () => {
   const { clock, first, gone, asked, maker, store, jobsOf, reply } = idleMaker();
   store.lookup('bg', 10, 10, 1);
   reply(first);
@@ -1176,7 +1176,7 @@ test('a picture wanted once the worker is gone starts another, which makes all a
   assert.equal(maker.workers, 2);
 });
 
-test('a worker started again that does not start or cannot paint leaves the pictures to the thread', () => {
+test('a worker that does not start again, or cannot paint, leaves the pictures to the thread', () => {
   const cases = [
     ['none starts', (ready) => ready(null)],
     ['it cannot paint', (ready, maker) => { ready(fakeWorker()); maker.heard({ able: false }); }],
