@@ -1176,7 +1176,7 @@ test('a picture wanted once the worker is gone starts another, which makes all a
   assert.equal(maker.workers, 2);
 });
 
-test('a worker that does not start again, or cannot paint, leaves the pictures to the thread', () => {
+test('a worker that does not start again, or cannot paint, leaves pictures to the thread', () => {
   const cases = [
     ['none starts', (ready) => ready(null)],
     ['it cannot paint', (ready, maker) => { ready(fakeWorker()); maker.heard({ able: false }); }],
