@@ -85,11 +85,15 @@
       };
       return channel.port2;
     };
+    const letGo = () => {
+      if (images) images.terminate();
+      images = null;
+    };
     painter.addEventListener('message', (e) => {
-      if (e.data.imagesIdle && images) {
-        images.terminate();
-        images = null;
+      if (e.data.imagesIdle) {
+        letGo();
       } else if (e.data.imagesWanted) {
+        letGo();
         const worker = Orv.workers.imagesAgain();
         const port = worker ? connect(worker) : null;
         painter.postMessage({ images: port }, port ? [port] : []);
