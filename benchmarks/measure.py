@@ -558,7 +558,9 @@ def main() -> int:
     webr = web(args.site, args.floor_site, max(args.runs, 5))
     webr['served'] = served_first_load(args.site)
     log('== web on a phone with its CPU slowed 4 times, against the floor page')
-    phone_r = phone(args.site, args.floor_site, args.runs, args.idle_seconds)
+    # At least 5 runs: a slowed phone's taps and busy share move from run to run with the
+    # machine's other work (the floor's own with them), and a median of 3 follows one bad run.
+    phone_r = phone(args.site, args.floor_site, max(args.runs, 5), args.idle_seconds)
     figures = {'core': core_r, 'desktop': desk, 'web': webr, 'phone': phone_r, 'start': start,
                'runs': args.runs,
                'seconds': args.seconds, 'cores': os.cpu_count(), 'date': time.strftime('%Y-%m-%d')}

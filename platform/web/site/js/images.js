@@ -9,11 +9,13 @@
 // ones (backgrounds, properties, level pictures: more than a tenth of the canvas each, so
 // the same pictures at any density) are kept within a budget the page sets (one screen's
 // worth), those drawn longest ago going first;
-// each large one also keeps a preview of a quarter of its pixels, made ahead, so a screen
+// each large one also keeps a preview of a sixteenth of its pixels, made ahead, so a screen
 // opened first or again shows at once, a little coarse while its sharp background is made
-// (a tenth to a quarter of a second on a slow phone). A quarter, not less: stretched
-// without smoothing, each of its pixels is two device pixels across, which a phone's
-// screen hardly shows; a sixteenth showed as blocks.
+// (a tenth to a quarter of a second on a slow phone). Stretched without smoothing, each of
+// its pixels is four canvas pixels across: on the flat shapes of the backgrounds and
+// properties only their edges show it, for that moment, and the previews of every screen
+// hold a quarter of the memory that previews of a quarter of the pixels did (2 MB against
+// 8 on a 2x canvas).
 //
 // [SECTION] Store  [SECTION] Makers
 (function (root) {
@@ -21,7 +23,7 @@
 
   // Until the page sets its canvas: a tenth of a 3x phone's.
   const LARGE_BYTES = 1 << 20;
-  const PREVIEW_DIVISOR = 2;  // a preview's width and height, as parts of the full size
+  const PREVIEW_DIVISOR = 4;  // a preview's width and height, as parts of the full size
 
   const release = (bitmap) => {
     if (!bitmap) return;
