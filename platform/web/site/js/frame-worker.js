@@ -11,8 +11,8 @@
 //                               null where none started (pictures are made here instead).
 // Messages out: {paints, missing} after each painted frame (the count of frames painted, and
 // the pictures that frame had to go without); {snapshot, pixels}; {imagesIdle}: the image
-// worker has had nothing to make for a while, let it go; {imagesWanted}: a picture is wanted
-// again, start an image worker and send a port to it.
+// worker has had nothing to make for a while (or cannot paint), let it go; {imagesWanted}: a
+// picture is wanted again, start an image worker and send a port to it.
 'use strict';
 
 // The painting code is loaded as the worker starts (its names in this build: files.js), while

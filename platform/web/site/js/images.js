@@ -276,9 +276,9 @@
   // The image worker is let go after this long with nothing to make (ms). Past the first
   // seconds it has made every picture asked for ahead and is wanted only now and then (a
   // background let go for the budget and drawn again, a new size after a resize), while its
-  // heap and thread hold some 6 MB of a phone's memory; a new one starts in well under a
-  // second, the frames drawing a preview or an older size meanwhile. Long enough that a
-  // player going from screen to screen keeps the one there is.
+  // heap and thread hold some 6 MB of a phone's memory. While a new one starts the frames
+  // draw a preview or an older size, as they do while any picture is made. Long enough that
+  // a player going from screen to screen keeps the one there is.
   const IMAGE_WORKER_IDLE_MS = 3000;
 
   // Hands the jobs to the image worker; where the worker says it cannot paint (no
