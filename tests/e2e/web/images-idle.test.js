@@ -46,7 +46,7 @@ const pixels = (page) => hook(page, () => window.OrvPage.gfx.snapshot().then(({ 
 }));
 
 // The share of sampled pixels that differ by more than rounding: a screen shown with its
-// background's preview differs in about 1.5% of them, the same screen sharp in 0.2% at most
+// background's preview differs in more than 1% of them, the same screen sharp in 0.2% at most
 // (what moves on it).
 function differing(a, b) {
   let count = 0;
