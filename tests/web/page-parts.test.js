@@ -1072,3 +1072,144 @@ test('a frame waiting to be painted goes before a picture made ahead that no fra
   later.run();
   assert.deepEqual(order.slice(2), ['painted', 'took in spr_money2', 'painted']);
 });
+
+// [SECTION] The image worker let go while idle
+
+const { IMAGE_WORKER_IDLE_MS } = js('images.js');
+
+// A WorkerMaker around a stand-in worker, with a clock the test moves on and workers started
+// again when the test says (as the frame worker's come, a message later).
+function idleMaker() {
+  const clock = { now: 0, timers: [] };
+  clock.pass = (ms) => {
+    clock.now += ms;
+    for (const t of clock.timers.filter((t) => !t.cancelled && t.at <= clock.now)) {
+      t.cancelled = true;
+      t.f();
+    }
+  };
+  const first = fakeWorker();
+  const gone = [];
+  const asked = [];  // ready callbacks of the starts asked for
+  const fallback = new HandMaker();
+  const maker = new WorkerMaker(first, fallback, {
+    start: (ready) => asked.push(ready),
+    letGo: (worker) => gone.push(worker),
+    after: (f, ms) => {
+      const timer = { f, at: clock.now + ms, cancelled: false };
+      clock.timers.push(timer);
+      return () => { timer.cancelled = true; };
+    },
+  });
+  const store = new ImageStore(maker);
+  maker.heard({ able: true });
+  const jobsOf = (worker) => worker.sent.filter((m) => m.job);
+  // The worker answers its oldest job not yet answered.
+  const reply = (worker) => {
+    const m = jobsOf(worker).find((s) => !s.answered);
+    m.answered = true;
+    maker.heard({ job: m.job, bitmap: { width: m.width, height: m.height, close() {} } });
+  };
+  return { clock, first, gone, asked, fallback, maker, store, jobsOf, reply };
+}
+
+test('the image worker is let go once it has had nothing to make for a while, not before', () => {
+  const { clock, first, gone, maker, store, reply } = idleMaker();
+  clock.pass(10 * IMAGE_WORKER_IDLE_MS);
+  assert.deepEqual(gone, [], 'not before its first picture: it reads the first screen\'s');
+  store.lookup('a', 10, 10, 1);
+  store.lookup('a2', 10, 10, 1);
+  reply(first);
+  clock.pass(10 * IMAGE_WORKER_IDLE_MS);
+  assert.deepEqual(gone, [], 'not while it makes one');
+  reply(first);
+  clock.pass(IMAGE_WORKER_IDLE_MS - 1);
+  store.lookup('b', 10, 10, 2);
+  reply(first);
+  clock.pass(IMAGE_WORKER_IDLE_MS - 1);
+  assert.deepEqual(gone, [], 'each picture asked for starts the wait afresh');
+  // A picture made ahead that waits to be taken in keeps it too.
+  const chores = [];
+  maker.whenFree = (f) => chores.push(f);
+  store.ahead([{ name: 'c', width: 10, height: 10 }]);
+  store.lookup('d', 10, 10, 3);
+  reply(first);
+  reply(first);  // the frame's, taken in at once
+  clock.pass(2 * IMAGE_WORKER_IDLE_MS);
+  assert.deepEqual(gone, []);
+  chores.shift()();
+  clock.pass(IMAGE_WORKER_IDLE_MS);
+  assert.deepEqual(gone, [first]);
+  assert.equal(store.lookup('c', 10, 10, 3).exact, true, 'what it made stays');
+});
+
+test('a picture wanted once the worker is gone starts another, which makes all asked', () => {
+  const { clock, first, gone, asked, maker, store, jobsOf, reply } = idleMaker();
+  store.lookup('bg', 10, 10, 1);
+  reply(first);
+  clock.pass(IMAGE_WORKER_IDLE_MS);
+  assert.deepEqual(gone, [first]);
+  // A new size: the old one is drawn while a new worker starts.
+  const drawn = store.lookup('bg', 20, 20, 2);
+  assert.deepEqual([drawn.bitmap.width, drawn.exact], [10, false]);
+  store.lookup('bg', 20, 20, 3);
+  store.lookup('coin', 5, 5, 3);
+  store.read(['logo']);
+  assert.equal(asked.length, 1, 'one worker started for both');
+  assert.equal(jobsOf(first).length, 1, 'nothing more for the one let go');
+  const second = fakeWorker();
+  asked[0](second);
+  assert.deepEqual(jobsOf(second).map((m) => [m.name, m.width]), [['bg', 20], ['coin', 5]],
+                   'each asked for once, in order');
+  reply(second);
+  reply(second);
+  assert.equal(store.waitingForUrgent(), false);
+  assert.equal(store.lookup('bg', 20, 20, 4).exact, true);
+  // Let go again only once the new one has said it paints, and has been idle.
+  clock.pass(IMAGE_WORKER_IDLE_MS);
+  assert.deepEqual(gone, [first]);
+  maker.heard({ able: true });
+  store.lookup('coin', 6, 6, 5);
+  reply(second);
+  clock.pass(IMAGE_WORKER_IDLE_MS);
+  assert.deepEqual(gone, [first, second]);
+  assert.equal(maker.workers, 2);
+});
+
+test('a worker that does not start again, or cannot paint, leaves pictures to the thread', () => {
+  const cases = [
+    ['none starts', (ready) => ready(null)],
+    ['it cannot paint', (ready, maker) => { ready(fakeWorker()); maker.heard({ able: false }); }],
+    ['it breaks', (ready, maker) => { const w = fakeWorker(); ready(w); w.onerror({}); }],
+  ];
+  for (const [what, start] of cases) {
+    const { clock, first, asked, fallback, maker, store, reply } = idleMaker();
+    store.lookup('bg', 10, 10, 1);
+    reply(first);
+    clock.pass(IMAGE_WORKER_IDLE_MS);
+    store.lookup('bg', 20, 20, 2);
+    store.lookup('coin', 5, 5, 2);
+    start(asked[0], maker);
+    assert.deepEqual(fallback.jobs.map((j) => j.name), ['bg', 'coin'], what);
+    store.lookup('coin', 6, 6, 3);
+    clock.pass(10 * IMAGE_WORKER_IDLE_MS);
+    assert.equal(asked.length, 1, `${what}: not started again`);
+    assert.equal(fallback.jobs.length, 3, what);
+    fallback.finish();
+    assert.equal(store.lookup('bg', 20, 20, 4).exact, true, what);
+  }
+});
+
+test('a worker that comes after the maker gave up is let go at once', () => {
+  const { clock, first, gone, asked, fallback, maker, store, reply } = idleMaker();
+  store.lookup('bg', 10, 10, 1);
+  reply(first);
+  clock.pass(IMAGE_WORKER_IDLE_MS);
+  store.lookup('bg', 20, 20, 2);
+  maker.giveUp();  // the page said the image worker broke
+  const late = fakeWorker();
+  asked[0](late);
+  assert.deepEqual(gone, [first, late]);
+  assert.deepEqual(fallback.jobs.map((j) => j.name), ['bg']);
+  assert.equal(late.sent.length, 0);
+});

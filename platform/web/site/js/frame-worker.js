@@ -6,9 +6,13 @@
 //   {read: [names]}             pictures to read now, ahead of being asked for;
 //   {hidden}                    whether the page is hidden (nothing is painted again then);
 //   {snapshot}                  the canvas's pixels, asked for by tests;
-//   {imagesBroken}              the image worker failed: pictures are made here instead.
+//   {imagesBroken}              the image worker failed: pictures are made here instead;
+//   {images}                    a port to a new image worker, as asked ({imagesWanted}), or
+//                               null where none started (pictures are made here instead).
 // Messages out: {paints, missing} after each painted frame (the count of frames painted, and
-// the pictures that frame had to go without); {snapshot, pixels}.
+// the pictures that frame had to go without); {snapshot, pixels}; {imagesIdle}: the image
+// worker has had nothing to make for a while (or cannot paint), let it go; {imagesWanted}: a
+// picture is wanted again, start an image worker and send a port to it.
 'use strict';
 
 // The painting code is loaded as the worker starts (its names in this build: files.js), while
@@ -19,6 +23,7 @@ importScripts(...['js/damage.js', 'js/svg-paint.js', 'js/images.js', 'js/graphic
 
 let taker = null;
 let maker = null;
+let portCame = null;  // (port) => void while a new image worker is asked for
 
 function start({ canvas, images }) {
   const Orv = self.Orv;
@@ -27,7 +32,17 @@ function start({ canvas, images }) {
     return response.text();
   });
   const makeCanvas = (w, h) => new OffscreenCanvas(w, h);
-  maker = new Orv.WorkerMaker(images, new Orv.ThreadMaker(fetchText, makeCanvas));
+  // The page holds the image worker: it lets it go and starts another when asked.
+  maker = new Orv.WorkerMaker(images, new Orv.ThreadMaker(fetchText, makeCanvas), {
+    start: (ready) => {
+      portCame = ready;
+      self.postMessage({ imagesWanted: true });
+    },
+    letGo: (port) => {
+      port.close();
+      self.postMessage({ imagesIdle: true });
+    },
+  });
   const gfx = new Orv.CanvasGraphics(canvas, new Orv.ImageStore(maker));
   taker = new Orv.FrameTaker(gfx);
   maker.whenFree = (chore) => taker.whenFree(chore);
@@ -49,5 +64,9 @@ self.onmessage = (e) => {
     self.postMessage({ snapshot: message.snapshot, pixels }, [pixels.data.buffer]);
   } else if (message.imagesBroken) {
     maker.giveUp();
+  } else if ('images' in message) {
+    const ready = portCame;
+    portCame = null;
+    if (ready) ready(message.images);
   }
 };

@@ -92,6 +92,7 @@
         if (resolve) resolve(message.pixels);
         return;
       }
+      if (!('paints' in message)) return;  // about the image worker, for page.js
       this.paints = message.paints;
       this.missing = message.missing;
       if (this.onPainted) this.onPainted();

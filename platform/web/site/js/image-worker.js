@@ -21,8 +21,9 @@ const pictures = new PictureShelf((name) => fetch(`../images/${name}.svg`).then(
   return response.text();
 }));
 const painter = new Painter((w, h) => new OffscreenCanvas(w, h));
-// The first screen's pictures are read at once, before anyone asks.
-pictures.read((self.OrvFiles || {}).firstScreen || []);
+// The first screen's pictures are read at once, before anyone asks; a worker started again
+// after one was let go (named 'again', workers.js) reads each picture as its job comes.
+if (self.name !== 'again') pictures.read((self.OrvFiles || {}).firstScreen || []);
 
 function able() {
   try {

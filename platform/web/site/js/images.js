@@ -2,7 +2,8 @@
 // in the image worker (image-worker.js) where the browser can paint there, else on this
 // thread one picture at a time between frames (svg-paint.js either way). A frame never
 // waits: it draws what there is, an older bitmap of another size stretched, or a small
-// preview, while the right one is made, and nothing only before anything is there.
+// preview, while the right one is made, and nothing only before anything is there. The image
+// worker is let go while it has nothing to make, and started again for the next picture.
 //
 // Memory: small pictures (coins, buttons, the thief) are kept for good once made; large
 // ones (backgrounds, properties, level pictures: more than a tenth of the canvas each, so
@@ -272,19 +273,52 @@
     }
   }
 
+  // The image worker is let go after this long with nothing to make (ms). Past the first
+  // seconds it has made every picture asked for ahead and is wanted only now and then (a
+  // background let go for the budget and drawn again, a new size after a resize), while its
+  // heap and thread hold some 6 MB of a phone's memory. While a new one starts the frames
+  // draw a preview or an older size, as they do while any picture is made. Long enough that
+  // a player going from screen to screen keeps the one there is.
+  const IMAGE_WORKER_IDLE_MS = 3000;
+
   // Hands the jobs to the image worker; where the worker says it cannot paint (no
   // OffscreenCanvas there), or it breaks, the jobs go to `fallback` (a ThreadMaker) instead.
   // A picture made ahead, which no frame waits for, is taken in through `whenFree(f)` (in the
   // frame worker: while no frame waits to be painted).
+  // With `restarts`, the worker is let go once it has had nothing to make for `idleMs`, and
+  // another started for the next job; the jobs asked for meanwhile go to the new one:
+  //   start(ready)   start a worker (or a port to one): ready(worker) once there is one, or
+  //                  ready(null) where none starts (the jobs then go to `fallback`);
+  //   letGo(worker)  let it go (a worker's terminate() where not given);
+  //   after(f, ms)   runs f in ms unless the function it returns is called (setTimeout's).
   class WorkerMaker {
-    constructor(worker, fallback) {
-      this.worker = worker;
+    constructor(worker, fallback, restarts = null) {
       this.fallback = fallback;
+      this.restarts = restarts && Object.assign({
+        letGo: (w) => w.terminate(),
+        idleMs: IMAGE_WORKER_IDLE_MS,
+        after: (f, ms) => {
+          const timer = setTimeout(f, ms);
+          return () => clearTimeout(timer);
+        },
+      }, restarts);
       this.whenFree = (f) => f();
-      this.able = null;  // unknown until the worker says
-      this.waiting = [];  // jobs and reads sent before it said
-      this.jobs = new Map();
+      this.worker = null;  // null while let go, or starting
+      this.starting = false;
+      this.able = null;  // unknown until the worker says; false for good once given up
+      this.jobs = new Map();  // id -> job, sent or waiting for the worker, until back
+      this.unsent = [];  // ids of the jobs asked for while there was no worker
+      this.takingIn = 0;  // pictures back and not yet taken in (whenFree)
+      this.cancelIdle = null;
       this.nextJob = 1;
+      this.workers = 0;  // workers started, the first one included: for tests
+      this.adopt(worker);
+    }
+
+    adopt(worker) {
+      this.worker = worker;
+      this.able = null;
+      this.workers += 1;
       worker.onmessage = (e) => this.heard(e.data);
       worker.onerror = (e) => {
         if (e && e.preventDefault) e.preventDefault();
@@ -297,9 +331,11 @@
       this.fallback.attach(store);
     }
 
+    // Reading ahead is only worth it to a worker that is there: one let go reads each picture
+    // as its job comes.
     read(names) {
       if (this.able === false) this.fallback.read(names);
-      else this.worker.postMessage({ read: names });
+      else if (this.worker) this.worker.postMessage({ read: names });
     }
 
     make(job) {
@@ -307,9 +343,37 @@
         this.fallback.make(job);
         return;
       }
+      this.stayAwake();
       const id = this.nextJob++;
       this.jobs.set(id, job);
+      if (this.worker) {
+        this.send(id);
+        return;
+      }
+      this.unsent.push(id);
+      if (!this.starting) this.startAgain();
+    }
+
+    send(id) {
+      const job = this.jobs.get(id);
       this.worker.postMessage({ job: id, name: job.name, width: job.width, height: job.height });
+    }
+
+    startAgain() {
+      this.starting = true;
+      this.restarts.start((worker) => {
+        this.starting = false;
+        if (this.able === false) {  // given up meanwhile
+          if (worker) this.restarts.letGo(worker);
+          return;
+        }
+        if (!worker) {
+          this.giveUp();
+          return;
+        }
+        this.adopt(worker);
+        for (const id of this.unsent.splice(0)) this.send(id);
+      });
     }
 
     heard(message) {
@@ -321,29 +385,65 @@
       const job = this.jobs.get(message.job);
       if (!job) return;
       this.jobs.delete(message.job);
+      this.takingIn += 1;
       const takeIn = () => {
+        this.takingIn -= 1;
         if (message.failed) {
           console.warn(message.why);
           this.store.failed(job);
         } else {
           this.store.finished(job, message.bitmap);
         }
+        // Taking it in may have asked for the next job made ahead.
+        if (this.idle()) this.stayAwake(this.restarts.idleMs);
       };
       if (job.urgent) takeIn();
       else this.whenFree(takeIn);
     }
 
+    // Whether the worker could go: nothing sent to it or waiting to be taken in. Only a worker
+    // that has made something is let go, so that the first screen's pictures it reads while
+    // the game loads are not lost.
+    idle() {
+      return this.restarts !== null && this.worker !== null && this.able === true &&
+             this.jobs.size === 0 && this.takingIn === 0;
+    }
+
+    // No letting go for now; with `ms`, once that long has passed with nothing asked.
+    stayAwake(ms) {
+      if (this.cancelIdle) this.cancelIdle();
+      this.cancelIdle = null;
+      if (ms === undefined) return;
+      this.cancelIdle = this.restarts.after(() => {
+        this.cancelIdle = null;
+        if (!this.idle()) return;
+        const worker = this.worker;
+        worker.onmessage = null;
+        worker.onerror = null;
+        this.worker = null;
+        this.able = null;
+        this.restarts.letGo(worker);
+      }, ms);
+    }
+
     giveUp() {
       if (this.able === false) return;
       this.able = false;
-      if (this.worker.terminate) this.worker.terminate();  // a port to it is just let go
+      this.stayAwake();
+      const worker = this.worker;
+      this.worker = null;
+      if (worker && this.restarts) this.restarts.letGo(worker);
+      else if (worker && worker.terminate) worker.terminate();  // a port to it is just let go
       const jobs = [...this.jobs.values()];
       this.jobs.clear();
+      this.unsent = [];
       for (const job of jobs) this.fallback.make(job);
     }
   }
 
-  const api = { ImageStore, ThreadMaker, WorkerMaker, LARGE_BYTES, PREVIEW_DIVISOR };
+  const api = {
+    ImageStore, ThreadMaker, WorkerMaker, LARGE_BYTES, PREVIEW_DIVISOR, IMAGE_WORKER_IDLE_MS,
+  };
   root.Orv = root.Orv || {};
   Object.assign(root.Orv, api);
   if (typeof module === 'object' && module.exports) module.exports = api;

@@ -60,18 +60,46 @@
   // for good: should the worker break, the game stops and says so.
   function frameWorker(painter, images) {
     const offscreen = canvas.transferControlToOffscreen();
-    const channel = new MessageChannel();
-    images.postMessage({ port: channel.port1 }, [channel.port1]);
-    images.onerror = (e) => {
-      e.preventDefault();
-      painter.postMessage({ imagesBroken: true });
-    };
     painter.onerror = (e) => {
       e.preventDefault();
       fail(new Error(`frame worker: ${e.message}`));
     };
-    painter.postMessage({ canvas: offscreen, images: channel.port2 }, [offscreen, channel.port2]);
+    const port = connectImages(painter, images);
+    painter.postMessage({ canvas: offscreen, images: port }, [offscreen, port]);
     return new Orv.FrameSender(painter);
+  }
+
+  // The image worker's end of its channel to the frame worker goes to it, and the frame
+  // worker's end comes back. The frame worker lets the image worker go while it has nothing to
+  // make ({imagesIdle}) and asks for another, with a channel of its own, when a picture is
+  // wanted again ({imagesWanted}; null where none starts).
+  function connectImages(painter, first) {
+    let images = null;
+    const connect = (worker) => {
+      images = worker;
+      const channel = new MessageChannel();
+      worker.postMessage({ port: channel.port1 }, [channel.port1]);
+      worker.onerror = (e) => {
+        e.preventDefault();
+        if (worker === images) painter.postMessage({ imagesBroken: true });
+      };
+      return channel.port2;
+    };
+    const letGo = () => {
+      if (images) images.terminate();
+      images = null;
+    };
+    painter.addEventListener('message', (e) => {
+      if (e.data.imagesIdle) {
+        letGo();
+      } else if (e.data.imagesWanted) {
+        letGo();
+        const worker = Orv.workers.imagesAgain();
+        const port = worker ? connect(worker) : null;
+        painter.postMessage({ images: port }, port ? [port] : []);
+      }
+    });
+    return connect(first);
   }
 
   // The pictures are made in the image worker; where it cannot paint, or there is no
@@ -89,7 +117,9 @@
     });
     const onThisThread = new Orv.ThreadMaker(fetchText, makeCanvas);
     if (!worker) return new Orv.ImageStore(onThisThread);
-    return new Orv.ImageStore(new Orv.WorkerMaker(worker, onThisThread));
+    // Let go while it has nothing to make, and started again for the next picture.
+    const again = { start: (ready) => ready(Orv.workers.imagesAgain()) };
+    return new Orv.ImageStore(new Orv.WorkerMaker(worker, onThisThread, again));
   }
 
   function showOnly(id) {

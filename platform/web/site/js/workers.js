@@ -1,6 +1,7 @@
 // The page's workers start here, before its other scripts have loaded: the image worker reads
 // the first screen's pictures at once, and the frame worker has loaded its scripts by the
-// time the game's code is compiled. page.js takes them over (Orv.workers).
+// time the game's code is compiled. page.js takes them over (Orv.workers); an image worker
+// let go for being idle is started again with Orv.workers.imagesAgain().
 (function () {
   'use strict';
 
@@ -8,9 +9,9 @@
   // A code file's name in this build (files.js: named by content), or its plain name.
   Orv.named = (file) => ((window.OrvFiles || {}).names || {})[file] || file;
 
-  const start = (file) => {
+  const start = (file, options) => {
     try {
-      return new Worker(Orv.named(file));
+      return new Worker(Orv.named(file), options);
     } catch (err) {
       return null;
     }
@@ -31,5 +32,7 @@
   Orv.workers = {
     images: start('js/image-worker.js'),
     frames: !here && canvas && canPaintInWorker(canvas) ? start('js/frame-worker.js') : null,
+    // Named so that it does not read the first screen's pictures again: they are made.
+    imagesAgain: () => start('js/image-worker.js', { name: 'again' }),
   };
 })();
