@@ -60,5 +60,18 @@ function canvasVariety() {
   });
 }
 
+// Opens a screen from its navigation button on the play screen's bottom row (layout y 1100).
+async function openScreen(page, x, screen) {
+  await tapLayout(page, x, 1100);
+  await page.waitForFunction((s) => window.orvanelle.room() === s, screen, { timeout: 5000 });
+}
+
+// Back to the play screen with the back key.
+async function backToPlay(page) {
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.orvanelle.room() === 'room_play', null,
+                             { timeout: 5000 });
+}
+
 module.exports = { hook, steps, gold, room, waitForGame, waitSteps, tapLayout, tapPurse,
-                   savedGold, saveText, canvasVariety };
+                   savedGold, saveText, canvasVariety, openScreen, backToPlay };

@@ -9,7 +9,7 @@ const assert = require('node:assert/strict');
 const { launchPhone } = require('./browser.js');
 const { serveSite } = require('./serve.js');
 const { SITE } = require('./places.js');
-const { hook, waitForGame, waitSteps, tapLayout } = require('./game-page.js');
+const { hook, waitForGame, waitSteps, openScreen, backToPlay } = require('./game-page.js');
 
 // The worker's idle time (images.js), and room for a slow machine.
 const IDLE_WAIT_MS = 3000 + 2000;
@@ -20,17 +20,6 @@ const imageWorkers = (page) => page.workers()
 // Each screen and its navigation button on the play screen's bottom row (y 1100).
 const SCREENS = [['room_upgrade', 96], ['room_auction', 272], ['room_lotto', 448],
                  ['room_other', 624]];
-
-async function visit(page, screen, x) {
-  await tapLayout(page, x, 1100);
-  await page.waitForFunction((s) => window.orvanelle.room() === s, screen, { timeout: 5000 });
-}
-
-async function backToPlay(page) {
-  await page.keyboard.press('Escape');
-  await page.waitForFunction(() => window.orvanelle.room() === 'room_play', null,
-                             { timeout: 5000 });
-}
 
 // Until a painted frame has every picture at its size (no preview, no older size).
 async function untilSharp(page) {
@@ -68,7 +57,7 @@ async function letGoAndBack(page, url) {
   // Every screen once, each sharp: by the last, the first one's background is let go.
   const seen = new Map();
   for (const [screen, x] of SCREENS) {
-    await visit(page, screen, x);
+    await openScreen(page, x, screen);
     await untilSharp(page);
     seen.set(screen, await pixels(page));
     await backToPlay(page);
@@ -77,7 +66,7 @@ async function letGoAndBack(page, url) {
   await page.waitForTimeout(IDLE_WAIT_MS);
   assert.equal(imageWorkers(page), 0, 'let go once idle');
   const [screen, x] = SCREENS[0];
-  await visit(page, screen, x);
+  await openScreen(page, x, screen);
   await untilSharp(page);
   assert.equal(imageWorkers(page), 1, 'a new one started for its background');
   const changed = differing(await pixels(page), seen.get(screen));

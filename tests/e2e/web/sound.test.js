@@ -10,7 +10,9 @@ const assert = require('node:assert/strict');
 const { launchPhone, newPhoneContext } = require('./browser.js');
 const { serveSite } = require('./serve.js');
 const { SITE } = require('./places.js');
-const { hook, room, waitForGame, waitSteps, tapLayout } = require('./game-page.js');
+const {
+  hook, room, waitForGame, waitSteps, tapLayout, openScreen, backToPlay,
+} = require('./game-page.js');
 
 const EFFECTS = ['sou_coin', 'sou_coin2', 'sou_bill', 'sou_bills', 'sou_menu', 'sou_buy',
                  'sou_lotto0', 'sou_lotto1', 'sou_lotto2'];
@@ -105,15 +107,8 @@ const effectsReady = (page) => page.waitForFunction((names) => names.every((n) =
   return audio.sounds[audio.idOf(n)].ready;
 }), EFFECTS, { timeout: 20000 });
 
-async function openScreen(page, x, screen) {
-  await tapLayout(page, x, 1100);
-  await page.waitForFunction((s) => window.orvanelle.room() === s, screen, { timeout: 5000 });
-}
-
-async function backToPlay(page) {
-  await page.keyboard.press('Escape');
-  await page.waitForFunction(() => window.orvanelle.room() === 'room_play', null,
-                             { timeout: 5000 });
+async function backToPlayStepped(page) {
+  await backToPlay(page);
   await waitSteps(page, 3);
 }
 
@@ -156,7 +151,7 @@ test('sound through the worker, from the first touch on', async () => {
       return Math.ceil(audio.sounds[audio.idOf('sou_bgm3')].held.length / (1 << 17));
     });
     assert.equal(await hook(page, () => window.spares), 0, 'the tracks that play are kept');
-    await backToPlay(page);
+    await backToPlayStepped(page);
     await sounding(page, 'sou_bgm1');
     assert.equal(await trackIn(page, 'sou_bgm3'), 'none', 'the market track is let go');
     await page.waitForFunction((n) => window.spares >= n, parts, { timeout: 5000 });
@@ -244,7 +239,7 @@ test('without the music player the tracks play from buffers', async (t) => {
         assert.equal(await hook(page, () => window.OrvPage.audio.player), null);
         await openScreen(page, 272, 'room_auction');
         await sounding(page, 'sou_bgm3');
-        await backToPlay(page);
+        await backToPlayStepped(page);
         assert.equal(await trackIn(page, 'sou_bgm3'), 'none', 'the market track is let go');
         assert.deepEqual(problems, []);
         await context.close();
