@@ -341,6 +341,10 @@ function makePlayerNode(rate = 10000) {
   const node = {
     connected: false,
     connect() { node.connected = true; },
+    errorListeners: [],
+    addEventListener(type, f) { if (type === 'processorerror') node.errorListeners.push(f); },
+    // The processor threw: the node says so.
+    breaks() { node.errorListeners.forEach((f) => f({ type: 'processorerror' })); },
     port: {
       onmessage: null,
       postMessage(m, transfer = []) { node.player.receive(structuredClone(m, { transfer })); },
@@ -472,6 +476,48 @@ test('a track let go gives its arrays back to the sound worker, wherever they ar
   early.audio.prepare();
   await settled();
   assert.equal(early.node.player.tracks.size, 0);
+});
+
+test('a broken player: its tracks come again in buffers and go on from there', async () => {
+  const { ctx, audio, node } = withPlayer();
+  audio.prepare();
+  await settled();
+  audio.unlock();
+  audio.play(TRACK);
+  assert.equal(audio.nextToRender(), TRACK);
+  const track = wave(25000);
+  handOver(audio, TRACK, track, 10000);
+  assert.equal(node.player.voices.length, 1, 'playing in the player');
+  ctx.currentTime = 1.2;
+  node.breaks();
+  assert.equal(audio.isPlaying(TRACK), true, 'still playing, as far as the game can tell');
+  assert.equal(audio.nextToRender(), TRACK, 'rendered again');
+  const parts = handOver(audio, TRACK, track, 10000);
+  assert.ok(parts.every((p) => !p.kept), 'into a buffer: every array is given back');
+  const last = ctx.started[ctx.started.length - 1];
+  assert.ok(Math.abs(last.offset - 1.2) < 1e-9, 'from where it was');
+  assert.deepEqual(last.node.buffer.data, floatSamples(track));
+  ctx.currentTime = 1.2 + 1.3 + 0.1;
+  assert.equal(audio.isPlaying(TRACK), false, 'not after its end');
+
+  // A track on its way to the player when it broke: what is left of it is not kept, and it
+  // is rendered again once it is through.
+  const other = withPlayer();
+  other.audio.prepare();
+  await settled();
+  other.audio.unlock();
+  other.audio.play(TRACK);
+  assert.equal(other.audio.nextToRender(), TRACK);
+  const samples = wave(25000);
+  assert.equal(other.audio.part(TRACK, samples.slice(0, 10000), 0, 25000, 10000), true);
+  other.node.breaks();
+  assert.equal(other.audio.nextToRender(), -1, 'not while the old one is still coming');
+  assert.equal(other.audio.part(TRACK, samples.slice(10000, 20000), 10000, 25000, 10000), false);
+  assert.equal(other.audio.part(TRACK, samples.slice(20000), 20000, 25000, 10000), false);
+  assert.equal(other.audio.nextToRender(), TRACK);
+  handOver(other.audio, TRACK, samples, 10000);
+  assert.deepEqual(other.ctx.started[other.ctx.started.length - 1].node.buffer.data,
+                   floatSamples(samples));
 });
 
 test('where the player cannot load, or there is none, the tracks play from buffers', async () => {

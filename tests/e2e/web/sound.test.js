@@ -251,6 +251,43 @@ test('without the music player the tracks play from buffers', async (t) => {
   }
 });
 
+test('a music player that breaks as it plays: the tracks go on from buffers', async () => {
+  const site = await serveSite(SITE);
+  const { browser, context } = await launchPhone();
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
+  try {
+    await page.goto(site.url);
+    await waitForGame(page);
+    await tapLayout(page, 360, 700);
+    await sounding(page, 'sou_bgm1');
+    assert.equal(await trackIn(page, 'sou_bgm1'), 'player');
+    await page.waitForTimeout(500);
+    // As the browser says so when the player's processor throws.
+    await hook(page, () => window.OrvPage.audio.player.dispatchEvent(new Event('processorerror')));
+    assert.equal(await hook(page, () => window.OrvPage.audio.player), null);
+    await page.waitForFunction(() => {
+      const audio = window.OrvPage.audio;
+      return audio.sounds[audio.idOf('sou_bgm1')].buffer !== null;
+    }, null, { timeout: 20000 });
+    await sounding(page, 'sou_bgm1');
+    const offset = await hook(page, () => {
+      const audio = window.OrvPage.audio;
+      return audio.voices.find((v) => v.sound === audio.idOf('sou_bgm1')).offset;
+    });
+    assert.ok(offset > 0.3, `it goes on from where it was (${offset} s in)`);
+    // The next track goes into a buffer from the start.
+    await openScreen(page, 272, 'room_auction');
+    await sounding(page, 'sou_bgm3');
+    assert.equal(await trackIn(page, 'sou_bgm3'), 'buffer');
+    assert.deepEqual(problems, []);
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+});
+
 test('the sound of a tap at the saved collection level is rendered first', async () => {
   const site = await serveSite(SITE);
   const { browser, context } = await launchPhone();

@@ -23,7 +23,8 @@
 // waits for the garbage collector. Until the player runs (it loads once the context is made)
 // a track's parts wait here as they came. Where the browser has no audio worklet, or the
 // player cannot load, a track goes into an audio buffer as an effect does (and so do the
-// floats of a sound rendered on the page's thread). The page keeps the clock either way: a
+// floats of a sound rendered on the page's thread); a player that breaks as it plays leaves
+// its tracks to be rendered again into buffers. The page keeps the clock either way: a
 // voice's position is the context's time since it started, so what counts as playing does
 // not depend on where it sounds.
 (function (root) {
@@ -141,6 +142,9 @@
         if (this.context !== ctx) return;  // closed meanwhile
         node.connect(this.output());
         node.port.onmessage = (e) => (e.data.spares || []).forEach((b) => this.onSpare(b));
+        // A listener, not the onprocessorerror property: Chromium does not call the property
+        // for every such event (not for one dispatched at the node), a listener hears them all.
+        node.addEventListener('processorerror', () => this.playerBroke(node));
         this.player = node;
         this.sounds.forEach((s, id) => s && s.held && this.sendHeld(s, id));
         this.startWaiting();
@@ -165,6 +169,31 @@
     // One part of a track to the player, its array handed over.
     sendPart(id, samples, from, length, rate) {
       this.player.port.postMessage({ part: id, from, length, rate, samples }, [samples.buffer]);
+    }
+
+    // The player stopped with an error (its processor threw) and the tracks it held went with
+    // it. From now on tracks go into buffers: each is rendered again (the page asks for every
+    // sound a voice waits for after each step), and its voices go on from where they were
+    // once it is there. A voice that had run to its end is done.
+    playerBroke(node) {
+      if (this.player !== node) return;
+      this.player = null;
+      this.tracksGo = 'buffers';
+      this.voices = this.voices.filter((v) => {
+        const s = this.sounds[v.sound];
+        if (!s.held || !s.held.sent) return true;
+        if (this.finished(v)) return false;
+        if (v.state === 'running') v.offset = this.position(v);
+        if (v.state !== 'paused') v.state = 'waiting';
+        v.node = null;
+        return true;
+      });
+      this.sounds.forEach((s) => {
+        if (!s || !s.held || !s.held.sent) return;
+        s.held = null;
+        s.ready = false;
+        s.seconds = 0;
+      });
     }
 
     // No player: the tracks' parts that wait here go into buffers, as they would have come.
