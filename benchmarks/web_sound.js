@@ -24,7 +24,7 @@ const path = require('node:path');
 const e2e = path.resolve(__dirname, '../tests/e2e/web');
 const { serveSite } = require(path.join(e2e, 'serve.js'));
 const { openSlowedPhone } = require('./web_slow_workers.js');
-const { tapLayout, waitSteps } = require(path.join(e2e, 'game-page.js'));
+const { tapLayout, waitSteps, openScreen, backToPlay } = require(path.join(e2e, 'game-page.js'));
 
 const SITE = process.argv[2] || path.resolve(__dirname, '../build-web/site');
 const SLOWDOWN = Number(process.env.SLOWDOWN || 4);
@@ -173,15 +173,12 @@ async function soundMemory(page, browserPid) {
            rendererPss: rendererPss(browserPid) };
 }
 
-async function openAndBack(page, x, room) {
-  await tapLayout(page, x, 1100);
-  await page.waitForFunction((r) => window.orvanelle.room() === r, room, { timeout: 20000 });
-}
+// The slowed phone's screens take longer to open than the tests' do.
+const SLOWED_MS = 20000;
+const openOnPhone = (page, x, room) => openScreen(page, x, room, SLOWED_MS);
 
-async function backToPlay(page) {
-  await page.keyboard.press('Escape');
-  await page.waitForFunction(() => window.orvanelle.room() === 'room_play', null,
-                             { timeout: 20000 });
+async function backToPlayOnPhone(page) {
+  await backToPlay(page, SLOWED_MS);
   await waitSteps(page, 5);
 }
 
@@ -217,21 +214,21 @@ const trackReady = (page, name, after) => page.waitForFunction(
     await page.waitForTimeout(4000);  // the renderer has nothing left to do
     const memory = { play: await soundMemory(page, pid) };
 
-    await openAndBack(page, 272, 'room_auction');
+    await openOnPhone(page, 272, 'room_auction');
     await trackReady(page, 'sou_bgm3', 0);
     await page.waitForTimeout(4000);
     memory.market = await soundMemory(page, pid);
-    await backToPlay(page);
+    await backToPlayOnPhone(page);
     await page.waitForTimeout(4000);
     memory.back = await soundMemory(page, pid);
-    await openAndBack(page, 448, 'room_lotto');
+    await openOnPhone(page, 448, 'room_lotto');
     await trackReady(page, 'sou_bgm2', 0);
-    await backToPlay(page);
+    await backToPlayOnPhone(page);
     await page.waitForTimeout(4000);
     memory.afterLottery = await soundMemory(page, pid);
 
     const opened = await page.evaluate(() => performance.now());
-    await openAndBack(page, 272, 'room_auction');
+    await openOnPhone(page, 272, 'room_auction');
     const again = await page.waitForFunction((t) => {
       const audio = window.OrvPage.audio;
       const id = audio.idOf('sou_bgm3');

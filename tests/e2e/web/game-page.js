@@ -60,17 +60,17 @@ function canvasVariety() {
   });
 }
 
-// Opens a screen from its navigation button on the play screen's bottom row (layout y 1100).
-async function openScreen(page, x, screen) {
+// Opens a screen from its navigation button on the play screen's bottom row (layout y 1100);
+// a slowed phone wants a longer `timeout`.
+async function openScreen(page, x, screen, timeout = 5000) {
   await tapLayout(page, x, 1100);
-  await page.waitForFunction((s) => window.orvanelle.room() === s, screen, { timeout: 5000 });
+  await page.waitForFunction((s) => window.orvanelle.room() === s, screen, { timeout });
 }
 
 // Back to the play screen with the back key.
-async function backToPlay(page) {
+async function backToPlay(page, timeout = 5000) {
   await page.keyboard.press('Escape');
-  await page.waitForFunction(() => window.orvanelle.room() === 'room_play', null,
-                             { timeout: 5000 });
+  await page.waitForFunction(() => window.orvanelle.room() === 'room_play', null, { timeout });
 }
 
 module.exports = { hook, steps, gold, room, waitForGame, waitSteps, tapLayout, tapPurse,

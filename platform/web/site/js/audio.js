@@ -188,6 +188,11 @@
         v.node = null;
         return true;
       });
+      this.dropPlayersTracks();
+    }
+
+    // The tracks the player held are gone with it: each is rendered again when next wanted.
+    dropPlayersTracks() {
       this.sounds.forEach((s) => {
         if (!s || !s.held || !s.held.sent) return;
         s.held = null;
@@ -238,13 +243,7 @@
       this.context = null;
       this.unlocked = false;
       this.master = null;
-      // The tracks the player held went with the context.
-      this.sounds.forEach((s) => {
-        if (!s || !s.held || !s.held.sent) return;
-        s.held = null;
-        s.ready = false;
-        s.seconds = 0;
-      });
+      this.dropPlayersTracks();  // they went with the context
       this.player = null;
       this.playerAsked = false;
     }
