@@ -83,3 +83,36 @@ test('a second version reaches a returning player on the next launch, offline to
     fs.rmSync(work, { recursive: true, force: true });
   }
 });
+
+// The browser serves the game's own files from the cache by itself, so the service worker
+// is not started for them: a later launch, or a worker the page starts again in play, does
+// not wait on it (or keep it awake). Only the page itself goes through its fetch handler.
+test('a returning player\'s files come from the cache without the service worker', async () => {
+  const site = await serveSite(SITE);
+  const { browser, context } = await launchPhone();
+  try {
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await waitForGame(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                               { timeout: 20000 });
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    const served = new Map();  // path -> how the response came
+    cdp.on('Network.responseReceived', ({ response }) => {
+      const router = response.serviceWorkerRouterInfo || {};
+      const how = !response.fromServiceWorker ? 'network'
+        : router.actualSourceType === 'cache' ? 'routed from the cache' : 'fetch handler';
+      served.set(new URL(response.url).pathname, how);
+    });
+    await page.reload();
+    await waitForGame(page);
+    const scripts = [...served].filter(([name]) => /\.(js|wasm)$/.test(name));
+    assert.ok(scripts.length >= 10, `the page's scripts were seen: ${scripts.length}`);
+    for (const [name, how] of scripts) assert.equal(how, 'routed from the cache', name);
+    assert.equal(served.get('/'), 'fetch handler', 'the page itself');
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+});
