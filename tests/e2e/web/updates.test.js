@@ -35,6 +35,16 @@ function secondVersion(into) {
 const second = (page) => hook(page, () => window.orvanelleSecond === true);
 const caches = (page) => hook(page, () => window.caches.keys());
 
+// The game on a first visit, once the service worker has kept it and controls the page.
+async function openKept(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  await waitForGame(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                             { timeout: 20000 });
+  return page;
+}
+
 test('a second version reaches a returning player on the next launch, offline too', async () => {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'orvanelle-update-'));
   fs.chmodSync(work, 0o755);  // nginx's workers read it as nobody when root starts them
@@ -43,11 +53,7 @@ test('a second version reaches a returning player on the next launch, offline to
   const site = await serveSite(live);
   const { browser, context } = await launchPhone();
   try {
-    const page = await context.newPage();
-    await page.goto(site.url);
-    await waitForGame(page);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
-                               { timeout: 20000 });
+    const page = await openKept(context, site.url);
     const played = await tapPurse(page, 5);
 
     // The second version goes up while the player plays: nothing changes under them.
@@ -91,11 +97,7 @@ test('a returning player\'s files come from the cache without the service worker
   const site = await serveSite(SITE);
   const { browser, context } = await launchPhone();
   try {
-    const page = await context.newPage();
-    await page.goto(site.url);
-    await waitForGame(page);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
-                               { timeout: 20000 });
+    const page = await openKept(context, site.url);
     const cdp = await context.newCDPSession(page);
     await cdp.send('Network.enable');
     const served = new Map();  // path -> how the response came
