@@ -1,6 +1,6 @@
 // A new version of the site reaches a returning player at the next launch, never in the
 // middle of play, and then plays offline: two builds of the site, served one after the
-// other from the same address.
+// other from the same address. And a returning player's files come from the kept copy.
 'use strict';
 
 const test = require('node:test');
