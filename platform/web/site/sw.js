@@ -9,18 +9,7 @@ const CACHE = `orvanelle-${self.OrvFiles.version}`;
 
 // 'no-cache': each file is checked with the server, so a file the page has just loaded comes
 // back as a short "not modified" instead of a second download, and never as a stale copy.
-// Where the browser takes routes, it serves every file but the page itself from this cache
-// on its own (from the network where the cache has none), without starting this worker: a
-// later launch's files, and the scripts of a worker the game starts again in play, wait on
-// no script here, and this worker sleeps once the page is loaded instead of waking (and
-// staying in memory) for each of them. The page still comes through the fetch handler,
-// which also answers an address with a query (?painter=page) from the cache.
 self.addEventListener('install', (event) => {
-  if (event.addRoutes) {
-    const everyFileButThePage = { not: { requestMode: 'navigate' } };
-    event.addRoutes({ condition: everyFileButThePage, source: { cacheName: CACHE } })
-      .catch(() => {});  // without routes the fetch handler serves them the same way
-  }
   event.waitUntil(caches.open(CACHE)
     .then((cache) => cache.addAll(self.OrvFiles.cache.map((f) => new Request(f, { cache: 'no-cache' })))));
 });

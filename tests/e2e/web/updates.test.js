@@ -1,6 +1,6 @@
 // A new version of the site reaches a returning player at the next launch, never in the
 // middle of play, and then plays offline: two builds of the site, served one after the
-// other from the same address. And a returning player's files come from the kept copy.
+// other from the same address.
 'use strict';
 
 const test = require('node:test');
@@ -35,16 +35,6 @@ function secondVersion(into) {
 const second = (page) => hook(page, () => window.orvanelleSecond === true);
 const caches = (page) => hook(page, () => window.caches.keys());
 
-// The game on a first visit, once the service worker has kept it and controls the page.
-async function openKept(context, url) {
-  const page = await context.newPage();
-  await page.goto(url);
-  await waitForGame(page);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
-                             { timeout: 20000 });
-  return page;
-}
-
 test('a second version reaches a returning player on the next launch, offline too', async () => {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'orvanelle-update-'));
   fs.chmodSync(work, 0o755);  // nginx's workers read it as nobody when root starts them
@@ -53,7 +43,11 @@ test('a second version reaches a returning player on the next launch, offline to
   const site = await serveSite(live);
   const { browser, context } = await launchPhone();
   try {
-    const page = await openKept(context, site.url);
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await waitForGame(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                               { timeout: 20000 });
     const played = await tapPurse(page, 5);
 
     // The second version goes up while the player plays: nothing changes under them.
@@ -87,34 +81,5 @@ test('a second version reaches a returning player on the next launch, offline to
     await browser.close();
     await site.close();
     fs.rmSync(work, { recursive: true, force: true });
-  }
-});
-
-// The browser serves the game's own files from the cache by itself, so the service worker
-// is not started for them: a later launch, or a worker the page starts again in play, does
-// not wait on it (or keep it awake). Only the page itself goes through its fetch handler.
-test('a returning player\'s files come from the cache without the service worker', async () => {
-  const site = await serveSite(SITE);
-  const { browser, context } = await launchPhone();
-  try {
-    const page = await openKept(context, site.url);
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Network.enable');
-    const served = new Map();  // path -> how the response came
-    cdp.on('Network.responseReceived', ({ response }) => {
-      const router = response.serviceWorkerRouterInfo || {};
-      const how = !response.fromServiceWorker ? 'network'
-        : router.actualSourceType === 'cache' ? 'routed from the cache' : 'fetch handler';
-      served.set(new URL(response.url).pathname, how);
-    });
-    await page.reload();
-    await waitForGame(page);
-    const scripts = [...served].filter(([name]) => /\.(js|wasm)$/.test(name));
-    assert.ok(scripts.length >= 10, `the page's scripts were seen: ${scripts.length}`);
-    for (const [name, how] of scripts) assert.equal(how, 'routed from the cache', name);
-    assert.equal(served.get('/'), 'fetch handler', 'the page itself');
-  } finally {
-    await browser.close();
-    await site.close();
   }
 });
