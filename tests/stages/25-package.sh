@@ -111,7 +111,9 @@ mv "$work/images-away" "$root/usr/share/orvanelle"
 (cd "$work" && exec "$program" --save-dir "$work/live" --quit-after 10 >/dev/null 2>"$work/live.err") &
 game_pid=$!
 for _ in $(seq 100); do
-  xprop -name Orvanelle -f _NET_WM_ICON 32c _NET_WM_ICON >"$work/icon" 2>/dev/null && break
+  # The window can be mapped a moment before its icon is set: wait for the icon itself.
+  xprop -name Orvanelle -f _NET_WM_ICON 32c _NET_WM_ICON >"$work/icon" 2>/dev/null &&
+    grep -q '= ' "$work/icon" && break
   sleep 0.1
 done
 kill -TERM "$game_pid" 2>/dev/null || true
