@@ -27,10 +27,71 @@ SaveLock::SaveLock(const std::string& folder)
 }
 
 SaveLock::~SaveLock() {
-  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+  // Closing lets the locks go.
+  if (fd_ >= 0) ::close(fd_);
+  if (folderFd_ >= 0) ::close(folderFd_);
+}
+
+namespace {
+
+// An exclusive lock without waiting: 0, or the errno (EWOULDBLOCK: another holds it).
+int lockNow(int fd) {
+  int locked = 0;
+  do {
+    locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  return locked == 0 ? 0 : errno;
+}
+
+bool sameFile(const struct stat& a, dev_t device, ino_t inode) {
+  return a.st_dev == device && a.st_ino == inode;
+}
+
+}  // namespace
+
+bool SaveLock::folderHeld() const {
+  if (!folderLockable_) return true;
+  struct stat now {};
+  return folderFd_ >= 0 && ::stat(folder_.c_str(), &now) == 0 &&
+         sameFile(now, folderDevice_, folderInode_);
+}
+
+bool SaveLock::fileHeld() const {
+  struct stat now {};
+  return fd_ >= 0 && ::lstat(path_.c_str(), &now) == 0 && sameFile(now, device_, inode_);
 }
 
 SaveLock::Result SaveLock::take() {
+  if (!folderHeld()) {
+    const Result folder = takeFolder();
+    if (folder != Result::held) return folder;
+  }
+  return fileHeld() ? Result::held : takeFile();
+}
+
+SaveLock::Result SaveLock::takeFolder() {
+  const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Result::unlocked;  // no folder (yet), or none that can be opened
+  struct stat info {};
+  const int error = ::fstat(fd, &info) == 0 ? lockNow(fd) : EBADF;
+  if (error == EWOULDBLOCK) {
+    ::close(fd);
+    return Result::taken;
+  }
+  if (error != 0) {
+    // A file system that locks no folders (some network ones): the lock file alone.
+    ::close(fd);
+    folderLockable_ = false;
+    return Result::held;
+  }
+  if (folderFd_ >= 0) ::close(folderFd_);
+  folderFd_ = fd;
+  folderDevice_ = info.st_dev;
+  folderInode_ = info.st_ino;
+  return Result::held;
+}
+
+SaveLock::Result SaveLock::takeFile() {
   int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
   // A lock file this game may read but not write (one left read-only) still takes a lock.
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
@@ -47,14 +108,10 @@ SaveLock::Result SaveLock::take() {
     ::close(fd);
     return Result::blocked;
   }
-  int locked = 0;
-  do {
-    locked = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) {
-    const bool taken = errno == EWOULDBLOCK;
+  const int error = lockNow(fd);
+  if (error != 0) {
     ::close(fd);
-    return taken ? Result::taken : Result::unlocked;
+    return error == EWOULDBLOCK ? Result::taken : Result::unlocked;
   }
   if (fd_ >= 0) ::close(fd_);
   fd_ = fd;
@@ -65,12 +122,7 @@ SaveLock::Result SaveLock::take() {
 
 SaveLock::Hold SaveLock::keep() {
   if (lost_) return Hold::lost;
-  if (fd_ >= 0) {
-    struct stat now {};
-    if (::lstat(path_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_) {
-      return Hold::held;
-    }
-  }
+  if (fd_ >= 0 && folderHeld() && fileHeld()) return Hold::held;
   // The folder is made again first, with the lock in it before anything else is written.
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
@@ -79,10 +131,11 @@ SaveLock::Hold SaveLock::keep() {
       result_ = Result::held;
       return Hold::retaken;
     case Result::taken:
-      // Another game has the folder now; this one lets go of its own, stale lock too.
+      // Another game has the folder now; this one lets go of its own, stale locks too.
       lost_ = true;
       if (fd_ >= 0) ::close(fd_);
-      fd_ = -1;
+      if (folderFd_ >= 0) ::close(folderFd_);
+      fd_ = folderFd_ = -1;
       return Hold::lost;
     case Result::blocked:
     case Result::unlocked:

@@ -4,11 +4,15 @@
 // the save (orvanelle.ini.lock) for as long as it plays, and a second one is turned away
 // before it reads or writes anything.
 //
+// The folder itself is locked too (where the file system allows), so that a lock file
+// deleted while a game plays does not let a second game in.
+//
 // A game writes the save only while it holds the lock, and checks before each save that it
-// still does: that the lock's name still leads to the very file it locks. When it no longer
-// does (the lock file deleted, the save folder deleted or moved while the game plays), the
-// game takes the lock again (making the folder anew) before it writes, unless another game
-// has taken it meanwhile: then this game never writes again in this run.
+// still does: that the lock's name and the folder's still lead to the very file and folder
+// it locks. When they no longer do (the lock file deleted, the save folder deleted or moved
+// while the game plays), the game takes the lock again (making the folder anew) before it
+// writes, unless another game has taken it meanwhile: then this game never writes again in
+// this run.
 
 #include <sys/types.h>
 
@@ -49,14 +53,22 @@ class SaveLock {
   Hold keep();
 
  private:
-  // Opens and locks the lock file; the result, with fd_ set when held.
+  // Locks the folder and the lock file, each unless this game holds it already.
   Result take();
+  Result takeFolder();
+  Result takeFile();
+  bool folderHeld() const;
+  bool fileHeld() const;
 
   std::string folder_;
   std::string path_;
-  int fd_ = -1;
+  int fd_ = -1;  // the lock file
   dev_t device_ = 0;
   ino_t inode_ = 0;
+  int folderFd_ = -1;
+  bool folderLockable_ = true;  // false where the file system locks no folders
+  dev_t folderDevice_ = 0;
+  ino_t folderInode_ = 0;
   bool lost_ = false;
   Result result_ = Result::unlocked;
 };
