@@ -20,10 +20,10 @@ constexpr std::string_view kSaveFailedNotice = "진행 상황이 저장되지 �
 
 SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
                const std::string& saveFolder, ImageRaster* raster,
-               std::future<TextsAhead> textsAhead)
+               std::future<TextsAhead> textsAhead, SaveLock* saveLock)
     : window_(window),
       graphics_(window.renderer(), imagesFolder, fonts, raster, std::move(textsAhead)),
-      file_(saveFolder),
+      file_(saveFolder, saveLock),
       storage_(file_, file_.path(), std::cerr),
       question_(window.window()) {
   // The banner's picture is rasterized on another thread while the game starts and draws

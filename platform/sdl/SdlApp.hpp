@@ -35,10 +35,12 @@ class SdlApp {
   static constexpr int kMostCatchUpSteps = 5;
 
   // `raster` (may be nullptr) rasterizes the images on worker threads; it must outlive this.
-  // `textsAhead`: the texts' fonts and the banner's words being made meanwhile.
+  // `textsAhead`: the texts' fonts and the banner's words being made meanwhile. `saveLock`
+  // (may be nullptr): the lock on the save folder, held while the game saves there; it must
+  // outlive this.
   SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
          const std::string& saveFolder, ImageRaster* raster = nullptr,
-         std::future<TextsAhead> textsAhead = {});
+         std::future<TextsAhead> textsAhead = {}, SaveLock* saveLock = nullptr);
 
   // For measuring the game (./bench): a live game that closes itself after `seconds` (0:
   // never), a line on standard output once the first frame is shown, and every step's time

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   // The save folder is looked at before any window opens: a game turned away shows none.
   const auto saves = saveFolder(options.saveDir, error);
   if (!saves) return fail(error, 2);
-  const orv::SaveGuard guard(*saves);
+  orv::SaveGuard guard(*saves);
   if (!guard.message().empty()) std::cerr << "orvanelle: " << guard.message() << "\n";
   if (!guard.mayPlay()) {
     // Without a display there is no box: the line above says it.
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(window->renderer(), kBarColour.r, kBarColour.g, kBarColour.b, 255);
     SDL_RenderClear(window->renderer());
     SDL_RenderPresent(window->renderer());
-    SdlApp app(*window, *images, fonts, *saves, &raster, std::move(textsAhead));
+    SdlApp app(*window, *images, fonts, *saves, &raster, std::move(textsAhead), &guard.lock());
     FrameLog log(SDL_GetPerformanceFrequency());
     app.measure(options.quitAfterSeconds, options.firstFrameLine,
                 options.frameLog.empty() ? nullptr : &log);

@@ -1,6 +1,7 @@
 #include "platform/web/WebServices.hpp"
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/web/JsBridge.hpp"
 
@@ -57,13 +58,13 @@ bool WebAudio::isPlaying(SoundId sound) const {
 
 // [SECTION] Storage -----------------------------------------------------------------------
 
-std::optional<std::string> WebStorage::read() {
+SaveRead WebStorage::read() {
   int length = 0;
   char* text = orv_storage_read(&length);
-  if (text == nullptr) return std::nullopt;
+  if (text == nullptr) return SaveRead::none();
   std::string result(text, static_cast<std::size_t>(length));
   std::free(text);
-  return result;
+  return SaveRead::of(std::move(result));
 }
 
 bool WebStorage::write(std::string_view text) {

@@ -33,7 +33,7 @@ class WebAudio : public Audio {
 // The save file's text in localStorage under "orvanelle.ini".
 class WebStorage : public Storage {
  public:
-  std::optional<std::string> read() override;
+  SaveRead read() override;
   bool write(std::string_view text) override;
   void keepDamagedCopy(std::string_view text) override;
 

@@ -99,6 +99,9 @@ struct GameState {
 
   // Unit words of formatBignum, index g standing for 10000^g; filled at start-up.
   std::array<std::string, 10> Bignum{};
+  // The start-up could not read the save file that is there: what the game holds is a new
+  // game, which must never replace the player's file, so this run saves nothing.
+  bool playsUnsaved = false;
 };
 
 // The name-to-field table.

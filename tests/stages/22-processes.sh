@@ -209,3 +209,63 @@ code=0
 echo step | "${game[@]}" --save-dir "$work/shot" --script - --screenshot /dev/full 2>/dev/null || code=$?
 [ "$code" -eq 1 ] || fail "a screenshot onto a full disk exited with $code"
 echo "processes: bad seeds refused (exit 2), a screenshot onto a full disk fails (exit 1)"
+
+# --- 6. One writer, more signals, a folder that cannot be looked into ---------------------------
+# The lock file deleted while a game plays lets no second game in (the folder is locked too).
+earning_save "$work/unlocked"
+"${game[@]}" --save-dir "$work/unlocked" 2>"$work/unlocked.err" &
+first=$!
+wait_for_startup_save "$work/unlocked"
+rm -f "$work/unlocked/orvanelle.ini.lock"
+code=0
+echo "step 200" | timeout 10 "${headless[@]}" --save-dir "$work/unlocked" >/dev/null 2>"$work/second.err" || code=$?
+[ "$code" -eq 1 ] && grep -q "already running" "$work/second.err" ||
+  fail "a second game was let in once the lock file was deleted (exit $code)"
+kill -TERM "$first"
+wait "$first" || fail "the first game did not end well: $(cat "$work/unlocked.err")"
+[ -f "$work/unlocked/orvanelle.ini.lock" ] || fail "the first game did not lock its folder again"
+echo "processes: a deleted lock file let no second game in"
+
+# Signals that a debugger, the kernel's filters and real-time users send save too.
+kept=()
+for sig in SYS TRAP STKFLT RTMIN RTMIN+3 RTMAX; do
+  dir="$work/live-more-$sig"
+  earning_save "$dir"
+  "${game[@]}" --save-dir "$dir" 2>"$dir.err" &
+  pid=$!
+  wait_for_startup_save "$dir"
+  sleep 1.5
+  kill -s "$sig" "$pid"
+  code=0
+  wait "$pid" || code=$?
+  [ "$code" -eq 0 ] || { cat "$dir.err"; fail "SIG$sig ended the window with $code"; }
+  saved=$(gold_of "$dir")
+  awk -v g="$saved" 'BEGIN { exit !(g > 0) }' || fail "SIG$sig lost the progress (gold=$saved)"
+  kept+=("$sig:$saved")
+done
+echo "processes: the window saved on ${kept[*]}"
+
+# The runner's help says that the end of a script is not a save.
+build/orvanelle-headless --help | grep -q "The end of the script is not a save" ||
+  fail "the runner's help does not say when it saves"
+
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  as_player() { setpriv --reuid=65534 --regid=65534 --clear-groups env --default-signal "$@"; }
+  mkdir -p "$work/closed"
+  printf '[save]\ngold=123456\nmoneyLv=40\n' >"$work/closed/orvanelle.ini"
+  chown -R 65534:65534 "$work/closed"
+  chmod 666 "$work/closed"
+  chmod 755 "$work"
+  code=0
+  as_player build/orvanelle-headless --save-dir "$work/closed" </dev/null >/dev/null 2>"$work/closed.err" ||
+    code=$?
+  [ "$code" -eq 1 ] || fail "the runner on a folder of mode 666 exited with $code"
+  grep -q "no permission to look into the save folder $work/closed" "$work/closed.err" ||
+    fail "the folder was not named: $(cat "$work/closed.err")"
+  chmod 755 "$work/closed"
+  [ "$(cat "$work/closed/orvanelle.ini")" = "$(printf '[save]\ngold=123456\nmoneyLv=40')" ] ||
+    fail "the save in a folder of mode 666 changed"
+  echo "processes: a folder of mode 666 is named as the fault: $(head -c 70 "$work/closed.err")..."
+else
+  echo "processes: SKIPPED the folder of mode 666: it needs root and setpriv to run as another user"
+fi
