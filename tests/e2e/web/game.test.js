@@ -211,7 +211,10 @@ test('the web build on a phone', async (t) => {
       const served = site.requests.length;
       await page.reload();
       await waitForGame(page);
-      assert.equal(site.requests.length, served, 'nothing asked of the server');
+      // Besides the browser's own update check of the service worker (sw.js and the list it
+      // imports), which it makes after a navigation and which the offline switch lets by.
+      const asked = site.requests.slice(served).filter((r) => r !== '/sw.js' && r !== '/files.js');
+      assert.deepEqual(asked, [], 'nothing asked of the server');
       const before = await gold(page);
       await tapLayout(page, 360, 700);
       await page.waitForFunction((g) => window.orvanelle.get('gold') > g, before,

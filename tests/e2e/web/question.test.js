@@ -22,7 +22,7 @@ const exitButton = (page) => tapLayout(page, 638, 56);
 // Run in the page: of the canvas, the share of near-black pixels in a layout rectangle (the
 // game's black text), the darkest pixels' left and right edges in layout pixels, and the
 // brightness of one layout point.
-function looks([x0, y0, x1, y1], [ax, ay]) {
+function looks([[x0, y0, x1, y1], [ax, ay]]) {
   return window.OrvPage.gfx.snapshot().then(({ width, data }) => {
     const s = width / 720;
     let ink = 0, all = 0, left = Infinity, right = -Infinity;
