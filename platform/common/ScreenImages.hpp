@@ -64,6 +64,8 @@ inline constexpr std::array kList{
     ScreenImage{S::spr_thief, 4},
     ScreenImage{S::spr_thief, 5},
     ScreenImage{S::spr_thiefSay, 0},
+    // The panel of the question the play screen's exit button and back key ask.
+    ScreenImage{S::spr_question, 0},
     // The upgrade screen.
     ScreenImage{S::spr_bgUpgrade, 0},
     ScreenImage{S::spr_button0, 0},

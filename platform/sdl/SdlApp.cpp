@@ -24,8 +24,7 @@ SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFil
     : window_(window),
       graphics_(window.renderer(), imagesFolder, fonts, raster, std::move(textsAhead)),
       file_(saveFolder, saveLock),
-      storage_(file_, file_.path(), std::cerr),
-      question_(window.window()) {
+      storage_(file_, file_.path(), std::cerr) {
   // The banner's picture is rasterized on another thread while the game starts and draws
   // its first frame.
   const Letterbox& box = window.letterbox();
@@ -172,6 +171,22 @@ void SdlApp::drawOverlay() {
   if (storage_.failing()) graphics_.drawNotice(kSaveFailedNotice);
 }
 
+void SdlApp::showQuestion(const QuestionPanel& panel) {
+  window_.refresh();
+  const Letterbox& box = window_.letterbox();
+  banner_.setDisplay(box.outputWidth, box.outputHeight, bannerDensity(box.scale));
+  graphics_.beginFrame(box);
+  shown_.replay(graphics_);
+  drawOverlay();
+  graphics_.drawVeil(
+      {QuestionPanel::kVeilRed, QuestionPanel::kVeilGreen, QuestionPanel::kVeilBlue, 255},
+      QuestionPanel::kVeilOpacity);
+  panel.draw(graphics_);
+  graphics_.present();
+  // What the window shows is the panel: the next step's frame is drawn whatever it holds.
+  shown_.forget();
+}
+
 int SdlApp::runLive() {
   live_ = true;
   Platform platform{liveFrame_, audio_, storage_, question_, window_, banner_, system_};
@@ -190,7 +205,7 @@ int SdlApp::runLive() {
                                    : started + static_cast<std::uint64_t>(quitTicks);
   clock.start(started);
   for (;;) {
-    if (!pumpEvents(true) || stopSignal() != 0 ||
+    if (!pumpEvents(true) || question_.closed() || stopSignal() != 0 ||
         (quitAt != 0 && SDL_GetPerformanceCounter() >= quitAt)) {
       // Closing the window is the system's own way out, which the game never sees: save
       // once so that it loses nothing. So is a signal (the session ends, kill, Ctrl-C). A
@@ -201,7 +216,7 @@ int SdlApp::runLive() {
     // Late steps after a stall run unrendered but the last; a hidden window renders none,
     // while the game keeps its time.
     const int due = clock.due(SDL_GetPerformanceCounter());
-    for (int i = 0; i < due; ++i) {
+    for (int i = 0; i < due && !question_.closed(); ++i) {
       step(game, input_.takeFrame(), i == due - 1 && window_.showing());
       if (game.ended()) return 0;
     }

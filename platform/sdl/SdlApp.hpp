@@ -23,7 +23,7 @@
 
 namespace orv::desktop {
 
-class SdlApp {
+class SdlApp : private QuestionWindow {
  public:
   // Display pixels a banner point is at the layout's `scale`: two layout pixels, so the
   // banner is as tall on screen as on a phone.
@@ -72,13 +72,18 @@ class SdlApp {
   // also differs from the one on screen).
   void step(Game& game, const InputFrame& input, bool render);
   void drawOverlay();
+  // The yes/no question's window (SdlQuestion): the panel over the frame on screen.
+  void showQuestion(const QuestionPanel& panel) override;
+  Point mouseToLayout(int x, int y) const override { return window_.mouseToLayout(x, y); }
+  Point fingerToLayout(float x, float y) const override { return window_.fingerToLayout(x, y); }
+  void questionAnswered() override { input_.releaseAll(); }
 
   SdlWindow& window_;
   SdlGraphics graphics_;
   SdlAudio audio_;
   FileStorage file_;
   SaveWatch storage_;  // the game saves through this, so the window knows when saves fail
-  SdlQuestion question_;
+  SdlQuestion question_{*this};
   BannerStandIn banner_;
   SdlSystem system_;
   TouchInput input_;

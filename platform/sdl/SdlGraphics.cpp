@@ -178,6 +178,14 @@ void SdlGraphics::prepareBanner(double width, double height) {
                   std::max(1, static_cast<int>(std::lround(height))));
 }
 
+void SdlGraphics::drawVeil(SDL_Color colour, double opacity) {
+  if (!drawing_) return;
+  colour.a = static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
+  const SDL_FRect whole{0, 0, static_cast<float>(box_.outputWidth),
+                        static_cast<float>(box_.outputHeight)};
+  fill(renderer_, colour, &whole);
+}
+
 void SdlGraphics::drawNotice(std::string_view text) {
   if (!drawing_) return;
   takeTextsAhead();

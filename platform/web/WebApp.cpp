@@ -75,10 +75,16 @@ int WebApp::frame(double nowMs) {
   return game_.ended() ? -1 : ran;
 }
 
+const BannerRect* WebApp::bannerRect(BannerRect& rect) const {
+  if (!banner_.placed()) return nullptr;
+  rect = banner_.rect();
+  return &rect;
+}
+
 void WebApp::paintIfChanged() {
   const Letterbox box = Letterbox::fit(display_.width(), display_.height());
-  const BannerRect rect = banner_.rect();
-  const BannerRect* banner = banner_.placed() ? &rect : nullptr;
+  BannerRect rect;
+  const BannerRect* banner = bannerRect(rect);
   // The page wants a frame painted again whatever it holds while a picture it drew is still
   // loading.
   if (orv_gfx_wants_paint() == 0 && !painted_.differs(frame_, box, banner)) return;
@@ -89,8 +95,34 @@ void WebApp::paintIfChanged() {
   painted_.keep(frame_, box, banner);
 }
 
+// The frame painted last, the banner, the veil and the panel: the game's step is suspended
+// in the asking handler, so this step has drawn nothing yet.
+void WebApp::showQuestion(const QuestionPanel& panel) {
+  BannerRect rect;
+  const BannerRect* banner = bannerRect(rect);
+  orv_gfx_begin_frame();
+  painted_.replay(canvas_);
+  if (banner != nullptr) orv_gfx_banner(rect.x, rect.y, rect.width, rect.height);
+  orv_gfx_veil(QuestionPanel::kVeilRed, QuestionPanel::kVeilGreen, QuestionPanel::kVeilBlue,
+               QuestionPanel::kVeilOpacity);
+  panel.draw(canvas_);
+  orv_gfx_end_frame();
+}
+
+void WebApp::questionAnswered() {
+  input_.releaseAll();
+  // The canvas shows the panel: the next step's frame is painted whatever it holds.
+  painted_.forget();
+}
+
+void WebApp::repaintQuestion() {
+  if (question_.isOpen()) showQuestion(question_.panel());
+}
+
 void WebApp::fitCanvas() {
-  if (fitDisplay()) orv_gfx_resize(display_.width(), display_.height(), display_.density());
+  if (!fitDisplay()) return;
+  orv_gfx_resize(display_.width(), display_.height(), display_.density());
+  repaintQuestion();
 }
 
 bool WebApp::fitDisplay() {
@@ -114,23 +146,53 @@ void WebApp::pointerDown(TouchInput::PointerId id, double x, double y, double wi
   if (width <= 0 || height <= 0) return;
   if (banner_.covers(x * display_.width() / width, y * display_.height() / height)) return;
   const Point p = Letterbox::fromCanvas(x, y, width);
+  if (question_.isOpen()) {
+    question_.panel().pointerDown(id, p);
+    question_.took(std::nullopt);
+    return;
+  }
   input_.pointerDown(id, p.x, p.y);
   touchWaiting_ = true;
 }
 
+void WebApp::pointerMove(TouchInput::PointerId id, Point p) {
+  if (question_.isOpen()) {
+    question_.panel().pointerMove(id, p);
+    question_.took(std::nullopt);
+    return;
+  }
+  input_.pointerMove(id, p.x, p.y);
+}
+
 void WebApp::pointerUp(TouchInput::PointerId id) {
+  if (question_.isOpen()) {
+    question_.took(question_.panel().pointerUp(id));
+    return;
+  }
   input_.pointerUp(id);
   touchWaiting_ = true;
 }
 
+void WebApp::releaseAll() {
+  if (question_.isOpen()) {
+    question_.panel().releaseAll();
+    question_.took(std::nullopt);
+  }
+  input_.releaseAll();
+}
+
 void WebApp::backKey() {
+  if (question_.isOpen()) {
+    question_.answer(false);
+    return;
+  }
   input_.backKey();
   touchWaiting_ = true;
 }
 
 void WebApp::pause() {
   clock_.reset();
-  input_.releaseAll();
+  releaseAll();
 }
 
 void WebApp::renderSound(SoundId sound) {

@@ -72,8 +72,17 @@ mergeInto(LibraryManager.library, {
   },
 
   // [SECTION] Question, Display, System
+  // The game's step waits here (Asyncify) until the page calls back with the answer.
   orv_question_ask: function (textPtr, length) {
-    return OrvPage.ask(UTF8ToString(textPtr, length)) ? 1 : 0;
+    var text = UTF8ToString(textPtr, length);
+    return Asyncify.handleSleep(function (wakeUp) {
+      OrvPage.ask(text, function (yes) { wakeUp(yes ? 1 : 0); });
+    });
+  },
+  orv_question_ask__deps: ['$Asyncify'],
+  orv_question_answer: function (yes) { OrvPage.answered(yes !== 0); },
+  orv_gfx_veil: function (red, green, blue, opacity) {
+    OrvPage.gfx.veil('rgb(' + red + ',' + green + ',' + blue + ')', opacity);
   },
   orv_page_view: function (outPtr) { HEAPF64.set(OrvPage.view(), outPtr >> 3); },
   orv_gfx_resize: function (width, height, density) {

@@ -60,8 +60,7 @@ EMSCRIPTEN_KEEPALIVE void orv_web_pointer_down(void* app, int id, int isMouse, d
 EMSCRIPTEN_KEEPALIVE void orv_web_pointer_move(void* app, int id, int isMouse, double x, double y,
                                                double width, double height) {
   (void)height;  // the layout fills the canvas's width
-  const orv::Point p = orv::Letterbox::fromCanvas(x, y, width);
-  appOf(app).input().pointerMove(pointerOf(id, isMouse), p.x, p.y);
+  appOf(app).pointerMove(pointerOf(id, isMouse), orv::Letterbox::fromCanvas(x, y, width));
 }
 
 // Released or cancelled.
@@ -71,11 +70,22 @@ EMSCRIPTEN_KEEPALIVE void orv_web_pointer_up(void* app, int id, int isMouse) {
 
 // Every touch lets go (the page lost the focus).
 EMSCRIPTEN_KEEPALIVE void orv_web_release_all(void* app) {
-  appOf(app).input().releaseAll();
+  appOf(app).releaseAll();
 }
 
+// The back key; while the yes/no question waits, it answers no.
 EMSCRIPTEN_KEEPALIVE void orv_web_back(void* app) {
   appOf(app).backKey();
+}
+
+// While the yes/no question waits: a key's answer (1: yes).
+EMSCRIPTEN_KEEPALIVE void orv_web_answer(void* app, int yes) {
+  appOf(app).answer(yes != 0);
+}
+
+// While the yes/no question waits: its panel painted again (a picture it drew is made now).
+EMSCRIPTEN_KEEPALIVE void orv_web_repaint_question(void* app) {
+  appOf(app).repaintQuestion();
 }
 
 // The page may go away now (hidden, closed, swiped away): the exit button's save, at once.

@@ -73,5 +73,26 @@ async function backToPlay(page, timeout = 5000) {
   await page.waitForFunction(() => window.orvanelle.room() === 'room_play', null, { timeout });
 }
 
+// The yes/no question the game waits on (its text), once its panel is up.
+async function waitForQuestion(page) {
+  await page.waitForFunction(() => window.orvanelle.question() !== null, null, { timeout: 5000 });
+  return hook(page, () => window.orvanelle.question());
+}
+
+// The panel's buttons, layout pixels (platform/common/QuestionPanel.hpp).
+const ANSWER_BUTTONS = { yes: [250, 712], no: [470, 712] };
+
+// Answers the question the game waits on: by a tap on its button, or by a key ('Enter',
+// 'y', 'n', 'Escape').
+async function answer(page, yes, { key = null } = {}) {
+  if (key) {
+    await page.keyboard.press(key);
+  } else {
+    await tapLayout(page, ...ANSWER_BUTTONS[yes ? 'yes' : 'no']);
+  }
+  await page.waitForFunction(() => window.orvanelle.question() === null, null, { timeout: 5000 });
+}
+
 module.exports = { hook, steps, gold, room, waitForGame, waitSteps, tapLayout, tapPurse,
-                   savedGold, saveText, canvasVariety, openScreen, backToPlay };
+                   savedGold, saveText, canvasVariety, openScreen, backToPlay, waitForQuestion,
+                   answer, ANSWER_BUTTONS };

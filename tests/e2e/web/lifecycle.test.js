@@ -8,8 +8,15 @@ const path = require('node:path');
 const { launchPhone } = require('./browser.js');
 const { serveSite } = require('./serve.js');
 const { SITE, SHOTS } = require('./places.js');
-const { hook, gold, waitForGame, waitSteps, tapPurse, savedGold, saveText } =
-  require('./game-page.js');
+const { hook, gold, waitForGame, waitSteps, tapPurse, savedGold, saveText, waitForQuestion,
+        answer } = require('./game-page.js');
+
+// The back key on the play screen, and yes to its question on the game's panel.
+async function leaveNow(page) {
+  await page.keyboard.press('Escape');
+  await waitForQuestion(page);
+  await answer(page, true, { key: 'Enter' });
+}
 
 
 // The page as the browser leaves it when the player switches apps: hidden, then (a page
@@ -40,7 +47,6 @@ async function withPhone(use) {
 
 async function openGame(context, site) {
   const page = await context.newPage();
-  page.on('dialog', (d) => d.accept());
   await page.goto(site.url);
   return page;
 }
@@ -131,7 +137,7 @@ test('after the game ends, the end screen starts it again from its save', async 
     const page = await openGame(context, site);
     await waitForGame(page);
     const tapped = await tapPurse(page, 5);
-    await page.keyboard.press('Escape');  // "leave right now?", answered yes
+    await leaveNow(page);  // "leave right now?", answered yes
     await page.locator('#ended').waitFor({ state: 'visible', timeout: 5000 });
     await page.screenshot({ path: path.join(SHOTS, 'ended.png') });
     const saved = savedGold(await saveText(page));
@@ -145,12 +151,11 @@ test('after the game ends, the end screen starts it again from its save', async 
 test('after the game ends, the back gesture leaves the site', async () => {
   await withPhone(async (context, site) => {
     const page = await context.newPage();
-    page.on('dialog', (d) => d.accept());
-    await page.goto(`${site.url}manifest.webmanifest`);  // where the player came from
+      await page.goto(`${site.url}manifest.webmanifest`);  // where the player came from
     await page.goto(site.url);
     await waitForGame(page);
     await tapPurse(page, 1);  // the first touch puts the game's own history entry on top
-    await page.keyboard.press('Escape');
+    await leaveNow(page);
     await page.locator('#ended').waitFor({ state: 'visible', timeout: 5000 });
     await page.goBack();
     assert.match(page.url(), /manifest\.webmanifest$/);
@@ -166,7 +171,7 @@ test('an installed app opened again after the end starts the game', async () => 
     const page = await openGame(context, site);
     await waitForGame(page);
     const tapped = await tapPurse(page, 3);
-    await page.keyboard.press('Escape');
+    await leaveNow(page);
     await page.locator('#ended').waitFor({ state: 'visible', timeout: 5000 });
     await hook(page, () => { window.endedHere = true; });
     await hideAndRead(page, 'visibilitychange');  // the player leaves the app ...

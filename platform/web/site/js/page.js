@@ -38,6 +38,9 @@
   let shown = false;  // whether a whole frame is on screen yet
   let audioAsked = false;  // whether the AudioContext is made or about to be
   let renderSound = null;  // (sound, sampleRate) => void, once this tab holds the game
+  // While the game waits for the answer to its yes/no question: { text, wake(yes) }. Its
+  // step is suspended meanwhile (see library.js), so the loop runs no step until then.
+  let asking = null;
 
   // The canvas is painted in the frame worker (frames.js) where the browser lets a worker
   // have it (workers.js started it), and on this thread (CanvasGraphics) elsewhere, or with
@@ -201,14 +204,30 @@
     return e.key === 'Escape' || e.key === 'Backspace' || e.keyCode === 8 || e.keyCode === 27;
   }
 
+  // The yes/no question's keys: Enter and Y for yes, N and the back keys for no (null: not
+  // an answer). Y and N by their place too, so that a Korean keyboard's ㅛ and ㅜ answer.
+  function answerKey(e) {
+    if (e.key === 'Enter' || e.code === 'KeyY' || e.key === 'y' || e.key === 'Y') return true;
+    if (isBackKey(e) || e.code === 'KeyN' || e.key === 'n' || e.key === 'N') return false;
+    return null;
+  }
+
   function onKeyDown(e) {
     activated();
+    if (asking) {
+      const yes = answerKey(e);
+      if (yes === null) return;
+      e.preventDefault();
+      if (!e.repeat) game.module._orv_web_answer(game.app, yes ? 1 : 0);
+      return;
+    }
     if (!isBackKey(e)) return;
     e.preventDefault();
     if (!e.repeat && game) game.module._orv_web_back(game.app);
     stepForTouch();
   }
 
+  // The back gesture; while the question waits it answers no.
   function onPopState() {
     if (ended || !game) return;
     history.pushState(HISTORY_GUARD, '');
@@ -272,6 +291,12 @@
       requestAnimationFrame(frame);
       return;
     }
+    if (asking) {
+      // No step: only the panel, painted again when a picture it drew has been made since.
+      if (gfx.wantsPaint()) game.module._orv_web_repaint_question(game.app);
+      requestAnimationFrame(frame);
+      return;
+    }
     if (advance(now)) requestAnimationFrame(frame);
   }
 
@@ -279,7 +304,9 @@
   // False once the game has ended (or failed).
   function advance(now) {
     try {
-      if (game.module._orv_web_frame(game.app, now) < 0) return false;
+      const ran = game.module._orv_web_frame(game.app, now);
+      // A step that asked is suspended: the answer resumes it (answered).
+      if (!asking && ran < 0) return false;
     } catch (err) {
       fail(err);
       return false;
@@ -292,7 +319,7 @@
   // step come a frame early), rather than at the next animation frame: the tap shows a
   // frame sooner.
   function stepForTouch() {
-    if (game && !ended && !document.hidden) advance(performance.now());
+    if (game && !ended && !asking && !document.hidden) advance(performance.now());
   }
 
   // Every sound the game wants rendered and nobody renders yet goes to the renderer.
@@ -422,8 +449,26 @@
     });
   }
 
-  function ask(text) {
-    return window.confirm(text);
+  // The game asks (its step suspended until `wake(yes)`); its panel is on the canvas.
+  function ask(text, wake) {
+    asking = { text, wake };
+  }
+
+  // The panel has the answer. The step resumes once this event is done (not inside the
+  // game's own call that answered), runs to its end, and the loop goes on.
+  function answered(yes) {
+    const waiting = asking;
+    if (!waiting) return;
+    queueMicrotask(() => {
+      asking = null;
+      try {
+        waiting.wake(yes);
+      } catch (err) {
+        fail(err);
+        return;
+      }
+      askForSounds();
+    });
   }
 
   // [SECTION] Start -------------------------------------------------------------------------
@@ -455,6 +500,8 @@
         }
       },
       steps: () => game.module._orv_web_steps(game.app),
+      // The yes/no question the game waits on, or null.
+      question: () => (asking ? asking.text : null),
       playing: (sound) => audio.isPlaying(audio.idOf(String(sound))),
       ended: () => ended,
     });
@@ -571,7 +618,7 @@
     Orv.watchSaving(storage, document);
   }
 
-  window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, quit, start };
+  window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, answered, quit, start };
   if (typeof WebAssembly !== 'object') {
     showOnly('unsupported');
   } else {
