@@ -28,7 +28,7 @@ inline constexpr int kLayoutHeight = 1280;
 
 enum class TextAlign { center, left };
 
-// Font slots 0 to 4: a Korean font (NanumGothic) at these layout-pixel sizes. Texts are
+// Font slots 0 to 5: a Korean font (NanumGothic) at these layout-pixel sizes. Texts are
 // always black.
 struct FontSlot {
   int sizePx;
@@ -40,6 +40,7 @@ inline constexpr FontSlot kFontSlots[] = {
     {28, true},   // 2: coin popups
     {23, false},  // 3: credits
     {36, true},   // 4: lottery ticket labels
+    {22, true},   // 5: the longest amounts (the unit words past 나유타) where 28 does not fit
 };
 inline constexpr int kFontSlotCount = sizeof(kFontSlots) / sizeof(kFontSlots[0]);
 
