@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "format/AmountFit.hpp"
 #include "format/Bignum.hpp"
 #include "support/TestGame.hpp"
 
@@ -145,6 +146,36 @@ TEST(FormatBignum, ThePurseLineShowsTheFormattedPurse) {
     t.step();
     const std::vector<std::string> texts = t.texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
+  }
+}
+
+// The purse line has 372 px beside the top bar's buttons, the market's price 300 px on its
+// button. The widest line below 10^40 measures 371 px in NanumGothic Bold at 34 px.
+TEST(AmountFit, OnlyLinesOfAmountsFromTenToTheFortyThatDoNotFitAreDrawnSmaller) {
+  EXPECT_NEAR(estimatedTextWidth("소지금:9999억9999만원", 34), 371, 8);
+  struct Case {
+    double amount;
+    int usualSlot;
+    double width;
+    int slot;
+  };
+  const Case cases[] = {
+      {99999999e8, 0, 372, 0}, {-99999999e32, 0, 372, 0},  // below 10^40: as always
+      {1e50, 0, 372, 0},       {99999999e48, 0, 372, 2},  {99999999e64, 0, 372, 5},
+      {1e100, 0, 372, 1},      {-1e100, 0, 372, 1},       {99999999e64, 1, 300, 5},
+      {1e50, 1, 300, 1},       {1e20, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    GameState gs;
+    fillBignum(gs);
+    FixedText<96> line;
+    if (c.usualSlot == 0) line << "소지금:";
+    line << formatBignum(gs, c.amount).view() << "원";
+    const int slot = slotForAmountLine(line, c.amount, c.usualSlot, c.width);
+    EXPECT_EQ(slot, c.slot) << line.view();
+    if (c.amount >= 1e40 || c.amount <= -1e40) {
+      EXPECT_LE(estimatedTextWidth(line, kFontSlots[slot].sizePx), c.width) << line.view();
+    }
   }
 }
 
