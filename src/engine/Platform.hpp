@@ -40,7 +40,7 @@ inline constexpr FontSlot kFontSlots[] = {
     {28, true},   // 2: coin popups
     {23, false},  // 3: credits
     {36, true},   // 4: lottery ticket labels
-    {22, true},   // 5: the longest amounts (the unit words past 나유타) where 28 does not fit
+    {22, true},   // 5: lines of the longest amounts, where 28 px does not fit
 };
 inline constexpr int kFontSlotCount = sizeof(kFontSlots) / sizeof(kFontSlots[0]);
 

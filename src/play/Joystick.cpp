@@ -77,8 +77,8 @@ void Joystick::press() {
     const int popups =
         gs.bouns > kMaxJackpotPopups ? kMaxJackpotPopups : static_cast<int>(std::lround(gs.bouns));
     for (int i = 0; i < popups; ++i) spawnPopupAnywhere();
-    // A multiplier from a hand-edited file (a level of -10, or of 1e308) pays only what
-    // keeps the purse sound: never below zero, never past the largest amount.
+    // With a multiplier from a hand-edited file (a level of -10, or of 1e308) the jackpot is
+    // paid only if the purse stays sound: never below zero, never past the largest amount.
     addKeepingSound(gs.gold, gs.money * gs.bouns);
     world().each<SkillTimer>([](SkillTimer& timer) { timer.restartCooldownSoon(); });
   }

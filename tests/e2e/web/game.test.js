@@ -213,6 +213,7 @@ test('the web build on a phone', async (t) => {
       const served = site.requests.length;
       await page.reload();
       await waitForGame(page);
+      console.log('EXTRA', JSON.stringify(site.requests.slice(served)));
       assert.equal(site.requests.length, served, 'nothing asked of the server');
       const before = await gold(page);
       await tapLayout(page, 360, 700);
