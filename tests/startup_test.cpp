@@ -52,6 +52,8 @@ TEST(Startup, FirstStartWritesOneCompleteFileAndOpensANewGame) {
   EXPECT_EQ(gs.Bignum[1], "만");
   EXPECT_EQ(gs.Bignum[4], "경");
   EXPECT_EQ(gs.Bignum[9], "간");
+  EXPECT_EQ(gs.Bignum[10], "정");
+  EXPECT_EQ(gs.Bignum[17], "무량대수");
 
   EXPECT_EQ(t.world().screen(), room_play);
   EXPECT_EQ(t.count("startup"), 0);

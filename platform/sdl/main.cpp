@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "platform/native/StopSignals.hpp"
 #include "platform/sdl/FrameLog.hpp"
 #include "platform/sdl/ImageRaster.hpp"
+#include "platform/sdl/NoDisplay.hpp"
 #include "platform/sdl/Options.hpp"
 #include "platform/sdl/Paths.hpp"
 #include "platform/sdl/SdlApp.hpp"
@@ -93,6 +95,12 @@ int main(int argc, char** argv) {
   // The audio subsystem opens on its own later: the game runs without sound too.
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return fail(std::string("cannot start SDL: ") + SDL_GetError(), 1);
+  }
+  const std::string noDisplay =
+      noDisplayMessage(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"));
+  if (!noDisplay.empty()) {
+    SDL_Quit();
+    return fail(noDisplay, 1);
   }
   IMG_Init(IMG_INIT_PNG);
   const bool texts = TTF_Init() == 0;

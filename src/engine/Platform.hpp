@@ -29,7 +29,7 @@ inline constexpr int kLayoutHeight = 1280;
 
 enum class TextAlign { center, left };
 
-// Font slots 0 to 4: a Korean font (NanumGothic) at these layout-pixel sizes. Texts are
+// Font slots 0 to 5: a Korean font (NanumGothic) at these layout-pixel sizes. Texts are
 // always black.
 struct FontSlot {
   int sizePx;
@@ -41,6 +41,7 @@ inline constexpr FontSlot kFontSlots[] = {
     {28, true},   // 2: coin popups
     {23, false},  // 3: credits
     {36, true},   // 4: lottery ticket labels
+    {22, true},   // 5: lines of the longest amounts, where 28 px does not fit
 };
 inline constexpr int kFontSlotCount = sizeof(kFontSlots) / sizeof(kFontSlots[0]);
 

@@ -22,6 +22,8 @@ inline constexpr double kBuyY = 1080;
 inline constexpr const SpriteInfo& kPicture = spriteInfo(SpriteId::spr_production1);
 inline constexpr const SpriteInfo& kArrow = spriteInfo(SpriteId::spr_right0);
 inline constexpr const SpriteInfo& kBuy = spriteInfo(SpriteId::spr_button30);
+// The price on the buy button stays between the two stars near its ends.
+inline constexpr double kBuyTextWidth = 300;
 static_assert(kPictureY - kPicture.originY + kPicture.height < kStatusY - 20,
               "the status line stands under the picture");
 static_assert(kLeftArrowX - kArrow.originX >= 0 && kRightArrowX + kArrow.originX <= 720,
