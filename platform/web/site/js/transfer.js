@@ -1,22 +1,34 @@
 // Carrying the save to another device: on the settings screen, under its two toggles, two
 // small buttons export the save as the file orvanelle.ini (the same text the desktop keeps)
-// and import one. An imported file must hold the save's keys: the game's own reader counts
-// them first, and a file with none (a photo, an empty file) changes nothing. Otherwise the
-// save it replaces is kept aside, the file takes its place, and the game starts again from
-// it, through the same load as always (a damaged file is copied aside there and every value
-// that still reads is kept).
+// and import one. An imported file is judged by the game itself before anything changes
+// (game.check: the load's own reader, and the values play can reach); a file it refuses
+// changes nothing, and the notice says why. Otherwise the save it replaces is kept aside
+// (the newest two such copies stay), the file takes its place, and the game starts again
+// from it through the same load as always.
 (function (root) {
   'use strict';
 
   // Where the buttons stand, layout pixels: the free band between the toggles (down to
   // y 1055) and the banner's strip (from y 1180).
   const BAND = { top: 1075, height: 80 };
-  // A save is a few KB; the game carries at most 64 KiB of other text.
+  // A save is a few KB; the game carries at most 64 KiB of other text. A bigger file is not
+  // even read.
   const MOST_BYTES = 1024 * 1024;
-  const KEPT_PREFIX = 'orvanelle.ini.before-import-';
+  // What the notice says for each of the game's reasons (orv::SaveRefusal).
+  const REFUSALS = [
+    '',
+    '저장 파일이 아닙니다',
+    '손상된 저장 파일이라 가져오지 않았습니다',
+    '음수 값이 있어 가져오지 않았습니다',
+    '게임에 없는 레벨이 있어 가져오지 않았습니다',
+    '0초 이하의 간격이 있어 가져오지 않았습니다',
+    '건물 소유 값이 잘못되어 가져오지 않았습니다',
+  ];
+  const NO_ROOM = '저장 공간이 부족해 가져오지 못했습니다';
 
   class SaveTransfer {
-    // `game` gives { room(), suspend(), saveKeys(text), replace(text) } of the running game.
+    // `game` gives { suspend(), check(text), replace(text) } of the running game: check says
+    // why the game refuses a save's text (0: it takes it).
     constructor(doc, store, game) {
       this.doc = doc;
       this.store = store;
@@ -59,25 +71,29 @@
 
     importFile(file) {
       if (file.size > MOST_BYTES) {
-        this.say('저장 파일이 아닙니다');
+        this.say(REFUSALS[1]);
         return Promise.resolve(false);
       }
       return file.text().then((text) => this.importText(text, new Date()));
     }
 
     importText(text, date) {
-      if (this.game.saveKeys(text) === 0) {
-        this.say('저장 파일이 아닙니다');
+      const refusal = this.game.check(text);
+      if (refusal !== 0) {
+        this.say(REFUSALS[refusal] || REFUSALS[1]);
         return false;
       }
       this.game.suspend();
       const current = this.store.read();
-      if (current !== null && !this.store.keepAside(KEPT_PREFIX + root.Orv.stamp(date), current)) {
-        this.say('저장 공간이 부족해 가져오지 못했습니다');
+      const kept = current === null ? '' :
+        this.store.keepAside(root.Orv.BEFORE_IMPORT, current, date);
+      if (kept === null) {
+        this.say(NO_ROOM);
         return false;
       }
       if (!this.game.replace(text)) {
-        this.say('저장 공간이 부족해 가져오지 못했습니다');
+        if (kept) this.store.forget(kept);  // it would only take the room the save needs
+        this.say(NO_ROOM);
         return false;
       }
       return true;
@@ -92,6 +108,6 @@
   }
 
   root.Orv = root.Orv || {};
-  Object.assign(root.Orv, { SaveTransfer });
-  if (typeof module === 'object' && module.exports) module.exports = { SaveTransfer };
+  Object.assign(root.Orv, { SaveTransfer, REFUSALS });
+  if (typeof module === 'object' && module.exports) module.exports = { SaveTransfer, REFUSALS };
 })(typeof globalThis !== 'undefined' ? globalThis : this);
