@@ -10,7 +10,7 @@ const path = require('node:path');
 const js = (name) => require(path.join(__dirname, '../../platform/web/site/js', name));
 const { GameAudio, floatSamples } = js('audio.js');
 const { MusicPlayer } = js('music-worklet.js');
-const { SaveStore, BEFORE_IMPORT } = js('storage.js');
+const { SaveStore, BEFORE_IMPORT, BACKUP } = js('storage.js');
 const { CanvasGraphics } = js('graphics.js');
 const { ImageStore, ThreadMaker, WorkerMaker, PREVIEW_DIVISOR } = js('images.js');
 const { FrameSender, FrameTaker } = js('frames.js');
@@ -664,6 +664,42 @@ test('copies kept before an import: the newest two stay, and none crowds out the
   assert.equal(store.write(`${save}${'8'.repeat(200)}`), false);
   assert.equal(backend.getItem('orvanelle.ini'), save);
   assert.deepEqual(kept(), []);
+});
+
+test('the history: an hour\'s, a day\'s and a week\'s copy, made at most once an hour', () => {
+  const backend = new FakeLocalStorage();
+  let now = Date.UTC(2026, 0, 1);
+  const store = new SaveStore(backend, () => now);
+  const H = 3600 * 1000, D = 24 * H;
+  const at = (key) => JSON.parse(backend.getItem('orvanelle.copies'))[key];
+  const saveAt = (ms, gold) => {
+    now = ms;
+    assert.ok(store.write(`[save]\ngold=${gold}\n`));
+  };
+  saveAt(now, 1);
+  assert.equal(backend.getItem(BACKUP.hour), '[save]\ngold=1\n');
+  saveAt(now + 59 * 60 * 1000, 2);  // within the hour: no copy
+  assert.equal(backend.getItem(BACKUP.hour), '[save]\ngold=1\n');
+  const first = at(BACKUP.hour);
+  saveAt(first + H, 3);  // the hour's copy goes to the day (none yet), the save to the hour
+  assert.deepEqual([backend.getItem(BACKUP.day), backend.getItem(BACKUP.hour)],
+                   ['[save]\ngold=1\n', '[save]\ngold=3\n']);
+  assert.equal(at(BACKUP.day), first, 'a copy keeps the time of the save it holds');
+  saveAt(first + 2 * H, 4);  // the day's copy is not a day old: only the hour's is new
+  assert.deepEqual([backend.getItem(BACKUP.day), backend.getItem(BACKUP.hour),
+                    backend.getItem(BACKUP.week)], ['[save]\ngold=1\n', '[save]\ngold=4\n', null]);
+  saveAt(first + D + H, 5);  // a day on: day to week, hour to day
+  assert.deepEqual([backend.getItem(BACKUP.week), backend.getItem(BACKUP.day),
+                    backend.getItem(BACKUP.hour)],
+                   ['[save]\ngold=1\n', '[save]\ngold=4\n', '[save]\ngold=5\n']);
+  saveAt(first + 2 * D + 2 * H, 6);  // the week's copy is not a week old: it stays
+  assert.deepEqual([backend.getItem(BACKUP.week), backend.getItem(BACKUP.day),
+                    backend.getItem(BACKUP.hour)],
+                   ['[save]\ngold=1\n', '[save]\ngold=5\n', '[save]\ngold=6\n']);
+  assert.deepEqual(store.history().map((c) => c.kind), ['hour', 'day', 'week']);
+  // The clock gone back a year: copies are made again rather than waiting for it.
+  saveAt(first - 365 * D, 7);
+  assert.equal(backend.getItem(BACKUP.hour), '[save]\ngold=7\n');
 });
 
 test('a store that does not hold the game never writes', () => {

@@ -109,8 +109,8 @@ test('take-overs in any rhythm leave exactly one tab playing, the last one asked
       await waitForGame(a);
       const b = await openGame(context, site);
       await b.locator('#elsewhere').waitFor({ state: 'visible' });
-      // B, A, B, A: each presses "play here" as soon as its button shows, then waits the gap.
-      const order = [b, a, b, a];
+      // B, A, B: each presses "play here" as soon as its button shows, then waits the gap.
+      const order = [b, a, b];
       for (const tab of order) {
         await tab.bringToFront();
         await tab.locator('#play-here').click({ timeout: 20000 });

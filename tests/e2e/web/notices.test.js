@@ -76,7 +76,7 @@ test('the notices cover no words on any screen', async () => {
         const answer = document.getElementById('transfer-notice');
         answer.textContent = '게임에 없는 레벨이 있어 가져오지 않았습니다';  // the longest
       });
-      for (const id of ['save-notice', 'transfer-notice']) {
+      for (const id of ['save-notice', 'transfer-notice', 'keep-notice']) {
         await hook(page, (shown) => {
           for (const n of document.querySelectorAll('.notice')) n.hidden = n.id !== shown;
         }, id);

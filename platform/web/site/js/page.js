@@ -504,6 +504,16 @@
     const transfer = new Orv.SaveTransfer(document, storage, {
       suspend,
       check: (text) => withText(text, (ptr, length) => game.module._orv_web_check_save(ptr, length)),
+      purse: (text) => withText(text, (ptr, length) => {
+        const m = game.module;
+        const out = m._malloc(64);
+        try {
+          m._orv_web_saved_purse(ptr, length, out, 64);
+          return m.UTF8ToString(out);
+        } finally {
+          m._free(out);
+        }
+      }),
       // The game stops here without another save, and starts again from the new file.
       replace: (text) => {
         if (!storage.replaceWith(text)) return false;
@@ -584,6 +594,7 @@
     window.addEventListener('load', registerServiceWorker);
     Orv.saveWhenHidden(document, window, suspend);
     Orv.watchSaving(storage, document);
+    Orv.askToKeepData(navigator.storage, storage.backend, document);
   }
 
   window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, quit, start };

@@ -4,6 +4,9 @@
 // after the save on hiding lost it). Each write is numbered, and a start takes whichever of
 // the two holds the newer one.
 //
+// Beside it, the history (backups about an hour, a day and a week old, and the copies kept
+// before an import or a restore) under keys of their own, each a plain orvanelle.ini text.
+//
 // A write that the browser refuses (storage full, private mode) first makes room by letting
 // kept copies go, oldest first: a copy never crowds out the save. Still refused, it leaves
 // the old text in place and the game goes on: until a write works again, reads give the
@@ -19,6 +22,15 @@
   const BEFORE_IMPORT = `${SAVE_KEY}.before-import-`;
   const KEPT_OF_A_KIND = 2;
   const DAMAGED = `${SAVE_KEY}.damaged-`;
+  // The history: copies of the save about an hour, a day and a week old, and those kept
+  // before a backup was brought back. { key: time the copy's save was made (ms) }.
+  const BEFORE_RESTORE = `${SAVE_KEY}.before-restore-`;
+  const BACKUP = { hour: `${SAVE_KEY}.backup-hour`, day: `${SAVE_KEY}.backup-day`,
+                   week: `${SAVE_KEY}.backup-week` };
+  const COPY_TIMES_KEY = 'orvanelle.copies';
+  const HOUR_MS = 3600 * 1000;
+  const DAY_MS = 24 * HOUR_MS;
+  const WEEK_MS = 7 * DAY_MS;
 
   function two(n) {
     return String(n).padStart(2, '0');
@@ -28,6 +40,21 @@
   function stamp(date) {
     return `${date.getFullYear()}${two(date.getMonth() + 1)}${two(date.getDate())}-` +
            `${two(date.getHours())}${two(date.getMinutes())}${two(date.getSeconds())}`;
+  }
+
+  // The local time of a YYYYMMDD-HHMMSS suffix, in ms (NaN for one that is none).
+  function timeOfStamp(text) {
+    const m = /^(\d{4})(\d{2})(\d{2})-(\d{2})(\d{2})(\d{2})$/.exec(text);
+    if (!m) return NaN;
+    return new Date(+m[1], m[2] - 1, +m[3], +m[4], +m[5], +m[6]).getTime();
+  }
+
+  // Local time as YYYY-MM-DD HH:MM, as the history lists a copy.
+  function shownTime(ms) {
+    if (!Number.isFinite(ms)) return '';
+    const d = new Date(ms);
+    return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())} ` +
+           `${two(d.getHours())}:${two(d.getMinutes())}`;
   }
 
   function parseJson(text) {
@@ -186,6 +213,7 @@
       const kept = !this.pendingCopy && this.putSave(text);
       if (!kept) this.unwritten = text;
       this.setFailing(!kept);
+      if (kept) this.rotateBackups(text);
       if (kept && this.onWritten) this.onWritten();
       return kept;
     }
@@ -243,10 +271,11 @@
     }
 
     // Lets the least wanted kept copy go (never `spare`): the oldest of those kept before an
-    // import, then the oldest damaged copy. False when there is none left.
+    // import or a restore, then the backups from the oldest, then the oldest damaged copy.
+    // False when there is none left.
     makeRoom(spare) {
       const keys = this.copyKeys().filter((k) => k !== spare).sort();
-      const order = [BEFORE_IMPORT, DAMAGED];
+      const order = [BEFORE_IMPORT, BEFORE_RESTORE, BACKUP.week, BACKUP.day, BACKUP.hour, DAMAGED];
       for (const prefix of order) {
         const key = keys.find((k) => k.startsWith(prefix));
         if (key) {
@@ -272,13 +301,104 @@
 
     // A copy of a save of one kind (`prefix` + the time): the newest KEPT_OF_A_KIND of the
     // kind are kept, the older go. False when there is no room for it.
-    keepAside(prefix, text, date) {
+    // `madeAt` is when the copy's save was made (ms), where the page knows it.
+    keepAside(prefix, text, date, madeAt) {
       const key = prefix + stamp(date);
       if (!this.keep(key, String(text))) return null;
       const older = this.copyKeys().filter((k) => k.startsWith(prefix)).sort().reverse()
         .slice(KEPT_OF_A_KIND);
       for (const k of older) this.backend.removeItem(k);
+      const times = this.copyTimes();
+      for (const k of older) delete times[k];
+      times[key] = Number.isFinite(madeAt) ? madeAt : date.getTime();
+      this.setCopyTimes(times);
       return key;
+    }
+
+    // When the save now kept was written (ms), where it is known.
+    savedAt() {
+      const w = this.localWritten();
+      return w && Number.isFinite(w.at) ? w.at : undefined;
+    }
+
+    // [SECTION] The history ---------------------------------------------------------------
+
+    copyTimes() {
+      const times = parseJson(this.localGet(COPY_TIMES_KEY));
+      return times && typeof times === 'object' ? times : {};
+    }
+
+    setCopyTimes(times) {
+      try {
+        this.backend.setItem(COPY_TIMES_KEY, JSON.stringify(times));
+        return true;
+      } catch (e) {
+        return false;
+      }
+    }
+
+    // How old the copy under `key` is, from its time alone (Infinity where there is none, or
+    // where the clock has gone back past it).
+    ageOf(key, times, now) {
+      const age = Number.isFinite(times[key]) ? now - times[key] : Infinity;
+      return age < 0 ? Infinity : age;
+    }
+
+    // After a save of this run (sound: the game wrote it), at most once an hour: the day's
+    // copy becomes the week's when that is a week old, the hour's the day's when that is a
+    // day old, and the save just written the hour's. A copy finds room or is not made: the
+    // history never crowds out the save.
+    rotateBackups(text) {
+      if (!this.backend) return;
+      const now = this.now();
+      const times = this.copyTimes();
+      if (this.ageOf(BACKUP.hour, times, now) < HOUR_MS && this.localGet(BACKUP.hour) !== null) {
+        return;
+      }
+      const move = (from, to) => {
+        const copy = this.localGet(from);
+        if (copy === null) return;
+        try {
+          this.backend.setItem(to, copy);
+          times[to] = times[from];
+          this.backend.removeItem(from);
+          delete times[from];
+        } catch (e) {
+          // No room: the older copy stays where it is.
+        }
+      };
+      if (this.ageOf(BACKUP.day, times, now) >= DAY_MS) {
+        if (this.ageOf(BACKUP.week, times, now) >= WEEK_MS) move(BACKUP.day, BACKUP.week);
+        move(BACKUP.hour, BACKUP.day);
+      }
+      try {
+        this.backend.setItem(BACKUP.hour, text);
+        times[BACKUP.hour] = now;
+      } catch (e) {
+        // No room for it now; an hour's copy is tried again at the next save.
+      }
+      this.setCopyTimes(times);
+    }
+
+    // The copies a player can bring back, newest first: { key, kind, at, text }, `kind` one
+    // of hour, day, week, import, restore.
+    history() {
+      if (!this.backend) return [];
+      const times = this.copyTimes();
+      const list = [];
+      for (const [kind, key] of Object.entries(BACKUP)) {
+        const text = this.localGet(key);
+        if (text !== null) list.push({ key, kind, at: times[key], text });
+      }
+      for (const key of this.copyKeys()) {
+        const kind = key.startsWith(BEFORE_IMPORT) ? 'import'
+          : key.startsWith(BEFORE_RESTORE) ? 'restore' : null;
+        if (!kind) continue;
+        const at = Number.isFinite(times[key]) ? times[key] : timeOfStamp(key.slice(-15));
+        list.push({ key, kind, at, text: this.localGet(key) });
+      }
+      return list.filter((c) => c.text !== null)
+        .sort((a, b) => (b.at || 0) - (a.at || 0));
     }
 
     forget(key) {
@@ -322,8 +442,9 @@
 
   root.Orv = root.Orv || {};
   Object.assign(root.Orv, { SaveStore, openLocalStorage, openIndexedDb, SAVE_KEY, BEFORE_IMPORT,
-                            stamp });
+                            BEFORE_RESTORE, BACKUP, stamp, shownTime });
   if (typeof module === 'object' && module.exports) {
-    module.exports = { SaveStore, SAVE_KEY, BEFORE_IMPORT, stamp };
+    module.exports = { SaveStore, SAVE_KEY, BEFORE_IMPORT, BEFORE_RESTORE, BACKUP, stamp,
+                       shownTime };
   }
 })(typeof globalThis !== 'undefined' ? globalThis : this);
