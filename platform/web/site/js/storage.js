@@ -69,6 +69,7 @@
 
   const DB_NAME = 'orvanelle';
   const DB_STORE = 'save';
+  const OPEN_PATIENCE_MS = 2000;
 
   // The save in IndexedDB: one record { text, n, at } under the save's name. Writes are
   // made one at a time, each durable ('strict': on disk before it completes); one asked
@@ -82,25 +83,48 @@
       this.onWritten = null;
     }
 
-    // Resolves to a DurableSave, or null where the browser has no IndexedDB for this page.
+    // Resolves to a DurableSave, or null where the browser has no IndexedDB for this page, or
+    // does not open it within OPEN_PATIENCE_MS (the game then starts from localStorage rather
+    // than wait).
     static open(indexedDB) {
       if (!indexedDB) return Promise.resolve(null);
       return new Promise((resolve) => {
         let request;
+        let late = false;
+        const timer = setTimeout(() => {
+          late = true;
+          resolve(null);
+        }, OPEN_PATIENCE_MS);
+        const settle = (durable) => {
+          clearTimeout(timer);
+          resolve(durable);
+        };
         try {
           request = indexedDB.open(DB_NAME, 1);
         } catch (e) {
-          resolve(null);
+          settle(null);
           return;
         }
         request.onupgradeneeded = () => request.result.createObjectStore(DB_STORE);
-        request.onsuccess = () => resolve(new DurableSave(request.result));
-        request.onerror = () => resolve(null);
-        request.onblocked = () => resolve(null);
+        request.onsuccess = () => {
+          if (late) {
+            request.result.close();
+            return;
+          }
+          settle(new DurableSave(request.result));
+        };
+        request.onerror = () => settle(null);
+        request.onblocked = () => settle(null);
       });
     }
 
     read() {
+      return Promise.race([this.readRecord(), new Promise((resolve) => {
+        setTimeout(() => resolve(null), OPEN_PATIENCE_MS);
+      })]);
+    }
+
+    readRecord() {
       return new Promise((resolve) => {
         try {
           const get = this.db.transaction(DB_STORE, 'readonly').objectStore(DB_STORE).get(SAVE_KEY);
