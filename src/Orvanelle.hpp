@@ -21,7 +21,8 @@
 // - For tools: the state's fields by name (gameStateFields, fieldByName) and the number
 //   texts the headless runner reads and writes (engine/NumberText.hpp).
 // - The save file's name and its reader (state/SaveFile.hpp: kSaveFileName, readSaveText),
-//   for a front end that checks a file the player hands it.
+//   for a front end that checks a file the player hands it; state/SaveCheck.hpp says whether
+//   such a file is taken, and what purse it holds.
 
 #include "audio/Sounds.hpp"
 #include "engine/Assets.hpp"
@@ -31,4 +32,5 @@
 #include "engine/Steps.hpp"
 #include "shell/Game.hpp"
 #include "state/GameState.hpp"
+#include "state/SaveCheck.hpp"
 #include "state/SaveFile.hpp"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "Orvanelle.hpp"
@@ -94,12 +95,23 @@ EMSCRIPTEN_KEEPALIVE void orv_web_suspend(void* app) {
   appOf(app).suspend();
 }
 
-// How many of the save's keys a file's text holds readably, through the reader a load uses
-// (0: nothing of a save file). The page asks before it takes an imported file.
-EMSCRIPTEN_KEEPALIVE int orv_web_save_keys(const char* text, int length) {
-  orv::GameState scratch;
-  return orv::readSaveText(std::string_view(text, static_cast<std::size_t>(length)), scratch)
-      .keysRead;
+// Whether the game takes a file's text as its save (an import, a backup brought back): 0, or
+// why not (orv::SaveRefusal). The page asks before it changes anything.
+EMSCRIPTEN_KEEPALIVE int orv_web_check_save(const char* text, int length) {
+  return static_cast<int>(
+      orv::checkSaveText(std::string_view(text, static_cast<std::size_t>(length))));
+}
+
+// The purse a save's text holds, as the game writes amounts, into `out` (NUL-terminated, cut
+// to fit `capacity`; empty when the text holds none).
+EMSCRIPTEN_KEEPALIVE void orv_web_saved_purse(const char* text, int length, char* out,
+                                              int capacity) {
+  if (capacity <= 0) return;
+  const std::string purse =
+      orv::savedPurseText(std::string_view(text, static_cast<std::size_t>(length)));
+  const std::size_t n = std::min(purse.size(), static_cast<std::size_t>(capacity - 1));
+  std::memcpy(out, purse.data(), n);
+  out[n] = '\0';
 }
 
 EMSCRIPTEN_KEEPALIVE void orv_web_render_sound(void* app, int sound) {

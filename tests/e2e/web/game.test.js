@@ -211,10 +211,10 @@ test('the web build on a phone', async (t) => {
       const served = site.requests.length;
       await page.reload();
       await waitForGame(page);
-      // Besides the browser's own update check of the service worker (sw.js and the list it
-      // imports), which it makes after a navigation and which the offline switch lets by.
+      // The browser's own check for a new version (sw.js and files.js, straight from the
+      // server: updates.js) may come with the reload; every file of the game is the cache's.
       const asked = site.requests.slice(served).filter((r) => r !== '/sw.js' && r !== '/files.js');
-      assert.deepEqual(asked, [], 'nothing asked of the server');
+      assert.deepEqual(asked, [], 'nothing of the game asked of the server');
       const before = await gold(page);
       await tapLayout(page, 360, 700);
       await page.waitForFunction((g) => window.orvanelle.get('gold') > g, before,

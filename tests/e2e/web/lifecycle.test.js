@@ -104,6 +104,45 @@ test('one tab plays at a time, and neither order loses the other tab\'s progress
   });
 });
 
+// Whether the game plays in this tab: it runs, has not stopped, and its canvas is on.
+const playing = (page) => hook(page, () => !!window.orvanelle && !window.orvanelle.ended() &&
+                                          !document.getElementById('play').hidden);
+
+test('take-overs in any rhythm leave exactly one tab playing, the last one asked', async () => {
+  for (const gapMs of [0, 150, 600, 1500]) {
+    await withPhone(async (context, site) => {
+      const a = await openGame(context, site);
+      await waitForGame(a);
+      const b = await openGame(context, site);
+      await b.locator('#elsewhere').waitFor({ state: 'visible' });
+      // B, A, B: each presses "play here" as soon as its button shows, then waits the gap.
+      const order = [b, a, b];
+      for (const tab of order) {
+        await tab.bringToFront();
+        await tab.locator('#play-here').click({ timeout: 20000 });
+        if (gapMs > 0) await tab.waitForTimeout(gapMs);
+      }
+      const last = order[order.length - 1], other = last === a ? b : a;
+      await waitForGame(last);
+      const shown = (page) => hook(page, () => [...document.querySelectorAll('.screen')]
+        .filter((e) => !e.hidden).map((e) => e.id).join());
+      await other.locator('#elsewhere').waitFor({ state: 'visible', timeout: 20000 })
+        .catch(async (e) => {
+          throw new Error(`at ${gapMs} ms: the other tab shows ${await shown(other)}, ` +
+                          `playing ${await playing(other)}; ${e.message}`);
+        });
+      // Past the time a tab that does not answer is given: still one, and still the same.
+      await last.waitForTimeout(3500);
+      assert.deepEqual([await playing(last), await playing(other)], [true, false],
+                       `at a ${gapMs} ms rhythm`);
+      assert.equal(await other.locator('#elsewhere').isVisible(), true);
+      const tapped = await tapPurse(last, 3);
+      await waitSteps(last, 125);
+      assert.ok(savedGold(await saveText(last)) >= tapped, 'the tab that plays saves');
+    });
+  }
+});
+
 test('a refused save shows a notice while the game plays on, until a save works', async () => {
   await withPhone(async (context, site) => {
     await context.addInitScript(() => {

@@ -444,8 +444,13 @@
           oneGame.takeOver().then(resolve);
         };
       });
-    }).then(() => Orv.takeWaitingVersion(serviceWorker, window)).then(() => {
-      storage.holding = true;
+    }).then(() => {
+      // From now on a take-over goes through a fresh start, however often it comes.
+      document.getElementById('play-here').onclick = () => Orv.playHereAfterReload(window);
+      return Orv.takeWaitingVersion(serviceWorker, window);
+    }).then(() => {
+      // The game may have been taken again meanwhile: only a tab that holds it writes.
+      storage.holding = oneGame.holding;
     });
   }
 
@@ -511,7 +516,8 @@
   // line stays until then: the images it asked for are being made); the other screens'
   // images are made after them, in the order the game lists them (CanvasGraphics.ahead).
   function showOnceWhole() {
-    if (shown || gfx.missing > 0) return;
+    // A game stopped before its first frame (taken by another tab) leaves its notice up.
+    if (shown || ended || gfx.missing > 0) return;
     shown = true;
     showOnly('play');
     performance.mark('orvanelle-first-frame');
@@ -527,21 +533,34 @@
     setTimeout(() => audio.prepare(), 0);
   }
 
+  // A text in the game's memory for the length of `use(ptr, byteLength)`.
+  function withText(text, use) {
+    const m = game.module;
+    const bytes = new TextEncoder().encode(text);
+    const ptr = m._malloc(bytes.length + 1);
+    m.HEAPU8.set(bytes, ptr);
+    try {
+      return use(ptr, bytes.length);
+    } finally {
+      m._free(ptr);
+    }
+  }
+
   // The export and import of the save, on the settings screen.
   function offerTransfer(hook) {
     const transfer = new Orv.SaveTransfer(document, storage, {
       suspend,
-      saveKeys: (text) => {
+      check: (text) => withText(text, (ptr, length) => game.module._orv_web_check_save(ptr, length)),
+      purse: (text) => withText(text, (ptr, length) => {
         const m = game.module;
-        const size = m.lengthBytesUTF8(text) + 1;
-        const ptr = m._malloc(size);
-        m.stringToUTF8(text, ptr, size);
+        const out = m._malloc(64);
         try {
-          return m._orv_web_save_keys(ptr, size - 1);
+          m._orv_web_saved_purse(ptr, length, out, 64);
+          return m.UTF8ToString(out);
         } finally {
-          m._free(ptr);
+          m._free(out);
         }
-      },
+      }),
       // The game stops here without another save, and starts again from the new file.
       replace: (text) => {
         if (!storage.replaceWith(text)) return false;
@@ -551,7 +570,11 @@
         return true;
       },
     });
-    setInterval(() => transfer.place(canvas, ended ? '' : hook.room()), 250);
+    setInterval(() => {
+      const room = ended ? '' : hook.room();
+      transfer.place(canvas, room);
+      Orv.placeNotices(document, canvas, room);
+    }, 250);
   }
 
   function start(module, app, sampleRate) {
@@ -585,6 +608,8 @@
     // A tab whose game went to another starts afresh to take it back.
     document.getElementById('play-here').onclick = () => Orv.playHereAfterReload(window);
     const held = holdTheGame();
+    // The newest save, wherever the browser kept it, before the game reads it.
+    const opened = storage.open(Orv.openIndexedDb());
     // Once a waiting version has had its chance to take over (a worker of the page would
     // hold it back).
     held.then(() => {
@@ -601,7 +626,7 @@
           ? WebAssembly.instantiateStreaming(code, imports).catch(whole)
           : whole();
         // The game starts (and first saves) only in the tab that holds it.
-        Promise.all([compiled, held])
+        Promise.all([compiled, held, opened])
           .then(([result]) => done(result.instance, result.module)).catch(fail);
         return {};
       },
@@ -616,6 +641,7 @@
     window.addEventListener('load', registerServiceWorker);
     Orv.saveWhenHidden(document, window, suspend);
     Orv.watchSaving(storage, document);
+    Orv.askToKeepData(navigator.storage, storage.backend, document);
   }
 
   window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, answered, quit, start };
