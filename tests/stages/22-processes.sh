@@ -170,7 +170,13 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   chmod 600 "$work/denied/orvanelle.ini"  # root's, as after a run under sudo
   chown 65534:65534 "$work/denied"
   chmod 755 "$work"
-  for program in build/orvanelle build/orvanelle-headless; do
+  # The other user runs copies of the programs, with the images beside them: the clone may
+  # be where that user cannot go (/root, or any folder of mode 0700 on the way).
+  mkdir -p "$work/programs"
+  cp build/orvanelle build/orvanelle-headless "$work/programs/"
+  cp -R assets "$work/programs/assets"
+  chmod -R a+rX "$work/programs"
+  for program in "$work/programs/orvanelle" "$work/programs/orvanelle-headless"; do
     code=0
     as_player env -u DISPLAY "$program" --save-dir "$work/denied" </dev/null >/dev/null \
       2>"$work/denied.err" || code=$?
