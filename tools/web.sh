@@ -89,6 +89,7 @@ case "${1:-}" in
     ;;
   bench)
     build >/dev/null
+    tools/deps.sh browsers
     (cd tests/e2e/web && npm ci --no-audit --no-fund --loglevel=error)
     NODE_PATH="$repo/tests/e2e/web/node_modules" node benchmarks/web_frame_costs.js "$site_dir"
     ;;
