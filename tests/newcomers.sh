@@ -197,7 +197,7 @@ root_run=$!
 code=0
 wait "$user_run" || code=$?
 [ "$code" -eq 0 ] || { tail -n 60 "$work/user.log"; fail "the normal user's run failed ($code)"; }
-said() { grep -E '^(# pass|# fail|== all tests passed|\./run --web answered)' "$1" | sed "s/^/newcomers: $2: /"; }
+said() { grep -E '^(# pass|# fail|== all tests passed|\./run --web answered)' "$1" | sed "s/^/newcomers: $2: /" || true; }
 said "$work/user.log" user
 code=0
 wait "$root_run" || code=$?
