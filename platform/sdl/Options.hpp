@@ -1,10 +1,12 @@
 #pragma once
 // The desktop program's command line:
-//   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]]
+//   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--seed N] [--screenshot FILE]]
 //             [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
 //   orvanelle --help | --version
 // The last three of the first form are for measuring the game (./benchmark).
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace orv::desktop {
@@ -14,6 +16,9 @@ struct Options {
   std::string assetsDir;   // empty: beside the program, else the source tree
   std::string script;      // a script to run against the window ("-": standard input)
   std::string screenshot;  // a PNG of the last frame, written when the script has run
+  // With --script: the game's random draws as the headless runner's --seed makes them, so
+  // the same script and seed give the same run in the window and in the runner.
+  std::optional<std::uint64_t> seed;
   // A live game closes itself after this many seconds, as closing the window does (0: never).
   double quitAfterSeconds = 0;
   // The most it may be: about 31 years, whose ticks of the performance counter (a
@@ -30,7 +35,8 @@ struct Options {
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 inline constexpr const char* kUsage =
-    "usage: orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]]\n"
+    "usage: orvanelle [--save-dir DIR] [--assets DIR]\n"
+    "                 [--script FILE [--seed N] [--screenshot FILE]]\n"
     "                 [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]\n";
 
 // --help; the manual page (orvanelle(6)) says the same at more length.
@@ -44,6 +50,8 @@ inline constexpr const char* kHelp =
     "  --assets DIR          draw the images in DIR or DIR/images (default: the\n"
     "                        installed ones, found from the program's own place)\n"
     "  --script FILE         play a headless-runner script in the window (-: standard input)\n"
+    "  --seed N              with --script: fix the random draws, as the headless runner's\n"
+    "                        --seed does (N: a whole number from 0 to 2^64 - 1)\n"
     "  --screenshot FILE     with --script: the last frame as a PNG once the script ends\n"
     "  --quit-after SECONDS  close the game after SECONDS, as closing the window does\n"
     "  --first-frame-line    print \"first-frame WIDTHxHEIGHT\" once the first frame shows\n"

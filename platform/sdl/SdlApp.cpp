@@ -227,12 +227,14 @@ int SdlApp::runLive() {
 
 // [SECTION] Scripts ------------------------------------------------------------------------
 
-int SdlApp::runScript(std::istream& script, const std::string& screenshot) {
-  RecordingPlatform host(storage_, std::nullopt,
-                         {&graphics_, &audio_, &window_, &banner_, &system_});
+int SdlApp::runScript(std::istream& script, const std::string& screenshot,
+                      std::optional<std::uint64_t> seed) {
+  // Seeded, the recording platform's own system gives the entropy, as in the headless runner.
+  RecordingPlatform host(storage_, seed,
+                         {&graphics_, &audio_, &window_, &banner_, seed ? nullptr : &system_});
   window_.refresh();
   banner_.setDisplay(window_.width(), window_.height(), bannerDensity(window_.letterbox().scale));
-  Game game(host.platform, std::random_device{}());
+  Game game(host.platform, seed ? *seed : std::random_device{}());
   game.start();
 
   ScriptRunner runner(game, host, [&](const InputFrame& input) {

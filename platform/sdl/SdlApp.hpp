@@ -3,8 +3,10 @@
 // script (runScript, the automation interface of the headless runner against the real
 // window, sound and save file).
 
+#include <cstdint>
 #include <future>
 #include <istream>
+#include <optional>
 #include <string>
 
 #include "Orvanelle.hpp"
@@ -56,7 +58,8 @@ class SdlApp : private QuestionWindow {
   // Every line of `script`, one rendered step per step command, as fast as they render;
   // then, when `screenshot` is not empty, the last frame as a PNG there. The exit code:
   // 0, 2 for a bad line, 1 when the screenshot cannot be written.
-  int runScript(std::istream& script, const std::string& screenshot);
+  int runScript(std::istream& script, const std::string& screenshot,
+                std::optional<std::uint64_t> seed = std::nullopt);
 
  private:
   // Handles the events waiting; false once the window has been closed. Only a live game

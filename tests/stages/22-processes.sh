@@ -170,7 +170,13 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   chmod 600 "$work/denied/orvanelle.ini"  # root's, as after a run under sudo
   chown 65534:65534 "$work/denied"
   chmod 755 "$work"
-  for program in build/orvanelle build/orvanelle-headless; do
+  # The other user runs copies of the programs, with the images beside them: the clone may
+  # be where that user cannot go (/root, or any folder of mode 0700 on the way).
+  mkdir -p "$work/programs"
+  cp build/orvanelle build/orvanelle-headless "$work/programs/"
+  cp -R assets "$work/programs/assets"
+  chmod -R a+rX "$work/programs"
+  for program in "$work/programs/orvanelle" "$work/programs/orvanelle-headless"; do
     code=0
     as_player env -u DISPLAY "$program" --save-dir "$work/denied" </dev/null >/dev/null \
       2>"$work/denied.err" || code=$?
@@ -209,6 +215,23 @@ code=0
 echo step | "${game[@]}" --save-dir "$work/shot" --script - --screenshot /dev/full 2>/dev/null || code=$?
 [ "$code" -eq 1 ] || fail "a screenshot onto a full disk exited with $code"
 echo "processes: bad seeds refused (exit 2), a screenshot onto a full disk fails (exit 1)"
+
+# A seed means the same in the window as in the runner: a script of lucky taps (popups at
+# random places) gives the same lines from both, and other lines from another seed.
+{
+  echo "set lucky 150"
+  for _ in $(seq 12); do printf 'tap 360 600\nstep\n'; done
+  echo entities
+  echo "get gold"
+} >"$work/draws.script"
+build/orvanelle-headless --seed 42 "$work/draws.script" >"$work/draws-runner" || fail "the runner's seeded run failed"
+build/orvanelle-headless --seed 43 "$work/draws.script" >"$work/draws-other" || fail "the runner's seeded run failed"
+"${game[@]}" --save-dir "$work/draws" --script "$work/draws.script" --seed 42 >"$work/draws-window" ||
+  fail "the window's seeded run failed"
+cmp -s "$work/draws-runner" "$work/draws-other" && fail "seeds 42 and 43 drew the same"
+cmp -s "$work/draws-runner" "$work/draws-window" ||
+  fail "--seed 42 drew otherwise in the window: $(diff "$work/draws-runner" "$work/draws-window" | head -5)"
+echo "processes: a script's random draws with --seed 42 are the same in the window and the runner"
 
 # --- 6. One writer, more signals, a folder that cannot be looked into ---------------------------
 # The lock file deleted while a game plays lets no second game in (the folder is locked too).
