@@ -73,15 +73,6 @@ TEST(HaveReadyTest, ThePlayScreensFirstFrameFindsItsImagesFirst) {
   }
 }
 
-struct ScreenCase {
-  Room room;
-  ScreenNeeds (*needs)();
-};
-constexpr ScreenCase kOpenedScreens[] = {{room_upgrade, upgradeNeeds},
-                                         {room_auction, auctionNeeds},
-                                         {room_lotto, lottoNeeds},
-                                         {room_other, otherNeeds}};
-
 // Every screen draws and plays only what its own list names, and the answer holds it all.
 TEST(HaveReadyTest, EveryScreenDrawsAndPlaysOnlyWhatItLists) {
   TestGame t;
@@ -99,7 +90,8 @@ TEST(HaveReadyTest, EveryScreenDrawsAndPlaysOnlyWhatItLists) {
     EXPECT_EQ(unlisted(t, ready.images, ready.levelPicture), std::vector<std::string>{});
   }
   EXPECT_EQ(unlistedEffects(t, playNeeds().effects), std::vector<std::string>{});
-  for (const ScreenCase& screen : kOpenedScreens) {
+  for (const Room room : openedScreens()) {
+    const ScreenDefinition& screen = kScreens[room];
     openScreen(t, screen.room);
     EXPECT_EQ(unlistedEffects(t, playNeeds().effects), std::vector<std::string>{});
     for (int i = 0; i < 30; ++i) {

@@ -9,10 +9,8 @@
 namespace orv {
 namespace {
 
-// The screens in the order a game meets them: start-up leads to the play screen, from
-// which a player opens the others.
-using NeedsOf = ScreenNeeds (*)();
-constexpr NeedsOf kScreenOrder[] = {playNeeds, upgradeNeeds, auctionNeeds, lottoNeeds, otherNeeds};
+// Start-up leads to the play screen, from which a player opens the others.
+constexpr Room kOpeningRoom = room_play;
 
 // One a collection level: a game draws and plays only its current level's.
 bool isLevelCoin(SpriteId sprite) {
@@ -43,8 +41,12 @@ HaveReady haveReady(const GameState& gs) {
     }
     for (const SoundId effect : needs.effects) addOnce(ready.effects, effect);
   };
-  for (const NeedsOf needsOf : kScreenOrder) add(needsOf());
-  ready.firstFrame = kScreenOrder[0]().firstFrame;
+  const ScreenNeeds opening = kScreens[kOpeningRoom].needs();
+  add(opening);
+  ready.firstFrame = opening.firstFrame;
+  for (const ScreenDefinition& screen : kScreens) {
+    if (screen.room != kOpeningRoom) add(screen.needs());
+  }
   return ready;
 }
 

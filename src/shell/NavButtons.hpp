@@ -16,6 +16,8 @@ class NavButton : public GameEntity {
             ImageRule rule)
       : GameEntity(kind, gs), target_(target), label_(label), rule_(rule) {}
 
+  Room target() const { return target_; }
+
  protected:
   void onCreate() override { sprite = rule_(gs); }
   void onTap(int point) override;
