@@ -47,6 +47,10 @@ HaveReady haveReady(const GameState& gs) {
   for (const ScreenDefinition& screen : kScreens) {
     if (screen.room != kOpeningRoom) add(screen.needs());
   }
+  // An effect no screen lists yet (a sound just added) is made too, last.
+  for (std::size_t i = 0; i < kSoundCount; ++i) {
+    if (!kSounds[i].isMusic) addOnce(ready.effects, static_cast<SoundId>(i));
+  }
   return ready;
 }
 
