@@ -3,7 +3,7 @@
 // screen; none of them saves. Each lights up when something on its screen is affordable,
 // chosen again on every step from the prices and flags alone.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 
