@@ -39,7 +39,6 @@ constexpr const SpriteInfo& spriteInfo(SpriteId id) {
 constexpr std::string_view spriteName(SpriteId id) {
   return id == SpriteId::none ? std::string_view("none") : spriteInfo(id).name;
 }
-std::optional<SpriteId> spriteByName(std::string_view name);
 
 enum class SoundId : std::uint8_t {
 #define SOUND(name, isMusic, score) name,
