@@ -35,7 +35,7 @@ TEST(Startup, FirstStartWritesOneCompleteFileAndOpensANewGame) {
   EXPECT_EQ(t.storage.writes, 1);  // bouns 5 and bounsLv 1 agree: no second save
   ASSERT_TRUE(t.storage.text.has_value());
   GameState fromFile;
-  EXPECT_EQ(readSaveText(*t.storage.text, fromFile).keysRead, 30);
+  EXPECT_EQ(readSaveText(*t.storage.text, fromFile).keysRead, kSaveKeyCount);
   EXPECT_EQ(*t.storage.text, writeSaveText(GameState{}, ""));
 
   const GameState& gs = t.gs();

@@ -194,6 +194,7 @@ int SdlApp::runLive() {
   banner_.setDisplay(window_.width(), window_.height(), bannerDensity(window_.letterbox().scale));
   Game game(platform, std::random_device{}());
   game.start();
+  graphics_.haveReady(game.haveReady());
 
   StepClock clock(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMostCatchUpSteps);
   const std::uint64_t started = SDL_GetPerformanceCounter();
@@ -236,6 +237,7 @@ int SdlApp::runScript(std::istream& script, const std::string& screenshot,
   banner_.setDisplay(window_.width(), window_.height(), bannerDensity(window_.letterbox().scale));
   Game game(host.platform, seed ? *seed : std::random_device{}());
   game.start();
+  graphics_.haveReady(game.haveReady());
 
   ScriptRunner runner(game, host, [&](const InputFrame& input) {
     pumpEvents(false);  // keeps the window answering; the script is the only input

@@ -55,6 +55,11 @@ void SdlGraphics::takeTextsAhead() {
   banner_.adopt(made.banner);
 }
 
+void SdlGraphics::haveReady(const HaveReady& ready) {
+  images_.setAhead(ready.images);
+  if (rasterScale_ != 0) images_.ahead(rasterScale_);
+}
+
 void SdlGraphics::settleScale(double scale) {
   takeTextsAhead();
   if (rasterScale_ == 0) {

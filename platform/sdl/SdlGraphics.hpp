@@ -74,6 +74,8 @@ class SdlGraphics : public Graphics {
   void drawImagePart(SpriteId sprite, int frame, double width, double x, double y) override;
   void drawText(int slot, TextAlign align, double x, double y, std::string_view text) override;
 
+  // The images to make ahead, in order, once the game has started (Game::haveReady).
+  void haveReady(const HaveReady& ready);
   // Between steps: takes the images the workers have rasterized ahead.
   void takeImagesAhead() { images_.takeFinished(rasterScale_); }
 

@@ -16,7 +16,6 @@
 #include <malloc.h>
 #endif
 
-#include "platform/common/ScreenImages.hpp"
 #include "platform/native/SaveGuard.hpp"
 #include "platform/native/ScriptInput.hpp"
 #include "platform/native/StopSignals.hpp"
@@ -43,8 +42,6 @@ int fail(const std::string& message, int code) {
 
 int main(int argc, char** argv) {
   using namespace orv::desktop;
-  using orv::kFirstScreenImages;
-  using orv::kScreenImages;
   Options options;
   std::string error;
   if (!parseOptions(argc, argv, options, error)) {
@@ -112,8 +109,11 @@ int main(int argc, char** argv) {
       std::async(std::launch::async, [folder = *images] { return drawWindowIcon(folder); });
   ImageRaster raster(*images, kImageWorkers);
   const double scale = SdlWindow::expectedScale();
-  for (std::size_t i = 0; i < kFirstScreenImages; ++i) {
-    raster.request({kScreenImages[i].sprite, kScreenImages[i].frame, scale});
+  // The first frame's images are the same at every level but for the level's picture, so
+  // a new game's stand for the save not read yet; the picture comes with the first frame.
+  const orv::HaveReady opening = orv::haveReady(orv::GameState{});
+  for (std::size_t i = 0; i < opening.firstFrame; ++i) {
+    raster.request({opening.images[i].sprite, opening.images[i].frame, scale});
   }
   std::future<TextsAhead> textsAhead;
   if (texts && !fonts.regular.empty()) {

@@ -11,7 +11,7 @@ void orv_gfx_define_sprite(int sprite, const char* name, int nameLength, int wid
                            int originX, int originY, int frames);
 void orv_gfx_define_font(int slot, int sizePx, int bold);
 // The images to make ahead of being drawn, one call each, in the order they are worth
-// having (ScreenImages.hpp).
+// having (Game::haveReady).
 void orv_gfx_ahead(int sprite, int frame);
 // The house banner: its picture, width in its own units and colours, then each of its words.
 void orv_gfx_define_banner(const char* image, int imageLength, double units, int inkR, int inkG,

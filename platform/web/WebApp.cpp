@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "platform/common/HouseBannerArt.hpp"
-#include "platform/common/ScreenImages.hpp"
 #include "platform/web/JsBridge.hpp"
-#include "play/MoneyPopup.hpp"
 
 namespace orv {
 
@@ -37,26 +35,18 @@ void WebApp::start() {
                      s.isMusic ? 1 : 0);
   }
   // The display's size first (the banner is placed from it as the game starts), then the
-  // images made ahead, which the page starts on once it knows the canvas's size: of the
-  // coins, only the loaded level's.
+  // images made ahead, which the page starts on once it knows the canvas's size.
   fitDisplay();
   game_.start();
-  const SpriteId coin = MoneyPopup::imageFor(game_.state().moneyLv);
-  for (const ScreenImage& image : kScreenImages) {
-    if (isLevelCoin(image.sprite) && image.sprite != coin) continue;
+  const HaveReady ready = game_.haveReady();
+  for (const ReadyImage& image : ready.images) {
     orv_gfx_ahead(static_cast<int>(image.sprite), image.frame);
   }
   orv_gfx_resize(display_.width(), display_.height(), display_.density());
   // The effects are rendered ahead, from the first frame on (nothing can be heard before the
-  // player's first touch: the browser keeps sound locked until then), the sound of a tap at
-  // the loaded collection level first; the tracks are rendered when first played.
-  const SoundId tap = MoneyPopup::soundFor(game_.state().moneyLv);
-  orv_audio_render_ahead(static_cast<int>(tap));
-  for (std::size_t i = 0; i < kSoundCount; ++i) {
-    if (!kSounds[i].isMusic && static_cast<SoundId>(i) != tap) {
-      orv_audio_render_ahead(static_cast<int>(i));
-    }
-  }
+  // player's first touch: the browser keeps sound locked until then); the tracks are
+  // rendered when first played.
+  for (const SoundId effect : ready.effects) orv_audio_render_ahead(static_cast<int>(effect));
 }
 
 int WebApp::frame(double nowMs) {

@@ -138,8 +138,9 @@ class Display {
 
 // [SECTION] Banner ------------------------------------------------------------------------
 
-// The mobile banner-ad service. Here every front end has a local stand-in that draws a
-// plain banner of the reported size at the placed position, in display pixels.
+// The mobile banner-ad service. Here every front end has a local stand-in that draws the
+// game's house banner (platform/common/HouseBannerArt.hpp) at the reported size and the
+// placed position, in display pixels.
 class Banner {
  public:
   virtual ~Banner() = default;

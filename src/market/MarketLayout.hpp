@@ -5,6 +5,7 @@
 // thumb's reach and clear of the banner strip.
 
 #include "engine/Assets.hpp"
+#include "game/BannerStrip.hpp"
 
 namespace orv::marketlayout {
 
@@ -29,7 +30,7 @@ static_assert(kPictureY - kPicture.originY + kPicture.height < kStatusY - 20,
 static_assert(kLeftArrowX - kArrow.originX >= 0 && kRightArrowX + kArrow.originX <= 720,
               "the arrows stay on the screen");
 static_assert(kBuyY - kBuy.originY > kStatusY + 20, "the buy button stands under the status");
-static_assert(kBuyY - kBuy.originY + kBuy.height <= 1180,
+static_assert(kBuyY - kBuy.originY + kBuy.height <= kBannerStripTop,
               "the buy button stays out of the banner strip");
 
 }  // namespace orv::marketlayout

@@ -8,11 +8,10 @@
 // thief's ground line and above the banner strip (y 1180 and below is the banner's).
 
 #include "engine/Assets.hpp"
+#include "game/BannerStrip.hpp"
 #include "play/PlayLayout.hpp"
 
 namespace orv::navlayout {
-
-inline constexpr double kBannerStripTop = 1180;
 
 inline constexpr const SpriteInfo& kExit = spriteInfo(SpriteId::spr_exit);
 inline constexpr const SpriteInfo& kQuit = spriteInfo(SpriteId::spr_quit);

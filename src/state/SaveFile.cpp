@@ -22,7 +22,7 @@ constexpr SaveKey kSaveKeys[] = {
 #undef ORV_NOT_SAVED
 };
 constexpr std::size_t kKeyCount = std::size(kSaveKeys);
-static_assert(kKeyCount == 30);
+static_assert(kKeyCount == kSaveKeyCount);
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 

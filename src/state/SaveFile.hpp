@@ -29,8 +29,14 @@ struct SaveKey {
   std::string_view key;
   double GameState::*member;
 };
-// The thirty keys, in the order they are written and read.
+// The saved fields' keys, in the order they are written and read: every S(...) of
+// ORV_GAME_STATE_FIELDS, thirty today.
 std::span<const SaveKey> saveKeys();
+#define ORV_NOT_COUNTED(name, initial)
+#define ORV_COUNT_SAVED(name, initial, key) +1
+inline constexpr int kSaveKeyCount = 0 ORV_GAME_STATE_FIELDS(ORV_NOT_COUNTED, ORV_COUNT_SAVED);
+#undef ORV_COUNT_SAVED
+#undef ORV_NOT_COUNTED
 
 inline constexpr std::string_view kSaveSection = "save";
 
