@@ -108,6 +108,7 @@ bool keepUnder(const std::string& folder, const std::string& from, const std::st
   std::string text;
   struct stat info {};
   if (!readPlain(from, text, info)) return false;
+  temp = inFolder(folder, ".tmp-XXXXXX");
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   const struct timespec times[2] = {info.st_atim, info.st_mtim};
