@@ -58,6 +58,10 @@ TEST(Options, ReadsTheOptionsAndRejectsWhatItCannotUse) {
       {{"orvanelle", "--quit-after", "1e9"}, true},
       {{"orvanelle", "--quit-after", "1e11"}, false},  // past what the step clock counts
       {{"orvanelle", "--frame-log"}, false},
+      {{"orvanelle", "--save-dir", "/tmp/s", "--list-backups"}, true},
+      {{"orvanelle", "--restore-backup", "day"}, true},
+      {{"orvanelle", "--restore-backup"}, false},  // which one
+      {{"orvanelle", "--list-backups", "--restore-backup", "hour"}, false},
   };
   for (const Case& c : cases) {
     Options options;
