@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
   if (!guard.mayPlay()) return 1;
 
   orv::FileStorage storage(saveDir, &guard.lock());
+  storage.keepBackups();
   orv::RecordingPlatform host(storage, seed);
   const std::uint64_t firstSeed = seed ? *seed : std::random_device{}();
   orv::Game game(host.platform, firstSeed);

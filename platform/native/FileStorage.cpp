@@ -225,6 +225,8 @@ bool FileStorage::write(std::string_view text) {
     return failed();
   }
   unwritten_.reset();
+  // The save at its name is now one this game wrote: sound to keep a copy of.
+  if (backups_) backups_->afterSoundSave();
   return true;
 }
 

@@ -33,6 +33,7 @@
 #include <string>
 
 #include "Orvanelle.hpp"
+#include "platform/native/Backups.hpp"
 
 namespace orv {
 
@@ -59,6 +60,9 @@ class FileStorage : public Storage {
   SaveRead read() override;
   bool write(std::string_view text) override;
   void keepDamagedCopy(std::string_view text) override;
+
+  // From now on, each save written turns the backups over when it is time (Backups.hpp).
+  void keepBackups(WallClock now = systemNow) { backups_.emplace(folder_, std::move(now)); }
 
   const std::string& path() const { return path_; }
   static std::string pathIn(const std::string& folder);
@@ -106,6 +110,7 @@ class FileStorage : public Storage {
   ino_t knownInode_ = 0;
   std::optional<std::string> pendingCopy_;  // a damaged copy still to be kept
   std::optional<std::string> unwritten_;    // the text of a write that failed
+  std::optional<BackupRotation> backups_;
 };
 
 }  // namespace orv

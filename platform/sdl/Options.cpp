@@ -27,6 +27,11 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
       value = &seed;
     } else if (arg == "--frame-log") {
       value = &options.frameLog;
+    } else if (arg == "--restore-backup") {
+      value = &options.restoreBackup;
+    } else if (arg == "--list-backups") {
+      options.listBackups = true;
+      continue;
     } else if (arg == "--first-frame-line") {
       options.firstFrameLine = true;
       continue;
@@ -69,6 +74,10 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
       return false;
     }
     options.seed = value;
+  }
+  if (options.listBackups && !options.restoreBackup.empty()) {
+    error = "--list-backups and --restore-backup go one at a time";
+    return false;
   }
   if (!options.screenshot.empty() && options.script.empty()) {
     error = "--screenshot is taken when a --script ends; give both";

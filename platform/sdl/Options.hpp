@@ -2,6 +2,7 @@
 // The desktop program's command line:
 //   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--seed N] [--screenshot FILE]]
 //             [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
+//   orvanelle [--save-dir DIR] --list-backups | --restore-backup WHEN
 //   orvanelle --help | --version
 // The last three of the first form are for measuring the game (./benchmark).
 
@@ -27,6 +28,8 @@ struct Options {
   // Print "first-frame WIDTHxHEIGHT" (the window's size) once the game's first frame is shown.
   bool firstFrameLine = false;
   std::string frameLog;  // every step's time, written here when the game ends
+  bool listBackups = false;
+  std::string restoreBackup;  // hour, day, week or a backup's file name
   bool help = false;
   bool version = false;
 };
@@ -37,7 +40,8 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
 inline constexpr const char* kUsage =
     "usage: orvanelle [--save-dir DIR] [--assets DIR]\n"
     "                 [--script FILE [--seed N] [--screenshot FILE]]\n"
-    "                 [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]\n";
+    "                 [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]\n"
+    "       orvanelle [--save-dir DIR] --list-backups | --restore-backup WHEN\n";
 
 // --help; the manual page (orvanelle(6)) says the same at more length.
 inline constexpr const char* kHelp =
@@ -56,6 +60,10 @@ inline constexpr const char* kHelp =
     "  --quit-after SECONDS  close the game after SECONDS, as closing the window does\n"
     "  --first-frame-line    print \"first-frame WIDTHxHEIGHT\" once the first frame shows\n"
     "  --frame-log FILE      write every step's time to FILE when the game ends\n"
+    "  --list-backups        list the save's backups: kind, when made, the purse\n"
+    "  --restore-backup WHEN bring a backup back as the save (WHEN: hour, day, week\n"
+    "                        or a backup's file name); the save it replaces is kept\n"
+    "                        as a before-restore backup\n"
     "  -h, --help            show this help and exit\n"
     "  --version             show the version and exit\n";
 

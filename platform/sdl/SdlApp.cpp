@@ -30,6 +30,7 @@ SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFil
   const Letterbox& box = window.letterbox();
   banner_.setDisplay(box.outputWidth, box.outputHeight, bannerDensity(box.scale));
   graphics_.prepareBanner(banner_.width(), banner_.height());
+  file_.keepBackups();
 }
 
 int SdlApp::bannerWidth(double scale) {

@@ -1,5 +1,6 @@
 // orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--seed N] [--screenshot FILE]]
 //           [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
+// orvanelle [--save-dir DIR] --list-backups | --restore-backup WHEN
 // orvanelle --help | --version
 // The game in a desktop window.
 
@@ -19,6 +20,7 @@
 #include "platform/native/SaveGuard.hpp"
 #include "platform/native/ScriptInput.hpp"
 #include "platform/native/StopSignals.hpp"
+#include "platform/sdl/BackupCommands.hpp"
 #include "platform/sdl/FrameLog.hpp"
 #include "platform/sdl/ImageRaster.hpp"
 #include "platform/sdl/NoDisplay.hpp"
@@ -55,6 +57,12 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::cout << "orvanelle " << ORVANELLE_VERSION << "\n";
     return 0;
+  }
+  if (options.listBackups || !options.restoreBackup.empty()) {
+    const auto saves = saveFolder(options.saveDir, error);
+    if (!saves) return fail(error, 2);
+    if (options.listBackups) return listBackupsCommand(*saves, std::cout);
+    return restoreBackupCommand(*saves, options.restoreBackup, std::cout, std::cerr);
   }
 
   const auto images = imagesFolder(options.assetsDir);

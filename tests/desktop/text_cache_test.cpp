@@ -66,6 +66,10 @@ TEST(Options, ReadsTheOptionsAndRejectsWhatItCannotUse) {
       {{"orvanelle", "--script", "x", "--seed", " 5"}, false},
       {{"orvanelle", "--script", "x", "--seed", "1.5"}, false},
       {{"orvanelle", "--script", "x", "--seed", "18446744073709551616"}, false},
+      {{"orvanelle", "--save-dir", "/tmp/s", "--list-backups"}, true},
+      {{"orvanelle", "--restore-backup", "day"}, true},
+      {{"orvanelle", "--restore-backup"}, false},  // which one
+      {{"orvanelle", "--list-backups", "--restore-backup", "hour"}, false},
   };
   for (const Case& c : cases) {
     Options options;

@@ -9,7 +9,11 @@
 #     neither moved nor replaced;
 #  5. a folder or an endless device as the script is an error (exit 2), at once; so is a
 #     seed that is not a whole number in range, and a screenshot that cannot be written
-#     fails the run.
+#     fails the run;
+#  6. the save's backups: a run makes the hour copy (by a copy where no second name can be
+#     made), --list-backups shows it, --restore-backup is turned away while a game plays and
+#     otherwise brings it back keeping the save it replaces; a kill at every step of a
+#     restore or of a turn of the copies leaves the save and every copy whole.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ -x build/orvanelle ] && [ -x build/orvanelle-headless ] || tools/build.sh build orvanelle orvanelle-headless
@@ -292,3 +296,87 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
 else
   echo "processes: SKIPPED the folder of mode 666: it needs root and setpriv to run as another user"
 fi
+
+# --- 6. Backups ----------------------------------------------------------------------------
+shim=build/tests/liborvanelle-fault-shim.so
+[ -f "$shim" ] || tools/build.sh build orvanelle-fault-shim
+backup_save() {
+  rm -rf "$1"
+  mkdir -p "$1"
+  printf '[save]\ngold=%s\n' "$2" >"$1/orvanelle.ini"
+}
+# Every copy in the folder is a whole save: its gold line and the thirty keys or the test's own.
+copies_whole() {
+  local f
+  for f in "$1"/orvanelle.ini "$1"/orvanelle.ini.backup-* "$1"/orvanelle.ini.before-restore-*; do
+    [ -e "$f" ] || continue
+    grep -q '^gold=[0-9]' "$f" || fail "$f is not a whole save after a kill: $(head -c 80 "$f")"
+  done
+}
+
+dir="$work/backups"
+backup_save "$dir" 120000
+# Where no second name can be made, the hour copy is a copy, of the save's own time.
+LD_PRELOAD="$PWD/$shim" ORVANELLE_FAULTS="link EPERM 0 -1" \
+  "${headless[@]}" --save-dir "$dir" </dev/null >/dev/null
+[ -f "$dir/orvanelle.ini.backup-hour" ] || fail "a run made no hour copy: $(ls -A "$dir")"
+cmp -s "$dir/orvanelle.ini" "$dir/orvanelle.ini.backup-hour" || fail "the hour copy is not the save"
+[ "$(stat -c %i "$dir/orvanelle.ini")" != "$(stat -c %i "$dir/orvanelle.ini.backup-hour")" ] ||
+  fail "the hour copy shares the save's file though links failed"
+[ "$(stat -c %Y "$dir/orvanelle.ini")" = "$(stat -c %Y "$dir/orvanelle.ini.backup-hour")" ] ||
+  fail "the hour copy's time is not the save's"
+listing=$(build/orvanelle --save-dir "$dir" --list-backups)
+grep -Eq "^orvanelle\.ini\.backup-hour +한 시간 전  [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}  소지금 12만[0-9]*원$" \
+  <<<"$listing" || fail "the listing: $listing"
+
+# The player plays on and earns; a restore is turned away while the game holds the save.
+printf '[save]\ngold=990000\n' >"$dir/orvanelle.ini"
+"${game[@]}" --save-dir "$dir" 2>/dev/null &
+first=$!
+wait_for_startup_save "$dir"
+before=$(cat "$dir/orvanelle.ini")
+code=0
+build/orvanelle --save-dir "$dir" --restore-backup hour >/dev/null 2>"$work/restore.err" || code=$?
+[ "$code" -eq 1 ] && grep -q "already running" "$work/restore.err" ||
+  fail "a restore beside a running game exited with $code: $(cat "$work/restore.err")"
+kill -TERM "$first"
+wait "$first" || true
+ls "$dir" | grep -q before-restore && fail "a refused restore kept a copy"
+before=$(cat "$dir/orvanelle.ini")
+build/orvanelle --save-dir "$dir" --restore-backup hour >"$work/restore.out"
+[ "$(gold_of "$dir")" = 120000 ] || fail "the restore did not bring the hour copy back"
+kept=$(ls "$dir" | grep '^orvanelle\.ini\.before-restore-[0-9]\{8\}-[0-9]\{6\}$') ||
+  fail "no before-restore copy: $(ls -A "$dir")"
+[ "$(cat "$dir/$kept")" = "$before" ] || fail "the before-restore copy is not the replaced save"
+code=0
+build/orvanelle --save-dir "$dir" --restore-backup "../backups/orvanelle.ini" 2>/dev/null || code=$?
+[ "$code" -eq 1 ] || fail "a path as WHEN exited with $code"
+echo "processes: backups: $(cat "$work/restore.out")"
+
+# A kill before each rename, link or unlink of a restore, then of a turn of the copies.
+for n in $(seq 1 12); do
+  backup_save "$dir" 5
+  printf '[save]\ngold=6\n' >"$dir/orvanelle.ini.backup-day"
+  code=0
+  LD_PRELOAD="$PWD/$shim" ORVANELLE_KILL_AT=$n build/orvanelle --save-dir "$dir" \
+    --restore-backup day >/dev/null 2>&1 || code=$?
+  copies_whole "$dir"
+  case "$(gold_of "$dir")" in 5 | 6) ;; *) fail "a restore killed at step $n left gold=$(gold_of "$dir")" ;; esac
+  [ "$code" -eq 0 ] && break
+done
+[ "$code" -eq 0 ] || fail "a restore never ran to its end"
+restore_steps=$n
+for n in $(seq 1 20); do
+  backup_save "$dir" 7
+  for slot in hour day week; do printf '[save]\ngold=1%s\n' "${#slot}" >"$dir/orvanelle.ini.backup-$slot"; done
+  touch -d '10 days ago' "$dir"/orvanelle.ini.backup-*
+  code=0
+  LD_PRELOAD="$PWD/$shim" ORVANELLE_KILL_AT=$n "${headless[@]}" --save-dir "$dir" </dev/null \
+    >/dev/null 2>&1 || code=$?
+  copies_whole "$dir"
+  [ "$code" -eq 0 ] && break
+done
+[ "$code" -eq 0 ] || fail "a run never turned the copies over"
+[ "$(gold_of "$dir")" = 7 ] && [ "$(sed -n 's/^gold=//p' "$dir/orvanelle.ini.backup-week")" = 13 ] ||
+  fail "the copies did not turn over: $(grep -H gold "$dir"/orvanelle.ini*)"
+echo "processes: backups: a kill at each of $((restore_steps - 1)) steps of a restore and $((n - 1)) of a turn left every copy whole"
