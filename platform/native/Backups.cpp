@@ -13,6 +13,7 @@
 #include "Orvanelle.hpp"
 #include "format/Bignum.hpp"
 #include "platform/native/FileStorage.hpp"
+#include "platform/native/FileWrites.hpp"
 #include "state/SaveFile.hpp"
 
 namespace orv {
@@ -39,24 +40,6 @@ constexpr off_t kMostCopyBytes = static_cast<off_t>(FileStorage::kMaxReadBytes);
 
 std::string inFolder(const std::string& folder, std::string_view suffix) {
   return folder + "/" + std::string(kSaveFileName) + std::string(suffix);
-}
-
-void syncFolder(const std::string& folder) {
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return;
-  ::fsync(dir);
-  ::close(dir);
-}
-
-bool writeAll(int fd, const char* p, std::size_t left) {
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // What stands at a slot's name.
@@ -112,8 +95,7 @@ bool keepUnder(const std::string& folder, const std::string& from, const std::st
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   const struct timespec times[2] = {info.st_atim, info.st_mtim};
-  bool ok =
-      writeAll(fd, text.data(), text.size()) && ::futimens(fd, times) == 0 && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, text) && ::futimens(fd, times) == 0 && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   if (!ok || ::rename(temp.c_str(), to.c_str()) != 0) {
     ::unlink(temp.c_str());

@@ -2,6 +2,10 @@
 // layout pixels, and the save in localStorage.
 'use strict';
 
+const { launchPhone } = require('./browser.js');
+const { serveSite } = require('./serve.js');
+const { SITE } = require('./places.js');
+
 const hook = (page, expr, arg) => page.evaluate(expr, arg);
 const steps = (page) => hook(page, () => window.orvanelle.steps());
 const gold = (page) => hook(page, () => window.orvanelle.get('gold'));
@@ -93,6 +97,24 @@ async function answer(page, yes, { key = null } = {}) {
   await page.waitForFunction(() => window.orvanelle.question() === null, null, { timeout: 5000 });
 }
 
-module.exports = { hook, steps, gold, room, waitForGame, waitSteps, tapLayout, tapPurse,
+// A phone's browser on the served site with the game running, for `use(page)`; `init`, a
+// script the page runs before its own. The browser and the server go afterwards.
+async function withGame(use, init) {
+  const site = await serveSite(SITE);
+  const { browser, context } = await launchPhone();
+  try {
+    if (init) await context.addInitScript(init);
+    const page = await context.newPage();
+    page.on('dialog', (d) => d.accept());
+    await page.goto(site.url);
+    await waitForGame(page);
+    await use(page);
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+}
+
+module.exports = { withGame, hook, steps, gold, room, waitForGame, waitSteps, tapLayout, tapPurse,
                    savedGold, saveText, canvasVariety, openScreen, backToPlay, waitForQuestion,
                    answer, ANSWER_BUTTONS };

@@ -6,27 +6,9 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { launchPhone } = require('./browser.js');
-const { serveSite } = require('./serve.js');
-const { SITE, SHOTS } = require('./places.js');
-const { hook, gold, waitForGame, tapLayout, tapPurse, savedGold, saveText } =
+const { SHOTS } = require('./places.js');
+const { withGame, hook, gold, waitForGame, tapLayout, tapPurse, savedGold, saveText } =
   require('./game-page.js');
-
-async function withGame(use, init) {
-  const site = await serveSite(SITE);
-  const { browser, context } = await launchPhone();
-  try {
-    if (init) await context.addInitScript(init);
-    const page = await context.newPage();
-    page.on('dialog', (d) => d.accept());
-    await page.goto(site.url);
-    await waitForGame(page);
-    await use(page);
-  } finally {
-    await browser.close();
-    await site.close();
-  }
-}
 
 async function toSettings(page) {
   await tapLayout(page, 624, 1100);

@@ -10,10 +10,10 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { chromium } = require('playwright-core');
-const { launchPhone, chromiumPath } = require('./browser.js');
+const { chromiumPath } = require('./browser.js');
 const { serveSite } = require('./serve.js');
 const { SITE } = require('./places.js');
-const { hook, gold, waitForGame, waitSteps, tapLayout, tapPurse, savedGold, saveText } =
+const { withGame, hook, gold, waitForGame, waitSteps, tapLayout, tapPurse, savedGold, saveText } =
   require('./game-page.js');
 
 const field = (page, name) => hook(page, (n) => window.orvanelle.get(n), name);
@@ -80,22 +80,6 @@ test('the save made on hiding outlives the browser killed a second later', async
     fs.rmSync(dir, { recursive: true, force: true });
   }
 });
-
-async function withGame(use, init) {
-  const site = await serveSite(SITE);
-  const { browser, context } = await launchPhone();
-  try {
-    if (init) await context.addInitScript(init);
-    const page = await context.newPage();
-    page.on('dialog', (d) => d.accept());
-    await page.goto(site.url);
-    await waitForGame(page);
-    await use(page);
-  } finally {
-    await browser.close();
-    await site.close();
-  }
-}
 
 // The game starts again from this text, as the save in localStorage.
 async function startFrom(page, text) {
