@@ -666,6 +666,15 @@ test('copies kept before an import: the newest two stay, and none crowds out the
   assert.deepEqual(kept(), []);
 });
 
+test('copies kept within one second each keep their own text, the newest two staying', () => {
+  const backend = new FakeLocalStorage();
+  const store = new SaveStore(backend);
+  const second = new Date(2024, 2, 5, 7, 8, 9);
+  for (let i = 1; i <= 3; ++i) store.keepAside(BEFORE_IMPORT, `[save]\ngold=${i}\n`, second);
+  const kept = [...backend.items.keys()].filter((k) => k.startsWith(BEFORE_IMPORT)).sort();
+  assert.deepEqual(kept.map((k) => backend.getItem(k)), ['[save]\ngold=2\n', '[save]\ngold=3\n']);
+});
+
 test('the history: an hour\'s, a day\'s and a week\'s copy, made at most once an hour', () => {
   const backend = new FakeLocalStorage();
   let now = Date.UTC(2026, 0, 1);

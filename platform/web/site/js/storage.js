@@ -327,7 +327,11 @@
     // kind are kept, the older go. False when there is no room for it.
     // `madeAt` is when the copy's save was made (ms), where the page knows it.
     keepAside(prefix, text, date, madeAt) {
-      const key = prefix + stamp(date);
+      // A second copy within the same second takes a number, never the first one's place.
+      let key = prefix + stamp(date);
+      for (let n = 2; this.backend.getItem(key) !== null; ++n) {
+        key = `${prefix}${stamp(date)}-${n}`;
+      }
       if (!this.keep(key, String(text))) return null;
       const older = this.copyKeys().filter((k) => k.startsWith(prefix)).sort().reverse()
         .slice(KEPT_OF_A_KIND);
