@@ -33,6 +33,7 @@
 #include "engine/NumberText.hpp"
 #include "engine/Platform.hpp"
 #include "engine/Steps.hpp"
+#include "shell/FrontEndBands.hpp"
 #include "shell/Game.hpp"
 #include "shell/HaveReady.hpp"
 #include "state/GameState.hpp"
