@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/common/RecordingPlatform.hpp"
+#include "platform/native/BackupRestart.hpp"
 #include "platform/native/Backups.hpp"
 #include "platform/native/FileStorage.hpp"
 #include "state/SaveFile.hpp"
@@ -192,10 +195,12 @@ TEST(Backups, BringsBackOnlyAListedCopyAndChangesNothingOtherwise) {
   FileStorage storage(folder.path());
   ASSERT_TRUE(storage.write(purse(100)));
   std::filesystem::create_directory(folder.file(kIni + ".backup-hour"));
+  // A copy a player edited into one the load would call damaged.
+  TempFolder::write(folder.file(kIni + ".backup-week"), "[save]\ngold=nan\n");
   const std::set<std::string> before = folder.names();
   for (const std::string& which : std::vector<std::string>{
-           std::string("hour"), std::string("day"), std::string("notes.txt"), kIni,
-           outside.file("other.ini"),
+           std::string("hour"), std::string("day"), std::string("week"), std::string("notes.txt"),
+           kIni, outside.file("other.ini"),
            "../" + std::filesystem::path(outside.path()).filename().string() + "/other.ini"}) {
     BackupCopy restored;
     std::string error;
@@ -204,6 +209,48 @@ TEST(Backups, BringsBackOnlyAListedCopyAndChangesNothingOtherwise) {
     EXPECT_EQ(TempFolder::read(storage.path()), purse(100)) << which;
     EXPECT_EQ(folder.names(), before) << which;
   }
+}
+
+// The gold a save's text holds.
+double goldIn(const std::string& text) {
+  GameState gs;
+  readSaveText(text, gs);
+  return gs.gold;
+}
+
+TEST(Backups, RestartingFromOneLoadsItAndKeepsTheMomentItReplaced) {
+  TempFolder folder;
+  FileStorage file(folder.path());
+  RecordingPlatform host(file, 1);
+  std::optional<Game> game;
+  game.emplace(host.platform, 1);
+  game->start();
+  for (int i = 0; i < 3; ++i) host.step(*game, {});
+  // Gold the game holds but has not saved yet.
+  game->state().gold = 4321;
+  TempFolder::write(folder.file(kIni + ".backup-day"), purse(777));
+
+  std::string error;
+  // No week copy: the game plays on, nothing kept aside, its moment saved as any save.
+  const Game* before = &*game;
+  EXPECT_FALSE(
+      restartFromBackup(game, host.platform, folder.path(), file, "week", 2, systemNow, error));
+  ASSERT_EQ(&*game, before);
+  EXPECT_EQ(game->state().gold, 4321);
+  for (const BackupCopy& c : listBackups(folder.path())) EXPECT_EQ(c.kind, BackupKind::day);
+
+  game->state().gold = 5000;
+  ASSERT_TRUE(
+      restartFromBackup(game, host.platform, folder.path(), file, "day", 2, systemNow, error))
+      << error;
+  for (int i = 0; i < 3; ++i) host.step(*game, {});
+  EXPECT_EQ(game->state().gold, 777);
+  EXPECT_EQ(goldIn(TempFolder::read(file.path())), 777);
+  std::vector<double> kept;
+  for (const BackupCopy& c : listBackups(folder.path())) {
+    if (c.kind == BackupKind::beforeRestore) kept.push_back(c.gold);
+  }
+  EXPECT_EQ(kept, std::vector<double>{5000});
 }
 
 }  // namespace

@@ -262,6 +262,12 @@ bool restoreBackup(const std::string& folder, FileStorage& storage, const std::s
     error = "the backup " + name + " cannot be read";
     return false;
   }
+  // A copy a player edited may no longer be a save the game takes: it stays a copy, and the
+  // save stays as it is, as an import refused.
+  if (checkSaveText(text) != SaveRefusal::none) {
+    error = "the backup " + name + " is not a save the game takes; nothing was changed";
+    return false;
+  }
   const SaveRead current = storage.read();
   if (current.unreadable()) {
     error = "the save " + storage.path() + " cannot be read; nothing was changed";
