@@ -221,6 +221,8 @@ double goldIn(const std::string& text) {
 TEST(Backups, RestartingFromOneLoadsItAndKeepsTheMomentItReplaced) {
   TempFolder folder;
   FileStorage file(folder.path());
+  std::time_t now = std::time(nullptr);
+  file.keepBackups([&] { return now; });
   RecordingPlatform host(file, 1);
   std::optional<Game> game;
   game.emplace(host.platform, 1);
@@ -228,7 +230,12 @@ TEST(Backups, RestartingFromOneLoadsItAndKeepsTheMomentItReplaced) {
   for (int i = 0; i < 3; ++i) host.step(*game, {});
   // Gold the game holds but has not saved yet.
   game->state().gold = 4321;
+  // No hour copy and a day-old day copy: the next save due to look turns the slots over.
   TempFolder::write(folder.file(kIni + ".backup-day"), purse(777));
+  ASSERT_EQ(::unlink(folder.file(kIni + ".backup-hour").c_str()), 0);
+  const std::time_t dayOld = std::time(nullptr) - 2 * BackupRotation::kDay;
+  const struct timespec times[2] = {{dayOld, 0}, {dayOld, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, folder.file(kIni + ".backup-day").c_str(), times, 0), 0);
 
   std::string error;
   // No week copy: the game plays on, nothing kept aside, its moment saved as any save.
@@ -240,6 +247,7 @@ TEST(Backups, RestartingFromOneLoadsItAndKeepsTheMomentItReplaced) {
   for (const BackupCopy& c : listBackups(folder.path())) EXPECT_EQ(c.kind, BackupKind::day);
 
   game->state().gold = 5000;
+  now += 2 * BackupRotation::kHour;
   ASSERT_TRUE(
       restartFromBackup(game, host.platform, folder.path(), file, "day", 2, systemNow, error))
       << error;
@@ -251,6 +259,9 @@ TEST(Backups, RestartingFromOneLoadsItAndKeepsTheMomentItReplaced) {
     if (c.kind == BackupKind::beforeRestore) kept.push_back(c.gold);
   }
   EXPECT_EQ(kept, std::vector<double>{5000});
+  // The game's save before the restore turned the day copy into the week copy; it is still
+  // the one brought back.
+  EXPECT_EQ(goldIn(TempFolder::read(folder.file(kIni + ".backup-week"))), 777);
 }
 
 }  // namespace

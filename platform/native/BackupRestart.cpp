@@ -11,9 +11,13 @@ bool restartFromBackup(std::optional<Game>& game, Platform& platform, const std:
     error = "no game plays";
     return false;
   }
+  // The copy is read before the game's moment is saved: that save may turn the slots over,
+  // and the copy the player chose then stands at another name.
+  BackupCopy copy;
+  std::string text;
+  if (!readBackup(folder, which, copy, text, error)) return false;
   game->suspend();
-  BackupCopy restored;
-  if (!restoreBackup(folder, file, which, now, restored, error)) return false;
+  if (!bringBack(folder, file, text, now, error)) return false;
   // The old game goes without another save: its moment is the before-restore copy now.
   game.reset();
   game.emplace(platform, seed);

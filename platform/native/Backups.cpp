@@ -242,8 +242,8 @@ std::string purseText(double gold) {
 
 // [SECTION] Bringing one back ----------------------------------------------------------------
 
-bool restoreBackup(const std::string& folder, FileStorage& storage, const std::string& which,
-                   const WallClock& now, BackupCopy& restored, std::string& error) {
+bool readBackup(const std::string& folder, const std::string& which, BackupCopy& copy,
+                std::string& text, std::string& error) {
   // Only a name the listing shows: never a path, so nothing outside the folder is read.
   std::string name = which;
   for (const SlotName& slot : kSlots) {
@@ -256,7 +256,7 @@ bool restoreBackup(const std::string& folder, FileStorage& storage, const std::s
     error = "no backup " + which + " in " + folder;
     return false;
   }
-  std::string text;
+  text.clear();
   struct stat info {};
   if (!found->readable || !readPlain(folder + "/" + name, text, info)) {
     error = "the backup " + name + " cannot be read";
@@ -268,6 +268,12 @@ bool restoreBackup(const std::string& folder, FileStorage& storage, const std::s
     error = "the backup " + name + " is not a save the game takes; nothing was changed";
     return false;
   }
+  copy = *found;
+  return true;
+}
+
+bool bringBack(const std::string& folder, FileStorage& storage, std::string_view text,
+               const WallClock& now, std::string& error) {
   const SaveRead current = storage.read();
   if (current.unreadable()) {
     error = "the save " + storage.path() + " cannot be read; nothing was changed";
@@ -297,7 +303,16 @@ bool restoreBackup(const std::string& folder, FileStorage& storage, const std::s
     if (++others > othersKept) ::unlink((folder + "/" + old).c_str());
   }
   syncFolder(folder);
-  restored = *found;
+  return true;
+}
+
+bool restoreBackup(const std::string& folder, FileStorage& storage, const std::string& which,
+                   const WallClock& now, BackupCopy& restored, std::string& error) {
+  std::string text;
+  BackupCopy copy;
+  if (!readBackup(folder, which, copy, text, error)) return false;
+  if (!bringBack(folder, storage, text, now, error)) return false;
+  restored = copy;
   return true;
 }
 

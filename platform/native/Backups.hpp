@@ -21,6 +21,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -67,9 +68,18 @@ std::string localMinute(std::time_t when);
 // The purse as the game writes amounts, with 원.
 std::string purseText(double gold);
 
-// `which` is hour, day, week or a listed copy's file name; its text becomes the save, after
-// the save it replaces was kept as a before-restore copy. `storage` is the save's, holding
-// the game's lock. The copy brought back in `restored`; an English reason in `error`.
+// The copy `which` (hour, day, week or a listed copy's file name, never a path) and its
+// text, when it is a save the game takes; an English reason in `error` otherwise.
+bool readBackup(const std::string& folder, const std::string& which, BackupCopy& copy,
+                std::string& text, std::string& error);
+// `text` (a copy's, from readBackup) becomes the save, after the save it replaces was kept as
+// a before-restore copy. `storage` is the save's, holding the game's lock.
+bool bringBack(const std::string& folder, FileStorage& storage, std::string_view text,
+               const WallClock& now, std::string& error);
+// readBackup, then bringBack. `which` is hour, day, week or a listed copy's file name; its text
+// becomes the save, after the save it replaces was kept as a before-restore copy. `storage` is the
+// save's, holding the game's lock. The copy brought back in `restored`; an English reason in
+// `error`.
 bool restoreBackup(const std::string& folder, FileStorage& storage, const std::string& which,
                    const WallClock& now, BackupCopy& restored, std::string& error);
 

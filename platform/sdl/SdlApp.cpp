@@ -9,6 +9,7 @@
 #include "platform/common/RecordingPlatform.hpp"
 #include "platform/common/ScriptRunner.hpp"
 #include "platform/common/StepClock.hpp"
+#include "platform/native/BackupRestart.hpp"
 #include "platform/native/StopSignals.hpp"
 
 namespace orv::desktop {
@@ -24,7 +25,8 @@ SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFil
     : window_(window),
       graphics_(window.renderer(), imagesFolder, fonts, raster, std::move(textsAhead)),
       file_(saveFolder, saveLock),
-      storage_(file_, file_.path(), std::cerr) {
+      storage_(file_, file_.path(), std::cerr),
+      saveFolder_(saveFolder) {
   // The banner's picture is rasterized on another thread while the game starts and draws
   // its first frame.
   const Letterbox& box = window.letterbox();
@@ -48,6 +50,10 @@ bool SdlApp::onGame(Point p) const {
 }
 
 void SdlApp::handleInput(const SDL_Event& e) {
+  // The backups list and its button take their presses before the game does.
+  const auto note = [this](BackupsList::Act act) {
+    if (act != BackupsList::Act::none) backupsAct_ = act;
+  };
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -56,40 +62,57 @@ void SdlApp::handleInput(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         const Point p = window_.mouseToLayout(e.button.x, e.button.y);
+        if (backups_.pointerDown(TouchInput::kMouse, p)) break;
         if (onGame(p)) input_.pointerDown(TouchInput::kMouse, p.x, p.y);
       } else {
+        backups_.pointerMove(TouchInput::kMouse, window_.mouseToLayout(e.button.x, e.button.y));
+        note(backups_.pointerUp(TouchInput::kMouse));
         input_.pointerUp(TouchInput::kMouse);
       }
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) {
         const Point p = window_.mouseToLayout(e.motion.x, e.motion.y);
+        backups_.pointerMove(TouchInput::kMouse, p);
         input_.pointerMove(TouchInput::kMouse, p.x, p.y);
       }
       break;
     case SDL_FINGERDOWN: {
       const Point p = window_.fingerToLayout(e.tfinger.x, e.tfinger.y);
+      if (backups_.pointerDown(e.tfinger.fingerId, p)) break;
       if (onGame(p)) input_.pointerDown(e.tfinger.fingerId, p.x, p.y);
       break;
     }
     case SDL_FINGERMOTION: {
       const Point p = window_.fingerToLayout(e.tfinger.x, e.tfinger.y);
+      backups_.pointerMove(e.tfinger.fingerId, p);
       input_.pointerMove(e.tfinger.fingerId, p.x, p.y);
       break;
     }
     case SDL_FINGERUP:
+      backups_.pointerMove(e.tfinger.fingerId, window_.fingerToLayout(e.tfinger.x, e.tfinger.y));
+      note(backups_.pointerUp(e.tfinger.fingerId));
       input_.pointerUp(e.tfinger.fingerId);
       break;
-    case SDL_KEYDOWN:
-      if (e.key.repeat == 0 &&
-          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-           e.key.keysym.sym == SDLK_AC_BACK)) {
+    case SDL_KEYDOWN: {
+      if (e.key.repeat != 0) break;
+      BackupsList::Act act = BackupsList::Act::none;
+      if (backups_.key(e.key.keysym.sym, act)) {
+        note(act);
+        break;
+      }
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+          e.key.keysym.sym == SDLK_AC_BACK) {
         input_.backKey();
       }
       break;
+    }
     case SDL_WINDOWEVENT:
       // Whatever was held when the window lost the pointer is let go.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.releaseAll();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        input_.releaseAll();
+        backups_.releaseAll();
+      }
       break;
     default:
       break;
@@ -132,6 +155,8 @@ void SdlApp::step(Game& game, const InputFrame& input, bool render) {
   if (live_) {
     liveFrame_.beginStep();
     game.step(input);
+    backups_.setOnSettings(!game.ended() && game.world().screenName() == "room_other");
+    if (backups_.takeChanged()) repaintWhole();
     const BannerRect rect = banner_.rect();
     const BannerRect* banner = banner_.placed() ? &rect : nullptr;
     render = render && (graphics_.settling() || shown_.differs(liveFrame_, box, banner) ||
@@ -168,6 +193,7 @@ void SdlApp::step(Game& game, const InputFrame& input, bool render) {
 }
 
 void SdlApp::drawOverlay() {
+  if (live_) backups_.draw(graphics_);
   if (banner_.placed()) graphics_.drawBanner(banner_.rect());
   if (storage_.failing()) graphics_.drawNotice(kSaveFailedNotice);
 }
@@ -185,7 +211,44 @@ void SdlApp::showQuestion(const QuestionPanel& panel) {
   panel.draw(graphics_);
   graphics_.present();
   // What the window shows is the panel: the next step's frame is drawn whatever it holds.
-  shown_.forget();
+  repaintWhole();
+}
+
+void SdlApp::actOnBackups(std::optional<Game>& game, Platform& platform) {
+  const BackupsList::Act act = backupsAct_;
+  backupsAct_ = BackupsList::Act::none;
+  switch (act) {
+    case BackupsList::Act::open:
+      backups_.open(backupRows(listBackups(saveFolder_)));
+      break;
+    case BackupsList::Act::close:
+      backups_.close();
+      break;
+    case BackupsList::Act::choose: {
+      const BackupRow* row = backups_.chosen();
+      if (row == nullptr) break;
+      const std::string name = row->name;
+      // No keeps everything as it is; the window closed meanwhile answers no too.
+      if (!question_.ask(BackupsList::kQuestion) || question_.closed()) break;
+      std::string error;
+      if (!restartFromBackup(game, platform, saveFolder_, file_, name, std::random_device{}(),
+                             systemNow, error)) {
+        std::cerr << "orvanelle: " << error << "\n";
+        backups_.open(backupRows(listBackups(saveFolder_)));
+        backups_.sayFailed();
+        break;
+      }
+      // A new game from the restored save, as at a start: its own sounds and images.
+      backups_.close();
+      audio_.stopAll();
+      input_.releaseAll();
+      graphics_.haveReady(game->haveReady());
+      break;
+    }
+    case BackupsList::Act::none:
+      break;
+  }
+  if (backups_.takeChanged()) repaintWhole();
 }
 
 int SdlApp::runLive() {
@@ -193,9 +256,11 @@ int SdlApp::runLive() {
   Platform platform{liveFrame_, audio_, storage_, question_, window_, banner_, system_};
   window_.refresh();
   banner_.setDisplay(window_.width(), window_.height(), bannerDensity(window_.letterbox().scale));
-  Game game(platform, std::random_device{}());
-  game.start();
-  graphics_.haveReady(game.haveReady());
+  // Bringing a backup back starts a new game from it in this one's place.
+  std::optional<Game> game;
+  game.emplace(platform, std::random_device{}());
+  game->start();
+  graphics_.haveReady(game->haveReady());
 
   StepClock clock(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMostCatchUpSteps);
   const std::uint64_t started = SDL_GetPerformanceCounter();
@@ -212,15 +277,19 @@ int SdlApp::runLive() {
       // Closing the window is the system's own way out, which the game never sees: save
       // once so that it loses nothing. So is a signal (the session ends, kill, Ctrl-C). A
       // measured run's end is a close.
-      game.suspend();
+      game->suspend();
       return 0;
+    }
+    if (backupsAct_ != BackupsList::Act::none) {
+      actOnBackups(game, platform);
+      if (question_.closed()) continue;
     }
     // Late steps after a stall run unrendered but the last; a hidden window renders none,
     // while the game keeps its time.
     const int due = clock.due(SDL_GetPerformanceCounter());
     for (int i = 0; i < due && !question_.closed(); ++i) {
-      step(game, input_.takeFrame(), i == due - 1 && window_.showing());
-      if (game.ended()) return 0;
+      step(*game, input_.takeFrame(), i == due - 1 && window_.showing());
+      if (game->ended()) return 0;
     }
     const std::uint32_t wait = clock.millisUntilNext(SDL_GetPerformanceCounter());
     if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));

@@ -15,6 +15,7 @@
 #include "platform/common/RecordingGraphics.hpp"
 #include "platform/common/TouchInput.hpp"
 #include "platform/native/FileStorage.hpp"
+#include "platform/sdl/BackupsList.hpp"
 #include "platform/sdl/FrameLog.hpp"
 #include "platform/sdl/SaveWatch.hpp"
 #include "platform/sdl/SdlAudio.hpp"
@@ -75,6 +76,12 @@ class SdlApp : private QuestionWindow {
   // also differs from the one on screen).
   void step(Game& game, const InputFrame& input, bool render);
   void drawOverlay();
+  // What the window shows may have changed anywhere: the next frame is painted whole. The
+  // one place the window's own lists and buttons ask for that when they change.
+  void repaintWhole() { shown_.forget(); }
+  // What a press or a key on the backups list asked for, once the events are handled: the
+  // list opened or closed, or a copy chosen, asked about, and brought back into `game`.
+  void actOnBackups(std::optional<Game>& game, Platform& platform);
   // The yes/no question's window (SdlQuestion): the panel over the frame on screen.
   void showQuestion(const QuestionPanel& panel) override;
   Point mouseToLayout(int x, int y) const override { return window_.mouseToLayout(x, y); }
@@ -95,6 +102,9 @@ class SdlApp : private QuestionWindow {
   RecordingGraphics liveFrame_;
   FrameMemory shown_;
   bool noticeShown_ = false;  // the frame on screen shows the save-failed notice
+  std::string saveFolder_;
+  BackupsList backups_;                                   // on the settings screen of a live game
+  BackupsList::Act backupsAct_ = BackupsList::Act::none;  // waiting for actOnBackups
 
   double quitAfterSeconds_ = 0;
   bool firstFrameLine_ = false;

@@ -191,6 +191,16 @@ void SdlGraphics::drawVeil(SDL_Color colour, double opacity) {
   fill(renderer_, colour, &whole);
 }
 
+void SdlGraphics::drawBox(double left, double top, double width, double height, SDL_Color face,
+                          SDL_Color frame, double frameWidth) {
+  if (!drawing_) return;
+  const SDL_FRect outer = layoutRect(left, top, width, height);
+  if (frameWidth > 0) fill(renderer_, frame, &outer);
+  const SDL_FRect inner = layoutRect(left + frameWidth, top + frameWidth, width - 2 * frameWidth,
+                                     height - 2 * frameWidth);
+  fill(renderer_, face, &inner);
+}
+
 void SdlGraphics::drawNotice(std::string_view text) {
   if (!drawing_) return;
   takeTextsAhead();

@@ -64,6 +64,10 @@ class SdlGraphics : public Graphics {
   void drawNotice(std::string_view text);
   // A veil of the colour at `opacity` over the whole window (the yes/no panel stands on it).
   void drawVeil(SDL_Color colour, double opacity);
+  // A box of the window's own (the settings screen's backups button and list), layout
+  // pixels: `face` within a border of `frame`, `frameWidth` wide (0: none).
+  void drawBox(double left, double top, double width, double height, SDL_Color face,
+               SDL_Color frame, double frameWidth);
   // Shows the frame.
   void present();
   // Writes what the frame holds so far as a PNG; false when that failed.
