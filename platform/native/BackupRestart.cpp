@@ -20,6 +20,8 @@ bool restartFromBackup(std::optional<Game>& game, Platform& platform, const std:
   if (!bringBack(folder, file, text, now, error)) return false;
   // The old game goes without another save: its moment is the before-restore copy now.
   game.reset();
+  // Nothing of its sound outlasts it: the new game starts its own, as at any start.
+  platform.audio.stopAll();
   game.emplace(platform, seed);
   game->start();
   return true;

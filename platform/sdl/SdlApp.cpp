@@ -238,9 +238,8 @@ void SdlApp::actOnBackups(std::optional<Game>& game, Platform& platform) {
         backups_.sayFailed();
         break;
       }
-      // A new game from the restored save, as at a start: its own sounds and images.
+      // A new game from the restored save, as at a start: its own images ahead.
       backups_.close();
-      audio_.stopAll();
       input_.releaseAll();
       graphics_.haveReady(game->haveReady());
       break;
