@@ -219,7 +219,7 @@ void SdlApp::actOnBackups(std::optional<Game>& game, Platform& platform) {
   backupsAct_ = BackupsList::Act::none;
   switch (act) {
     case BackupsList::Act::open:
-      backups_.open(backupRows(listBackups(saveFolder_)));
+      if (backups_.buttonShown()) backups_.open(backupRows(listBackups(saveFolder_)));
       break;
     case BackupsList::Act::close:
       backups_.close();
