@@ -34,6 +34,7 @@ int orv_gfx_wants_paint();
 // orv_audio_samples hands over a sound rendered here (where the page has no worker for it);
 // the page copies it.
 void orv_audio_define(int sound, const char* name, int nameLength, int isMusic);
+void orv_audio_voices_per_effect(int count);
 void orv_audio_render_ahead(int sound);
 void orv_audio_play(int sound);
 void orv_audio_pause(int sound);

@@ -29,6 +29,7 @@ void WebApp::start() {
     orv_gfx_define_banner_text(text.data(), static_cast<int>(text.size()), t.left, t.centreY,
                                t.size, t.bold ? 1 : 0);
   }
+  orv_audio_voices_per_effect(kVoicesPerEffect);
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     const SoundInfo& s = kSounds[i];
     orv_audio_define(static_cast<int>(i), s.name.data(), static_cast<int>(s.name.size()),

@@ -40,6 +40,7 @@ mergeInto(LibraryManager.library, {
   orv_audio_define: function (sound, namePtr, nameLength, isMusic) {
     OrvPage.audio.define(sound, UTF8ToString(namePtr, nameLength), isMusic !== 0);
   },
+  orv_audio_voices_per_effect: function (count) { OrvPage.audio.setVoicesPerEffect(count); },
   orv_audio_play: function (sound) { OrvPage.audio.play(sound); },
   orv_audio_pause: function (sound) { OrvPage.audio.pause(sound); },
   orv_audio_resume: function (sound) { OrvPage.audio.resume(sound); },

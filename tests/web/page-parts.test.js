@@ -90,6 +90,22 @@ test('effects: none before the first touch, a voice each, not playing once ended
   assert.equal(audio.isPlaying(EFFECT), false);
 });
 
+test('an effect sounds at most the voices the game allows, its oldest cut for a new one', () => {
+  const { ctx, audio } = makeAudio();
+  audio.setVoicesPerEffect(3);
+  audio.unlock();
+  audio.play(EFFECT);
+  for (const at of [0.05, 0.1, 0.15]) {
+    ctx.currentTime = at;
+    audio.play(EFFECT);
+  }
+  const [oldest, ...rest] = ctx.started.map((s) => s.node);
+  assert.equal(ctx.started.length, 4);
+  assert.ok(oldest.stopped, 'the oldest voice is cut');
+  assert.ok(rest.every((node) => !node.stopped), 'the newer three sound on');
+  assert.equal(audio.voices.filter((v) => v.sound === EFFECT).length, 3);
+});
+
 test('a track asked for before its samples plays when they come, and pauses in place', () => {
   const { ctx, audio } = makeAudio();
   audio.play(TRACK);

@@ -139,6 +139,8 @@ test('sound through the worker, from the first touch on', async () => {
     await sounding(page, 'sou_bgm1');
     assert.equal(await trackIn(page, 'sou_bgm1'), 'player');
     assert.equal(await playerHeard(page), true, 'the main track is heard');
+    assert.equal(await hook(page, () => window.OrvPage.audio.voicesPerEffect), 48,
+                 'the game gives its voices per effect');
 
     // The market's track plays over the paused main track; back on the play screen the
     // market's is let go, and rendered again for the next visit.

@@ -7,7 +7,8 @@
 // - a music track asked to play before its samples exist (they are rendered the first time
 //   it is played) counts as playing, and starts when they arrive; an effect asked to play
 //   before its samples exist is not heard (the effects are rendered ahead, the tap's first);
-// - at most MAX_EFFECT_VOICES voices of one effect.
+// - at most voicesPerEffect voices of one effect (the game's kVoicesPerEffect, given at
+//   start): a play past it cuts the effect's oldest voice.
 // Sound starts on the first touch or key (browsers only let sound start from one); tracks
 // asked for before then wait for it. Effects from before then are dropped. The AudioContext
 // may be made before (prepare: making one can hold the page's thread for a while), silent
@@ -30,8 +31,6 @@
 (function (root) {
   'use strict';
 
-  // More voices of one effect than this and the oldest is cut (a storm of taps).
-  const MAX_EFFECT_VOICES = 12;
   // Samples copied into a buffer in one go: a fresh buffer costs the page's thread about
   // 4 ms a megabyte to fill on a slow phone, so a track's goes in a slice a task.
   const FILL_SLICE = 1 << 18;
@@ -75,6 +74,12 @@
       this.ahead = [];  // sounds to render before any is played, first first
       this.voices = [];  // {sound, state: 'waiting'|'running'|'paused', node, startedAt, offset}
       this.master = null;  // where every voice goes: a limiter before the speakers
+      this.voicesPerEffect = 1;  // until the game says how many (setVoicesPerEffect)
+    }
+
+    // The most voices of one effect that sound at once (the game's contract).
+    setVoicesPerEffect(count) {
+      this.voicesPerEffect = count;
     }
 
     // A jackpot starts 21 coin voices in one step; summed they would clip at the speakers,
@@ -490,7 +495,7 @@
       } else {
         if (!this.unlocked || !this.bufferOf(s)) return;
         const mine = this.voices.filter((v) => v.sound === id && !this.finished(v));
-        if (mine.length >= MAX_EFFECT_VOICES) {
+        if (mine.length >= this.voicesPerEffect) {
           this.stopVoice(mine[0]);
           this.voices = this.voices.filter((v) => v !== mine[0]);
         }
