@@ -186,10 +186,4 @@ void WebApp::pause() {
   releaseAll();
 }
 
-void WebApp::renderSound(SoundId sound) {
-  const Pcm pcm = orv::renderSound(sound, kSampleRate);
-  orv_audio_samples(static_cast<int>(sound), pcm.samples.data(),
-                    static_cast<int>(pcm.samples.size()), pcm.sampleRate);
-}
-
 }  // namespace orv

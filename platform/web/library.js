@@ -47,11 +47,6 @@ mergeInto(LibraryManager.library, {
   orv_audio_stop_all: function () { OrvPage.audio.stopAll(); },
   orv_audio_is_playing: function (sound) { return OrvPage.audio.isPlaying(sound) ? 1 : 0; },
   orv_audio_render_ahead: function (sound) { OrvPage.audio.renderAhead(sound); },
-  orv_audio_samples: function (sound, samplesPtr, count, sampleRate) {
-    OrvPage.audio.samples(sound, Orv.floatSamples(HEAP16.subarray(samplesPtr >> 1,
-                                                                  (samplesPtr >> 1) + count)),
-                          sampleRate);
-  },
 
   // [SECTION] Storage
   // The save's text crosses whole, NUL bytes and all: decoded from its length, never up to a

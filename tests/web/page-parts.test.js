@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 
 const js = (name) => require(path.join(__dirname, '../../platform/web/site/js', name));
-const { GameAudio, floatSamples } = js('audio.js');
+const { GameAudio } = js('audio.js');
 const { MusicPlayer } = js('music-worklet.js');
 const { SaveStore, BEFORE_IMPORT, BACKUP } = js('storage.js');
 const { CanvasGraphics } = js('graphics.js');
@@ -62,7 +62,11 @@ const EFFECT = 0;
 const TRACK = 1;
 const EFFECT2 = 2;
 const TRACK2 = 3;
-const seconds = (s) => new Float32Array(s * 10000);  // samples at 10000 Hz
+const seconds = (s) => new Int16Array(s * 10000);  // samples at 10000 Hz
+// A sound's 16-bit samples from the sound worker, in one part.
+const give = (audio, id, samples) => audio.part(id, samples, 0, samples.length, 10000);
+// 16-bit samples as the floats the page makes of them.
+const floatSamples = (int16) => Float32Array.from(int16, (v) => v / 32768);
 function makeAudio(createBuffer, later, createPlayer) {
   const ctx = new FakeContext();
   const audio = new GameAudio(() => ctx, createBuffer, later, createPlayer);
@@ -70,7 +74,7 @@ function makeAudio(createBuffer, later, createPlayer) {
   audio.define(TRACK, 'sou_bgm1', true);
   audio.define(EFFECT2, 'sou_menu', false);
   audio.define(TRACK2, 'sou_bgm3', true);
-  audio.samples(EFFECT, seconds(0.3), 10000);
+  give(audio, EFFECT, seconds(0.3));
   return { ctx, audio };
 }
 
@@ -112,7 +116,7 @@ test('a track asked for before its samples plays when they come, and pauses in p
   assert.equal(audio.isPlaying(TRACK), true, 'waiting counts as playing');
   assert.equal(audio.nextToRender(), TRACK);
   assert.equal(audio.nextToRender(), -1, 'asked to render once');
-  audio.samples(TRACK, seconds(10), 10000);  // 10 s
+  give(audio, TRACK, seconds(10));  // 10 s
   assert.equal(ctx.started.length, 0, 'still waiting for a touch');
   audio.unlock();
   assert.deepEqual(ctx.started.map((s) => s.offset), [0]);
@@ -134,7 +138,7 @@ test('playing a track again starts it over; stop all silences every voice', () =
   const { ctx, audio } = makeAudio();
   audio.unlock();
   audio.play(TRACK);
-  audio.samples(TRACK, seconds(10), 10000);
+  give(audio, TRACK, seconds(10));
   ctx.currentTime = 2;
   audio.play(TRACK);
   assert.equal(ctx.started.length, 2);
@@ -155,7 +159,7 @@ test('a track paused while it waits for its samples resumes from its beginning',
   audio.unlock();
   audio.play(TRACK);
   audio.pause(TRACK);
-  audio.samples(TRACK, seconds(10), 10000);
+  give(audio, TRACK, seconds(10));
   assert.equal(ctx.started.length, 0, 'paused: the samples do not start it');
   assert.equal(audio.isPlaying(TRACK), true);
   audio.resume(TRACK);
@@ -177,18 +181,17 @@ test('samples go into a buffer as they come, kept once; 16-bit samples become fl
     made.push(buffer);
     return buffer;
   });
-  audio.samples(EFFECT2, floatSamples(new Int16Array([-32768, 0, 16384, 32767])), 10000);
+  give(audio, EFFECT2, new Int16Array([-32768, 0, 16384, 32767]));
   const s = audio.sounds[EFFECT2];
   assert.equal(s.pcm, null, 'the samples are not kept beside their buffer');
   assert.deepEqual([...s.buffer.data], [-1, 0, 0.5, 32767 / 32768]);
   audio.unlock();
   audio.play(EFFECT2);
   assert.equal(made.length, 2, 'one buffer a sound, none made again for the context');
-  assert.equal(floatSamples(new Int16Array(0)).length, 1, 'a buffer needs a sample');
 
   // Where no buffer can be made before the context, the samples wait for it.
   const { audio: plain } = makeAudio(() => null);
-  plain.samples(EFFECT2, seconds(0.2), 10000);
+  give(plain, EFFECT2, seconds(0.2));
   assert.ok(plain.sounds[EFFECT2].pcm);
   plain.unlock();
   plain.play(EFFECT2);
@@ -200,12 +203,12 @@ test('a track no voice holds is let go once another plays, and plays again when 
   const { ctx, audio } = makeAudio();
   audio.unlock();
   audio.play(TRACK);
-  audio.samples(TRACK, seconds(10), 10000);
+  give(audio, TRACK, seconds(10));
   ctx.currentTime = 2;
   audio.pause(TRACK);  // the market opens: the main track waits there, its market track plays
   audio.play(TRACK2);
   assert.equal(audio.nextToRender(), TRACK2);
-  audio.samples(TRACK2, seconds(8), 10000);
+  give(audio, TRACK2, seconds(8));
   assert.equal(audio.sounds[TRACK].ready, true, 'a paused track is kept');
   audio.stopAll();  // the market closes
   audio.play(TRACK);
@@ -220,7 +223,7 @@ test('a track no voice holds is let go once another plays, and plays again when 
   assert.equal(audio.isPlaying(TRACK2), true);
   assert.equal(ctx.started.length, before);
   assert.equal(audio.nextToRender(), TRACK2);
-  audio.samples(TRACK2, seconds(8), 10000);
+  give(audio, TRACK2, seconds(8));
   assert.deepEqual(ctx.started.slice(before).map((s) => s.offset), [0]);
   assert.equal(ctx.started[ctx.started.length - 1].node.buffer.length, 80000);
   audio.resume(TRACK);
@@ -232,7 +235,7 @@ test('a track no voice holds is let go once another plays, and plays again when 
   audio.play(TRACK2);
   audio.stopAll();
   audio.play(TRACK);
-  audio.samples(TRACK2, seconds(8), 10000);
+  give(audio, TRACK2, seconds(8));
   assert.equal(audio.sounds[TRACK2].ready, false);
   assert.equal(audio.sounds[TRACK2].rendering, false, 'rendered again when next played');
 });
@@ -276,7 +279,7 @@ test('a sound handed over in parts goes into its buffer as they come, and is the
   audio.unlock();
   audio.play(TRACK);
   audio.nextToRender();
-  audio.samples(TRACK, seconds(10), 10000);
+  give(audio, TRACK, seconds(10));
   audio.pause(TRACK);
   audio.play(TRACK2);
   assert.equal(audio.nextToRender(), TRACK2);
@@ -305,7 +308,7 @@ test('a context made ahead stays silent until the first touch', () => {
   audio.prepare();
   audio.play(EFFECT);
   audio.play(TRACK);
-  audio.samples(TRACK, seconds(10), 10000);
+  give(audio, TRACK, seconds(10));
   audio.setHidden(true);
   audio.setHidden(false);
   assert.equal(ctx.state, 'suspended', 'only a touch wakes it');
@@ -314,41 +317,6 @@ test('a context made ahead stays silent until the first touch', () => {
   audio.unlock();
   assert.equal(ctx.state, 'running');
   assert.deepEqual(ctx.started.map((s) => s.node.buffer.length), [100000], 'the track only');
-});
-
-test('a long track fills its buffer a slice a task, and sounds once it is whole', () => {
-  const tasks = [];
-  const { ctx, audio } = makeAudio((length, rate) => makeBuffer(length, rate),
-                                   (f) => tasks.push(f));
-  audio.unlock();
-  audio.play(TRACK);
-  const pcm = seconds(80);
-  pcm[pcm.length - 1] = 0.25;
-  audio.samples(TRACK, pcm, 10000);
-  assert.ok(tasks.length > 0, 'not all in one task');
-  assert.equal(ctx.started.length, 0, 'not before every sample is in');
-  assert.equal(audio.isPlaying(TRACK), true);
-  let slices = 1;
-  while (tasks.length > 0) {
-    tasks.shift()();
-    slices += 1;
-  }
-  const buffer = audio.sounds[TRACK].buffer;
-  assert.equal(buffer.copies, slices);
-  assert.ok(slices >= 3);
-  assert.equal(buffer.data[pcm.length - 1], 0.25, 'every sample in its place');
-  assert.equal(audio.sounds[TRACK].pcm, null, 'kept once');
-  assert.deepEqual(ctx.started.map((s) => s.node.buffer), [buffer]);
-
-  // A track let go while it fills stops filling.
-  audio.play(TRACK2);
-  audio.samples(TRACK2, seconds(80), 10000);
-  const filling = audio.sounds[TRACK2].buffer;
-  audio.stopAll();
-  audio.play(TRACK);
-  tasks.splice(0).forEach((f) => f());
-  assert.equal(filling.copies, 1);
-  assert.equal(audio.sounds[TRACK2].buffer, null);
 });
 
 // The music player's node as the page sees it, the real player (music-worklet.js) behind its

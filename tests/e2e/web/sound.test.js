@@ -1,8 +1,7 @@
 // The game's sound in Chromium as a phone: every sound rendered away from the page's thread,
 // the tap heard from the first touch, the tracks played in the music player (an audio
-// worklet), the screens' tracks let go and played again; and the same sounds where the page
-// has no worker, or its worker cannot start, and the tracks from buffers where there is no
-// music player.
+// worklet), the screens' tracks let go and played again; and the tracks from buffers where
+// there is no music player.
 'use strict';
 
 const test = require('node:test');
@@ -16,33 +15,6 @@ const {
 
 const EFFECTS = ['sou_coin', 'sou_coin2', 'sou_bill', 'sou_bills', 'sou_menu', 'sou_buy',
                  'sou_lotto0', 'sou_lotto1', 'sou_lotto2'];
-
-// Counts the game's own sound renders on the page's thread (before the page starts it).
-function countRendersHere() {
-  window.rendersHere = 0;
-  Object.defineProperty(window, 'OrvPage', {
-    configurable: true,
-    set(orvPage) {
-      Object.defineProperty(window, 'OrvPage', { value: orvPage, writable: true });
-      const start = orvPage.start;
-      orvPage.start = (module, ...rest) => {
-        let render = module._orv_web_render_sound;
-        const counted = (...args) => {
-          window.rendersHere += 1;
-          const result = render(...args);
-          // The runtime puts the direct export in place of its stub on the first call.
-          if (module._orv_web_render_sound !== counted) {
-            render = module._orv_web_render_sound;
-            module._orv_web_render_sound = counted;
-          }
-          return result;
-        };
-        module._orv_web_render_sound = counted;
-        return start(module, ...rest);
-      };
-    },
-  });
-}
 
 // The states of the sound's voices: 'running', 'waiting', 'paused'.
 const voices = (page, name) => hook(page, (n) => {
@@ -125,7 +97,6 @@ test('sound through the worker, from the first touch on', async () => {
   page.on('worker', (w) => {
     if (w.url().includes('sound-worker')) workers.push(w);
   });
-  await page.addInitScript(countRendersHere);
   await page.addInitScript(countSpares);
   try {
     await page.goto(site.url);
@@ -166,7 +137,6 @@ test('sound through the worker, from the first touch on', async () => {
     await sounding(page, 'sou_bgm3');
     assert.equal(await room(page), 'room_auction');
 
-    assert.equal(await hook(page, () => window.rendersHere), 0, 'nothing rendered here');
     assert.ok(workers.length >= 1, 'a worker rendered the sounds');
     // With nothing left to render the worker goes, and its heap with it.
     const closed = Promise.all(workers.map((w) => new Promise((resolve) => {
@@ -182,34 +152,23 @@ test('sound through the worker, from the first touch on', async () => {
   }
 });
 
-test('without a working worker the page renders the sounds itself', async (t) => {
-  const ways = [
-    ['no worker', (page) => page.addInitScript(() => { delete window.Worker; })],
-    ['the renderer cannot load',
-     (page) => page.route(/orvanelle-sound\.[0-9a-f]+\.wasm$/, (r) => r.abort())],
-  ];
+test('a sound renderer that cannot load leaves the game playing, silent', async () => {
   const site = await serveSite(SITE);
-  const { browser } = await launchPhone();
+  const { browser, context } = await launchPhone();
   try {
-    for (const [name, breakIt] of ways) {
-      await t.test(name, async () => {
-        const context = await newPhoneContext(browser);  // a tab of its own holds the game
-        const page = await context.newPage();
-        const problems = [];
-        page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
-        await page.addInitScript(countRendersHere);
-        await breakIt(page);
-        await page.goto(site.url);
-        await waitForGame(page);
-        await effectsReady(page);
-        await tapLayout(page, 360, 700);
-        await sounding(page, 'sou_coin', 2000);
-        await sounding(page, 'sou_bgm1');
-        assert.equal(await hook(page, () => window.rendersHere), EFFECTS.length + 1);
-        assert.deepEqual(problems, []);
-        await context.close();
-      });
-    }
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
+    await page.route(/orvanelle-sound\.[0-9a-f]+\.wasm$/, (r) => r.abort());
+    await page.goto(site.url);
+    await waitForGame(page);
+    const gold = await hook(page, () => window.orvanelle.get('gold'));
+    await tapLayout(page, 360, 700);
+    await waitSteps(page, 10);
+    assert.ok(await hook(page, () => window.orvanelle.get('gold')) > gold, 'the tap pays');
+    assert.equal(await hook(page, () => window.orvanelle.ended()), false);
+    assert.deepEqual(await voices(page, 'sou_coin'), [], 'no coin without its samples');
+    assert.deepEqual(problems, []);
   } finally {
     await browser.close();
     await site.close();

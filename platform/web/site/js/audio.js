@@ -23,8 +23,8 @@
 // and the arrays of a track let go go back to the sound worker to be filled again, so none
 // waits for the garbage collector. Until the player runs (it loads once the context is made)
 // a track's parts wait here as they came. Where the browser has no audio worklet, or the
-// player cannot load, a track goes into an audio buffer as an effect does (and so do the
-// floats of a sound rendered on the page's thread); a player that breaks as it plays leaves
+// player cannot load, a track goes into an audio buffer as an effect does; a player that
+// breaks as it plays leaves
 // its tracks to be rendered again into buffers. The page keeps the clock either way: a
 // voice's position is the context's time since it started, so what counts as playing does
 // not depend on where it sounds.
@@ -253,26 +253,10 @@
       this.playerAsked = false;
     }
 
-    // A sound's samples: floats from -1 to 1, mono, at least one; kept, not copied, so the
-    // caller gives them up. A track no voice waits for any more is not kept.
-    samples(id, floats, rate) {
-      const s = this.sounds[id];
-      s.rendering = false;
-      s.coming = null;
-      this.letGoHeld(s, id);
-      if (s.isMusic && !this.wanted(id)) return;
-      s.pcm = floats;
-      s.rate = rate;
-      s.seconds = floats.length / rate;
-      s.ready = true;
-      s.buffer = null;
-      this.fill(s);
-    }
-
     // One part of a sound's 16-bit samples: they go at `from` of its `length`; the sound is
     // there once every part has come, in order. A track no voice waits for any more is not
-    // kept. An effect's (and a track's where there is no player) are made floats as
-    // floatSamples makes them, straight into its buffer; a track's array itself goes to the
+    // kept. An effect's (and a track's where there is no player) are made floats (v / 32768)
+    // straight into its buffer; a track's array itself goes to the
     // player, or waits here for it. Whether the array was kept: if not, the caller may fill
     // it again.
     part(id, int16, from, length, rate) {
@@ -538,13 +522,6 @@
   }
 
   root.Orv = root.Orv || {};
-  // 16-bit samples as the floats GameAudio.samples takes, in an array of their own.
-  function floatSamples(int16) {
-    const floats = new Float32Array(Math.max(1, int16.length));  // a buffer needs a sample
-    for (let i = 0; i < int16.length; ++i) floats[i] = int16[i] / 32768;
-    return floats;
-  }
-
   // Where the browser has an audio worklet (a secure page): makes the music player in a
   // context, from the script at `url` (music-worklet.js of this site, under its name in this
   // build); resolves to its node. Else null.
@@ -555,9 +532,8 @@
   }
 
   root.Orv.GameAudio = GameAudio;
-  root.Orv.floatSamples = floatSamples;
   root.Orv.musicPlayer = musicPlayer;
   if (typeof module === 'object' && module.exports) {
-    module.exports = { GameAudio, floatSamples, musicPlayer };
+    module.exports = { GameAudio, musicPlayer };
   }
 })(typeof globalThis !== 'undefined' ? globalThis : this);
