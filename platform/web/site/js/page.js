@@ -52,10 +52,11 @@
         return frameWorker(frames, images);
       } catch (err) {
         console.warn(String(err && err.message));
-        frames.terminate();
       }
     }
-    return new Orv.CanvasGraphics(canvas, imageStore(images));
+    if (frames) frames.terminate();
+    if (images) images.terminate();
+    return new Orv.CanvasGraphics(canvas, imageStore());
   }
 
   // The frame worker paints; the image worker makes the pictures and hands them to it
@@ -105,9 +106,9 @@
     return connect(first);
   }
 
-  // The pictures are made in the image worker; where it cannot paint, or there is no
-  // worker, on this thread between frames.
-  function imageStore(worker) {
+  // Where the page paints, it makes the pictures too, on this thread between frames: where
+  // it paints (Safari before 16.4), no worker can.
+  function imageStore() {
     const makeCanvas = (w, h) => {
       const bitmap = document.createElement('canvas');
       bitmap.width = w;
@@ -118,11 +119,7 @@
       if (!response.ok) throw new Error(`images/${name}.svg: ${response.status}`);
       return response.text();
     });
-    const onThisThread = new Orv.ThreadMaker(fetchText, makeCanvas);
-    if (!worker) return new Orv.ImageStore(onThisThread);
-    // Let go while it has nothing to make, and started again for the next picture.
-    const again = { start: (ready) => ready(Orv.workers.imagesAgain()) };
-    return new Orv.ImageStore(new Orv.WorkerMaker(worker, onThisThread, again));
+    return new Orv.ImageStore(new Orv.ThreadMaker(fetchText, makeCanvas));
   }
 
   function showOnly(id) {
