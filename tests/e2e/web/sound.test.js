@@ -1,7 +1,7 @@
 // The game's sound in Chromium as a phone: every sound rendered away from the page's thread,
 // the tap heard from the first touch, the tracks played in the music player (an audio
-// worklet), the screens' tracks let go and played again; and the tracks from buffers where
-// there is no music player.
+// worklet), the screens' tracks let go and played again; and the game going on, its music
+// silent, where the music player cannot load or breaks.
 'use strict';
 
 const test = require('node:test');
@@ -175,12 +175,15 @@ test('a sound renderer that cannot load leaves the game playing, silent', async 
   }
 });
 
-test('without the music player the tracks play from buffers', async (t) => {
+// Every browser the game is for has an audio worklet: where the player cannot load, or breaks,
+// the music is silent, the tracks count as playing, and the game and its effects go on.
+test('without a working music player the game plays on, its tracks silent', async (t) => {
   const ways = [
     ['no audio worklet', (page) => page.addInitScript(() => { delete window.AudioWorkletNode; })],
     ['its script cannot load', (page) => page.addInitScript(() => {
       AudioWorklet.prototype.addModule = () => Promise.reject(new DOMException('', 'AbortError'));
     })],
+    ['it breaks as it plays', null],
   ];
   const site = await serveSite(SITE);
   const { browser } = await launchPhone();
@@ -191,58 +194,29 @@ test('without the music player the tracks play from buffers', async (t) => {
         const page = await context.newPage();
         const problems = [];
         page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
-        await breakIt(page);
+        if (breakIt) await breakIt(page);
         await page.goto(site.url);
         await waitForGame(page);
+        await effectsReady(page);
         await tapLayout(page, 360, 700);
-        await sounding(page, 'sou_bgm1');
-        assert.equal(await trackIn(page, 'sou_bgm1'), 'buffer');
+        await sounding(page, 'sou_coin', 5000);
+        if (!breakIt) {
+          await sounding(page, 'sou_bgm1');
+          // As the browser says so when the player's processor throws.
+          await hook(page, () => window.OrvPage.audio.player.dispatchEvent(new Event('processorerror')));
+        }
+        await page.waitForFunction(() => window.OrvPage.audio.silentMusic, null, { timeout: 10000 });
         assert.equal(await hook(page, () => window.OrvPage.audio.player), null);
+        assert.equal(await hook(page, () => window.orvanelle.playing('sou_bgm1')), true);
         await openScreen(page, 272, 'room_auction');
-        await sounding(page, 'sou_bgm3');
+        await waitSteps(page, 10);
+        assert.equal(await hook(page, () => window.orvanelle.playing('sou_bgm3')), true);
+        assert.equal(await trackIn(page, 'sou_bgm3'), 'none', 'nothing rendered for it');
         await backToPlayStepped(page);
-        assert.equal(await trackIn(page, 'sou_bgm3'), 'none', 'the market track is let go');
         assert.deepEqual(problems, []);
         await context.close();
       });
     }
-  } finally {
-    await browser.close();
-    await site.close();
-  }
-});
-
-test('a music player that breaks as it plays: the tracks go on from buffers', async () => {
-  const site = await serveSite(SITE);
-  const { browser, context } = await launchPhone();
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
-  try {
-    await page.goto(site.url);
-    await waitForGame(page);
-    await tapLayout(page, 360, 700);
-    await sounding(page, 'sou_bgm1');
-    assert.equal(await trackIn(page, 'sou_bgm1'), 'player');
-    await page.waitForTimeout(500);
-    // As the browser says so when the player's processor throws.
-    await hook(page, () => window.OrvPage.audio.player.dispatchEvent(new Event('processorerror')));
-    assert.equal(await hook(page, () => window.OrvPage.audio.player), null);
-    await page.waitForFunction(() => {
-      const audio = window.OrvPage.audio;
-      return audio.sounds[audio.idOf('sou_bgm1')].buffer !== null;
-    }, null, { timeout: 20000 });
-    await sounding(page, 'sou_bgm1');
-    const offset = await hook(page, () => {
-      const audio = window.OrvPage.audio;
-      return audio.voices.find((v) => v.sound === audio.idOf('sou_bgm1')).offset;
-    });
-    assert.ok(offset > 0.3, `it goes on from where it was (${offset} s in)`);
-    // The next track goes into a buffer from the start.
-    await openScreen(page, 272, 'room_auction');
-    await sounding(page, 'sou_bgm3');
-    assert.equal(await trackIn(page, 'sou_bgm3'), 'buffer');
-    assert.deepEqual(problems, []);
   } finally {
     await browser.close();
     await site.close();

@@ -22,7 +22,7 @@
   const oneGame = Orv.openOneGame();
   // A buffer needs no context where the browser can make one alone: the samples go into one
   // as they arrive, even before the first touch. The tracks play in our music player, an
-  // audio worklet of this site, where the browser has one.
+  // audio worklet of this site.
   const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)(),
                                   (length, sampleRate) => {
                                     try {
