@@ -23,6 +23,21 @@ const voices = (page, name) => hook(page, (n) => {
   return audio.voices.filter((v) => v.sound === id).map((v) => v.state);
 }, name);
 
+// From now on, the names of the sounds whose voices start (window.started): a short effect's
+// voice may end before a slowed page's next animation frame looks for it.
+const recordStarts = (page) => hook(page, () => {
+  const audio = window.OrvPage.audio;
+  const start = audio.startVoice.bind(audio);
+  window.started = [];
+  audio.startVoice = (v) => {
+    const started = start(v);
+    if (started) window.started.push(audio.sounds[v.sound].name);
+    return started;
+  };
+});
+const started = (page, name, timeout) =>
+  page.waitForFunction((n) => window.started.includes(n), name, { timeout });
+
 const sounding = (page, name, timeout = 20000) => page.waitForFunction((n) => {
   const audio = window.OrvPage.audio;
   const id = audio.idOf(n);
@@ -105,8 +120,9 @@ test('sound through the worker, from the first touch on', async () => {
     assert.deepEqual(await voices(page, 'sou_bgm1'), ['waiting'], 'the main track waits');
 
     // The first touch: its own coin is heard, and the main track starts, in the music player.
+    await recordStarts(page);
     await tapLayout(page, 360, 700);
-    await sounding(page, 'sou_coin', 2000);
+    await started(page, 'sou_coin', 2000);
     await sounding(page, 'sou_bgm1');
     assert.equal(await trackIn(page, 'sou_bgm1'), 'player');
     assert.equal(await playerHeard(page), true, 'the main track is heard');
@@ -198,8 +214,9 @@ test('without a working music player the game plays on, its tracks silent', asyn
         await page.goto(site.url);
         await waitForGame(page);
         await effectsReady(page);
+        await recordStarts(page);
         await tapLayout(page, 360, 700);
-        await sounding(page, 'sou_coin', 5000);
+        await started(page, 'sou_coin', 5000);
         if (!breakIt) {
           await sounding(page, 'sou_bgm1');
           // As the browser says so when the player's processor throws.
