@@ -31,7 +31,7 @@
   'use strict';
 
   // Samples copied into a buffer in one go: a fresh buffer costs the page's thread about
-  // 4 ms a megabyte to fill on a slow phone, so a track's goes in a slice a task.
+  // 4 ms a megabyte to fill on a slow phone, so a long one goes in a slice a task.
   const FILL_SLICE = 1 << 18;
   // The name music-worklet.js registers its processor under.
   const MUSIC_PROCESSOR = 'orvanelle-music';
