@@ -16,6 +16,9 @@
 namespace orv {
 namespace {
 
+// A ticket's result or shortage shows for 60 steps (2 s) after its tap.
+constexpr int kResultSteps = 60;
+
 using lottolayout::ticketX;
 using lottolayout::ticketY;
 
@@ -187,7 +190,7 @@ TEST(LottoTicket, UnseenAndUntappableOffTheLotteryScreen) {
   t.gs().gold = 0;        // short of the cost: a live ticket would set noGold
   t.gs().lottoHow = 123;  // a live ticket's reset would clear this
   t.tapTicket(1);         // on the play screen, where the joystick pays for the tap
-  t.step(LottoTicket::kResetSteps + 1);
+  t.step(kResultSteps + 1);
   EXPECT_EQ(t.gs().noGold, 0);
   EXPECT_EQ(t.gs().lottoHow, 123);
   EXPECT_EQ(t.gs().lottoOpen1, 1);
@@ -228,7 +231,7 @@ TEST(LottoTicket, ShortageShowsUntilItsResetFiresSixtyStepsLater) {
   t.gs().gold = 999;
   t.tapTicket(1);
   EXPECT_TRUE(t.textDrawn("자금이 부족하십니다."));
-  t.step(LottoTicket::kResetSteps - 1);
+  t.step(kResultSteps - 1);
   EXPECT_TRUE(t.textDrawn("자금이 부족하십니다."));
   t.step();
   EXPECT_EQ(t.gs().noGold, 0);
@@ -267,7 +270,7 @@ TEST(LottoTicket, TapOnAClosedTicketOnlyArmsTheReset) {
   t.tapTicket(1);  // closed now: starts the reset over, buys nothing
   EXPECT_EQ(t.gs().gold, 0);
   EXPECT_EQ(t.gs().noGold, 0);
-  t.step(LottoTicket::kResetSteps - 1);
+  t.step(kResultSteps - 1);
   EXPECT_EQ(t.gs().lottoHow, 0);
   EXPECT_TRUE(t.textDrawn("안타깝네요, 꽝입니다..."));
   t.step();

@@ -12,6 +12,9 @@
 namespace orv {
 namespace {
 
+// Every effect fades first 5 steps after it is made.
+constexpr int kFirstFadeSteps = 5;
+
 using test::TestGame;
 using Draw = RecordingGraphics::Draw;
 
@@ -245,10 +248,10 @@ TEST(Badges, AFeverBadgeWhoseFallIsNotPositiveGoesAtItsFirstFade) {
     t.step();
     t.gs().fiverTime = fiverTime;
     t.world().spawn<FiverBadge>(160, 480, t.gs());
-    for (int age = 1; age <= Effect::kFirstFade; ++age) {
+    for (int age = 1; age <= kFirstFadeSteps; ++age) {
       t.step();
       const Draw* image = test::findImage(t, SpriteId::spr_fiverBadge);
-      if (age < Effect::kFirstFade) {
+      if (age < kFirstFadeSteps) {
         ASSERT_NE(image, nullptr) << fiverTime << " age " << age;
         EXPECT_EQ(image->alpha, 1) << fiverTime;
       } else {

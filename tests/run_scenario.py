@@ -2,7 +2,8 @@
 """Runs one headless scenario and checks its output.
 
 A scenario (.scn) is a headless script with its expectations written in:
-  > LINE        this output line must come next among the expected ones (in order)
+  > LINE        an output line of the command above it (the last line before it that is
+                neither a comment nor blank), after the lines expected of it before this
   >! TEXT       no output line may contain TEXT (anywhere in the run)
   >exit N       the runner must exit with code N (default 0)
   >stderr TEXT  the error output must contain TEXT
@@ -17,9 +18,46 @@ import sys
 import tempfile
 
 
+MARK = "\x1e"  # the runner's mark before each script line's output (--mark-lines)
+
+
+def is_command(line):
+    stripped = line.strip()
+    return stripped != "" and not stripped.startswith("#")
+
+
+def outputs_by_line(stdout):
+    """Each script line's own output lines, by its number (from 1), from a marked run."""
+    by_line, line = {}, 0
+    # Not splitlines(): it breaks lines at the mark's \x1e too.
+    texts = stdout.split("\n")
+    if texts[-1] == "":
+        texts.pop()
+    for text in texts:
+        if text.startswith(MARK):
+            line = int(text[1:])
+            by_line.setdefault(line, [])
+        else:
+            by_line.setdefault(line, []).append(text)
+    return by_line
+
+
+def missing_expected(expected, by_line):
+    """The first (script line, expected line) not found, in order, in that line's output."""
+    for line, wanted in expected:
+        out, i = by_line.get(line, []), 0
+        for text in out:
+            if i < len(wanted) and text == wanted[i]:
+                i += 1
+        if i < len(wanted):
+            return line, wanted[i]
+    return None
+
+
 def main():
     runner, scenario = sys.argv[1], sys.argv[2]
-    script, expected, forbidden = [], [], []
+    script, forbidden = [], []
+    expected = []  # (script line number, [its expected output lines])
     want_exit, want_stderr, seed = 0, [], "1"
     ini, file_expected = [], []
     with open(scenario, encoding="utf-8") as f:
@@ -37,7 +75,11 @@ def main():
             elif line.startswith(">! "):
                 forbidden.append(line[3:])
             elif line.startswith("> "):
-                expected.append(line[2:])
+                command = max((n for n, text in enumerate(script, 1) if is_command(text)),
+                              default=0)
+                if not expected or expected[-1][0] != command:
+                    expected.append((command, []))
+                expected[-1][1].append(line[2:])
             else:
                 script.append(line)
     failures = []
@@ -46,7 +88,7 @@ def main():
         if ini:
             with open(save_file, "w", encoding="utf-8") as f:
                 f.write("\n".join(ini) + "\n")
-        proc = subprocess.run([runner, "--save-dir", save_dir, "--seed", seed],
+        proc = subprocess.run([runner, "--save-dir", save_dir, "--seed", seed, "--mark-lines"],
                               input="\n".join(script) + "\n", capture_output=True,
                               text=True, timeout=600)
         saved = []
@@ -59,15 +101,15 @@ def main():
             j += 1
     if j < len(file_expected):
         failures.append(f"save file lacks (in order) line: {file_expected[j]!r}")
-    out = proc.stdout.splitlines()
+    by_line = outputs_by_line(proc.stdout)
+    out = [text for line in sorted(by_line) for text in by_line[line]]
     if proc.returncode != want_exit:
         failures.append(f"exit code {proc.returncode}, expected {want_exit}")
-    i = 0
-    for line in out:
-        if i < len(expected) and line == expected[i]:
-            i += 1
-    if i < len(expected):
-        failures.append(f"missing (in order) expected line: {expected[i]!r}")
+    missing = missing_expected(expected, by_line)
+    if missing:
+        line, text = missing
+        failures.append(f"line {line} ({script[line - 1] if line else 'before any command'!r}) "
+                        f"did not write (in order) the expected line: {text!r}")
     for text in forbidden:
         for line in out:
             if text in line:
@@ -77,7 +119,7 @@ def main():
             failures.append(f"stderr lacks {text!r}")
     if failures:
         print("\n".join(failures))
-        print("--- stdout ---\n" + proc.stdout[-6000:])
+        print("--- stdout ---\n" + "\n".join(out)[-6000:])
         print("--- stderr ---\n" + proc.stderr[-2000:])
         if file_expected:
             print("--- save file ---\n" + "\n".join(saved)[-3000:])

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, and only those that are missing.
-# Usage: tools/deps.sh build|desktop|package|test|web|browsers|all
+# Usage: tools/deps.sh build|desktop|package|test|web|browsers|lint|all
 # Run, not sourced; apt-get goes through sudo when not root (tools/apt-install.sh), and no
 # system service that a package ships is started or left enabled.
 set -euo pipefail
@@ -17,6 +17,9 @@ web_pkgs=(emscripten fonts-nanum python3 librsvg2-bin pngquant zopfli terser ngi
 # It is tested in chromium and in WebKit (webkit2gtk-driver: WebKitWebDriver, which drives
 # WebKitGTK's MiniBrowser): for the tests and web benchmarks only.
 browser_pkgs=(chromium webkit2gtk-driver)
+# The lint of the Python (pyflakes) and of the JavaScript (ESLint, from npm's lock file, run
+# by node).
+lint_pkgs=(python3 pyflakes3)
 
 want=()
 for group in "$@"; do
@@ -24,10 +27,11 @@ for group in "$@"; do
     build) want+=("${build_pkgs[@]}") ;;
     desktop) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}") ;;
     package) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${package_pkgs[@]}") ;;
-    test) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${test_pkgs[@]}" "${package_pkgs[@]}" "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
+    test) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${test_pkgs[@]}" "${package_pkgs[@]}" "${web_pkgs[@]}" "${browser_pkgs[@]}" "${lint_pkgs[@]}") ;;
     web) want+=("${web_pkgs[@]}") ;;
     browsers) want+=("${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
-    all) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${test_pkgs[@]}" "${package_pkgs[@]}" "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
+    lint) want+=("${lint_pkgs[@]}") ;;
+    all) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${test_pkgs[@]}" "${package_pkgs[@]}" "${web_pkgs[@]}" "${browser_pkgs[@]}" "${lint_pkgs[@]}") ;;
     *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
@@ -54,7 +58,7 @@ done
 # Node.js may come from elsewhere than Debian (with its own npm); only ask for
 # Debian's when the commands are absent.
 case " ${want[*]} " in
-  *" emscripten "*)
+  *" emscripten "* | *" pyflakes3 "*)
     command -v node >/dev/null 2>&1 || missing+=(nodejs)
     command -v npm >/dev/null 2>&1 || missing+=(npm) ;;
 esac

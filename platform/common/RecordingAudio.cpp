@@ -1,5 +1,6 @@
 #include "platform/common/RecordingAudio.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv {
@@ -24,7 +25,17 @@ void RecordingAudio::play(SoundId sound) {
     return;
   }
   const auto steps = static_cast<long long>(std::ceil(soundSeconds(sound) * kStepsPerSecond));
+  if (!isMusic(sound) && voices(sound) >= kVoicesPerEffect) {
+    // The voices are kept in the order they started: the first of this sound is its oldest.
+    voices_.erase(std::find_if(voices_.begin(), voices_.end(),
+                               [sound](const Voice& v) { return v.sound == sound; }));
+  }
   voices_.push_back({sound, steps < 1 ? 1 : steps, false});
+}
+
+int RecordingAudio::voices(SoundId sound) const {
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                        [sound](const Voice& v) { return v.sound == sound; }));
 }
 
 void RecordingAudio::pause(SoundId sound) {

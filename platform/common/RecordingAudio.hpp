@@ -37,6 +37,8 @@ class RecordingAudio : public Audio {
   void resume(SoundId sound) override;
   void stopAll() override;
   bool isPlaying(SoundId sound) const override;
+  // The voices of the sound this clock keeps (standing alone), paused ones too.
+  int voices(SoundId sound) const;
 
  private:
   struct Voice {

@@ -13,6 +13,7 @@
 #include "Orvanelle.hpp"
 #include "platform/common/RecordingPlatform.hpp"
 #include "platform/common/ScriptRunner.hpp"
+#include "platform/headless/LineMarks.hpp"
 #include "platform/native/FileStorage.hpp"
 #include "platform/native/SaveGuard.hpp"
 #include "platform/native/ScriptInput.hpp"
@@ -35,6 +36,8 @@ constexpr const char* kHelp =
     "  --save-dir DIR  keep the save file orvanelle.ini in DIR (default: a temporary\n"
     "                  folder of its own, removed when the run ends)\n"
     "  --seed N        fix the game's random source, so that a run repeats\n"
+    "  --mark-lines    write a line of \\x1e and the script line's number as each line is\n"
+    "                  read, so that each command's output can be told apart\n"
     "  --help          show this help and exit\n"
     "\n"
     "The game saves when it would anywhere: at start, every 4 seconds of game time (120\n"
@@ -49,13 +52,16 @@ int main(int argc, char** argv) {
   std::string saveDir;
   std::optional<std::uint64_t> seed;
   std::string scriptPath;
+  bool markLines = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help") {
       std::cout << kHelp;
       return 0;
     }
-    if (arg == "--save-dir" && i + 1 < argc) {
+    if (arg == "--mark-lines") {
+      markLines = true;
+    } else if (arg == "--save-dir" && i + 1 < argc) {
       saveDir = argv[++i];
     } else if (arg == "--seed" && i + 1 < argc) {
       // Digits only: no sign, no spaces, nothing past 2^64 - 1.
@@ -79,7 +85,8 @@ int main(int argc, char** argv) {
   std::string error;
   const std::unique_ptr<orv::ScriptInput> scriptInput = orv::ScriptInput::open(scriptPath, error);
   if (!scriptInput) return usage(error.c_str());
-  std::istream script(scriptInput.get());
+  orv::headless::LineMarks marked(*scriptInput, std::cout);
+  std::istream script(markLines ? static_cast<std::streambuf*>(&marked) : scriptInput.get());
 
   // Without --save-dir, a fresh folder of its own that goes when the run ends.
   bool ownFolder = false;

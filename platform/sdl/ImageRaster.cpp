@@ -115,6 +115,14 @@ bool ImageRaster::takeFinished(Job& job, Result& out) {
   return true;
 }
 
+void ImageRaster::waitUntilSettled() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  finished_.wait(lock, [this] {
+    return running_.empty() && queue_.empty() &&
+           (aheadQueue_.empty() || done_.size() >= kMostWaiting);
+  });
+}
+
 void ImageRaster::forget() {
   {
     const std::lock_guard<std::mutex> lock(mutex_);

@@ -71,6 +71,10 @@ class ImageRaster {
   bool takeFinished(Job& job, Result& out);
   // Forgets every queued and finished job (a new scale); running ones finish and are kept.
   void forget();
+  // Waits until the workers have nothing they may begin: every job wanted now done, and
+  // those wanted later done too or waiting for the window's thread to take some (a test's
+  // clock, in place of waiting a while; needs a worker when anything is queued).
+  void waitUntilSettled();
 
  private:
   void work();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -130,6 +131,7 @@ void SdlAudio::load(std::size_t index, Pcm pcm) {
 void SdlAudio::deviceOpened() {
   device_ = Device::open;
   channelSound_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), -1);
+  channelStarted_.assign(channelSound_.size(), 0);
 }
 
 void SdlAudio::deviceMissing() {
@@ -177,15 +179,34 @@ void SdlAudio::update() {
   }
 }
 
+int SdlAudio::oldestVoiceIfFull(std::size_t index) const {
+  if (kSounds[index].isMusic) return -1;
+  int count = 0;
+  int oldest = -1;
+  for (std::size_t c = 0; c < channelSound_.size(); ++c) {
+    if (channelSound_[c] != static_cast<int>(index) || !Mix_Playing(static_cast<int>(c))) continue;
+    ++count;
+    if (oldest < 0 || channelStarted_[c] < channelStarted_[static_cast<std::size_t>(oldest)]) {
+      oldest = static_cast<int>(c);
+    }
+  }
+  return count >= kVoicesPerEffect ? oldest : -1;
+}
+
 int SdlAudio::startVoice(std::size_t index) {
   Mix_Chunk* chunk = sounds_[index].chunk;
   if (chunk == nullptr) return -1;
-  int channel = Mix_GroupAvailable(-1);
+  // An effect at its most voices gives its oldest channel to the new one.
+  int channel = oldestVoiceIfFull(index);
+  if (channel >= 0) Mix_HaltChannel(channel);
+  if (channel < 0) channel = Mix_GroupAvailable(-1);
   if (channel < 0) {
     // Every voice is busy: add voices, up to a limit past which a sound is dropped.
     const int now = static_cast<int>(channelSound_.size());
     if (now >= kMostChannels) return -1;
-    channelSound_.resize(static_cast<std::size_t>(Mix_AllocateChannels(now * 2)), -1);
+    channelSound_.resize(
+        static_cast<std::size_t>(Mix_AllocateChannels(std::min(now * 2, kMostChannels))), -1);
+    channelStarted_.resize(channelSound_.size(), 0);
     channel = Mix_GroupAvailable(-1);
     if (channel < 0) return -1;
   }
@@ -194,6 +215,7 @@ int SdlAudio::startVoice(std::size_t index) {
   Mix_Volume(channel, MIX_MAX_VOLUME / together);
   if (Mix_PlayChannel(channel, chunk, 0) < 0) return -1;
   channelSound_[static_cast<std::size_t>(channel)] = static_cast<int>(index);
+  channelStarted_[static_cast<std::size_t>(channel)] = ++voicesStarted_;
   return channel;
 }
 
@@ -243,6 +265,15 @@ void SdlAudio::stopAll() {
   if (device_ == Device::none) return clockOnly_.stopAll();
   if (device_ == Device::open) Mix_HaltChannel(-1);
   for (Sound& s : sounds_) s.waiting = false;
+}
+
+int SdlAudio::voices(SoundId sound) const {
+  if (device_ == Device::none) return clockOnly_.voices(sound);
+  int count = 0;
+  for (std::size_t c = 0; c < channelSound_.size(); ++c) {
+    if (channelSound_[c] == static_cast<int>(sound) && Mix_Playing(static_cast<int>(c))) ++count;
+  }
+  return count;
 }
 
 bool SdlAudio::isPlaying(SoundId sound) const {

@@ -39,9 +39,14 @@ namespace orv::desktop {
 
 class SdlAudio : public Audio {
  public:
-  // Voices at first; a jackpot alone starts 21 coin sounds. More are added when all sound.
+  // Voices at first; a jackpot alone starts 21 coin sounds. More are added when all sound,
+  // up to room for every effect's most voices and a voice of each track.
   static constexpr int kFirstChannels = 64;
-  static constexpr int kMostChannels = 256;
+  static constexpr int kMostChannels = [] {
+    int channels = 0;
+    for (const SoundInfo& s : kSounds) channels += s.isMusic ? 1 : kVoicesPerEffect;
+    return channels;
+  }();
 
   SdlAudio();
   ~SdlAudio() override;
@@ -64,6 +69,8 @@ class SdlAudio : public Audio {
   void resume(SoundId sound) override;
   void stopAll() override;
   bool isPlaying(SoundId sound) const override;
+  // The sound's voices on the mixer, paused ones too.
+  int voices(SoundId sound) const;
 
  private:
   struct Sound {
@@ -82,6 +89,8 @@ class SdlAudio : public Audio {
   void deviceMissing();
   void load(std::size_t index, Pcm pcm);
   int startVoice(std::size_t index);
+  // The channel of the effect's oldest voice when it sounds its most voices, else -1.
+  int oldestVoiceIfFull(std::size_t index) const;
   // Hands a track to the worker, once.
   void want(std::size_t index);
   void work();
@@ -94,6 +103,8 @@ class SdlAudio : public Audio {
   int outputChannels_ = 1;
   std::array<Sound, kSoundCount> sounds_;
   std::vector<int> channelSound_;  // which sound each mixer channel last started, -1 none
+  std::vector<std::uint64_t> channelStarted_;  // when each channel started it, in voices
+  std::uint64_t voicesStarted_ = 0;
 
   // Filled by the worker thread; a track's Pcm is the worker's until its flag is set.
   std::array<Pcm, kSoundCount> synthesized_;

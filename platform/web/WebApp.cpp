@@ -29,6 +29,7 @@ void WebApp::start() {
     orv_gfx_define_banner_text(text.data(), static_cast<int>(text.size()), t.left, t.centreY,
                                t.size, t.bold ? 1 : 0);
   }
+  orv_audio_voices_per_effect(kVoicesPerEffect);
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     const SoundInfo& s = kSounds[i];
     orv_audio_define(static_cast<int>(i), s.name.data(), static_cast<int>(s.name.size()),
@@ -183,12 +184,6 @@ void WebApp::backKey() {
 void WebApp::pause() {
   clock_.reset();
   releaseAll();
-}
-
-void WebApp::renderSound(SoundId sound) {
-  const Pcm pcm = orv::renderSound(sound, kSampleRate);
-  orv_audio_samples(static_cast<int>(sound), pcm.samples.data(),
-                    static_cast<int>(pcm.samples.size()), pcm.sampleRate);
 }
 
 }  // namespace orv

@@ -67,10 +67,6 @@ class WebApp : private QuestionCanvas {
   // The page may be closed or frozen next: saves as the exit button does (see Game).
   void suspend() { game_.suspend(); }
 
-  // Renders the sound's samples and hands them to the page. (The page renders every sound in
-  // a worker of its own; this is for browsers without workers, or when that worker fails.)
-  void renderSound(SoundId sound);
-
   const Game& game() const { return game_; }
   GameState& state() { return game_.state(); }
 

@@ -21,7 +21,7 @@ class WebGraphics : public Graphics {
   void drawText(int slot, TextAlign align, double x, double y, std::string_view text) override;
 };
 
-// Web Audio voices live in the page (site/js/audio.js); the samples come from renderSound.
+// Web Audio voices live in the page (site/js/audio.js); the sound worker renders the samples.
 class WebAudio : public Audio {
  public:
   void play(SoundId sound) override;

@@ -40,17 +40,13 @@ mergeInto(LibraryManager.library, {
   orv_audio_define: function (sound, namePtr, nameLength, isMusic) {
     OrvPage.audio.define(sound, UTF8ToString(namePtr, nameLength), isMusic !== 0);
   },
+  orv_audio_voices_per_effect: function (count) { OrvPage.audio.setVoicesPerEffect(count); },
   orv_audio_play: function (sound) { OrvPage.audio.play(sound); },
   orv_audio_pause: function (sound) { OrvPage.audio.pause(sound); },
   orv_audio_resume: function (sound) { OrvPage.audio.resume(sound); },
   orv_audio_stop_all: function () { OrvPage.audio.stopAll(); },
   orv_audio_is_playing: function (sound) { return OrvPage.audio.isPlaying(sound) ? 1 : 0; },
   orv_audio_render_ahead: function (sound) { OrvPage.audio.renderAhead(sound); },
-  orv_audio_samples: function (sound, samplesPtr, count, sampleRate) {
-    OrvPage.audio.samples(sound, Orv.floatSamples(HEAP16.subarray(samplesPtr >> 1,
-                                                                  (samplesPtr >> 1) + count)),
-                          sampleRate);
-  },
 
   // [SECTION] Storage
   // The save's text crosses whole, NUL bytes and all: decoded from its length, never up to a

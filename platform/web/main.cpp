@@ -114,11 +114,6 @@ EMSCRIPTEN_KEEPALIVE void orv_web_saved_purse(const char* text, int length, char
   out[n] = '\0';
 }
 
-EMSCRIPTEN_KEEPALIVE void orv_web_render_sound(void* app, int sound) {
-  if (sound < 0 || sound >= static_cast<int>(orv::kSoundCount)) return;
-  appOf(app).renderSound(static_cast<orv::SoundId>(sound));
-}
-
 // The read-only debug hook: a field's value, NaN for a name that is no field.
 EMSCRIPTEN_KEEPALIVE double orv_web_get(void* app, const char* name) {
   const auto member = orv::fieldByName(std::string_view(name));

@@ -65,10 +65,17 @@ class Graphics {
 
 // [SECTION] Audio -------------------------------------------------------------------------
 
+// Voices of one effect that may sound at once: a play of an effect that already sounds this
+// many times cuts its oldest voice. The busiest step, a lucky press in fever that hits a
+// jackpot and catches the thief, starts 38 coin voices (1 + 1 + 1 + 20 + 15 popups): all of
+// them are heard, with room for those of the steps before.
+inline constexpr int kVoicesPerEffect = 48;
+
 class Audio {
  public:
   virtual ~Audio() = default;
-  // Starts the sound once from its beginning; an effect already sounding gets a new voice.
+  // Starts the sound once from its beginning. An effect already sounding gets one more
+  // voice, the others sounding on, up to kVoicesPerEffect (the oldest is cut past it).
   virtual void play(SoundId sound) = 0;
   // Pauses every voice of the sound; nothing happens when it is not sounding.
   virtual void pause(SoundId sound) = 0;

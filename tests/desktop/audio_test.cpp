@@ -80,6 +80,18 @@ TEST_F(SdlAudioTest, EveryVoiceOfAJackpotSoundsAndStopAllEndsThem) {
   EXPECT_FALSE(audio.isPlaying(SoundId::sou_bill));
 }
 
+TEST_F(SdlAudioTest, AnEffectSoundsAtMost48VoicesTheOldestCutForANewOne) {
+  SdlAudio audio;
+  ASSERT_TRUE(waitForDevice(audio));
+  waitForEffects(audio);
+  audio.play(SoundId::sou_buy);
+  for (int i = 0; i < 60; ++i) audio.play(SoundId::sou_coin);
+  EXPECT_EQ(audio.voices(SoundId::sou_coin), 48);
+  EXPECT_EQ(audio.voices(SoundId::sou_buy), 1) << "another effect keeps its voice";
+  audio.stopAll();
+  EXPECT_EQ(audio.voices(SoundId::sou_coin), 0);
+}
+
 TEST_F(SdlAudioTest, ATrackAskedForBeforeItIsReadyPlaysOnceItIs) {
   SdlAudio audio;
   // Asked at once, while the device may still be opening: it already counts as playing,

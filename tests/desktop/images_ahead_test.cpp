@@ -54,8 +54,8 @@ TEST_F(ImagesAheadTest, AheadTheyAreTheSamePixelsAsWhenDrawn) {
   ahead.ahead(kScale);
   // Every screen's images are asked for; this folder holds only the gauge's two.
   for (int i = 0; i < 200; ++i) {
+    raster.waitUntilSettled();
     ahead.takeFinished(kScale);
-    SDL_Delay(5);
   }
   for (SpriteId sprite : {SpriteId::spr_fiver0, SpriteId::spr_fiver1}) {
     SDL_Texture* made = ahead.texture(sprite, 0, kScale);
@@ -76,7 +76,7 @@ TEST_F(ImagesAheadTest, ANewScaleIsNeverServedTheOldOnesImages) {
   images.ahead(1.0);
   images.dropTextures();  // the window was resized before they were taken
   images.ahead(0.5);
-  SDL_Delay(50);
+  raster.waitUntilSettled();
   images.takeFinished(0.5);
   SDL_Texture* gauge = images.texture(SpriteId::spr_fiver0, 0, 0.5);
   ASSERT_NE(gauge, nullptr);
@@ -92,7 +92,8 @@ TEST_F(ImagesAheadTest, AnImageAboutToBeDrawnIsAskedOfTheWorkersOnce) {
   images.request(SpriteId::spr_fiver1, 0, kScale);
   ImageRaster::Job job;
   ImageRaster::Result result;
-  for (int i = 0; i < 400 && !raster.takeFinished(job, result); ++i) SDL_Delay(5);
+  raster.waitUntilSettled();
+  ASSERT_TRUE(raster.takeFinished(job, result));
   EXPECT_EQ(job, (ImageRaster::Job{SpriteId::spr_fiver1, 0, kScale}));
   EXPECT_FALSE(result.pixels.empty());
 
@@ -100,7 +101,7 @@ TEST_F(ImagesAheadTest, AnImageAboutToBeDrawnIsAskedOfTheWorkersOnce) {
   EXPECT_EQ(images.texture(SpriteId::spr_bgPlay, 0, kScale), nullptr);
   images.request(SpriteId::spr_fiver0, 0, kScale);
   images.request(SpriteId::spr_bgPlay, 0, kScale);
-  SDL_Delay(50);
+  raster.waitUntilSettled();
   EXPECT_FALSE(raster.takeFinished(job, result));
 }
 
@@ -115,7 +116,7 @@ TEST(ImageRasterTest, ImagesWantedNowAreMadeWhileFinishedOnesWait) {
   }
   const ImageRaster::Job later{SpriteId::spr_fiver1, 0, 1.0};
   raster.requestAhead(later);
-  SDL_Delay(1000);
+  raster.waitUntilSettled();
   ImageRaster::Result result;
   EXPECT_FALSE(raster.claim(later, result));  // still waiting for room
   for (const ImageRaster::Job& job : jobs) {
@@ -136,10 +137,11 @@ TEST(ImageRasterTest, AJobNoWorkerHasBegunIsTheCallersToDo) {
   ImageRaster busy(ORVANELLE_DESKTOP_TEST_IMAGES, 1);
   busy.request(job);
   busy.request(job);  // asked twice, done once
-  for (int i = 0; i < 400 && !busy.takeFinished(finished, result); ++i) SDL_Delay(5);
+  busy.waitUntilSettled();
+  ASSERT_TRUE(busy.takeFinished(finished, result));
   EXPECT_EQ(finished, job);
   EXPECT_EQ(result.pixels.width(), rasterWidth(SpriteId::spr_fiver0, 1.0));
-  SDL_Delay(50);
+  busy.waitUntilSettled();
   EXPECT_FALSE(busy.takeFinished(finished, result));
 }
 

@@ -7,10 +7,14 @@
 #  3. a save folder that cannot be written: the game plays on, the window shows the notice
 #     and standard error has one line about it, however many saves fail;
 #  4. no display (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER unset, as over SSH): the game
-#     says so and exits 1 without saving; with a driver without a display named, it runs.
+#     says so and exits 1 without saving; with a driver without a display named, it runs;
+#  5. the sound service on SDL's dummy device, whose voices sound in real time (the desktop
+#     tests that wait for them, left out of the unit tests).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ -x build/orvanelle ] || tools/build.sh build orvanelle
+tools/build.sh build orvanelle_desktop_tests >/dev/null
+build/tests/orvanelle_desktop_tests --gtest_filter='SdlAudioTest.*' --gtest_brief=1
 
 work=$(mktemp -d)
 . tools/xvfb.sh

@@ -7,7 +7,8 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 
 const js = (name) => require(path.join(__dirname, '../../platform/web/site/js', name));
-const { floatSamples } = js('audio.js');
+// 16-bit samples as floats, as the player makes them.
+const floatSamples = (int16) => Float32Array.from(int16, (v) => v / 32768);
 
 // The audio worklet's scope, as far as the processor uses it.
 const registered = {};

@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 
 const js = (name) => require(path.join(__dirname, '../../platform/web/site/js', name));
-const { GameAudio, floatSamples } = js('audio.js');
+const { GameAudio } = js('audio.js');
 const { MusicPlayer } = js('music-worklet.js');
 const { SaveStore, BEFORE_IMPORT, BACKUP } = js('storage.js');
 const { CanvasGraphics } = js('graphics.js');
@@ -62,7 +62,11 @@ const EFFECT = 0;
 const TRACK = 1;
 const EFFECT2 = 2;
 const TRACK2 = 3;
-const seconds = (s) => new Float32Array(s * 10000);  // samples at 10000 Hz
+const seconds = (s) => new Int16Array(s * 10000);  // samples at 10000 Hz
+// A sound's 16-bit samples from the sound worker, in one part.
+const give = (audio, id, samples) => audio.part(id, samples, 0, samples.length, 10000);
+// 16-bit samples as the floats the page makes of them.
+const floatSamples = (int16) => Float32Array.from(int16, (v) => v / 32768);
 function makeAudio(createBuffer, later, createPlayer) {
   const ctx = new FakeContext();
   const audio = new GameAudio(() => ctx, createBuffer, later, createPlayer);
@@ -70,7 +74,7 @@ function makeAudio(createBuffer, later, createPlayer) {
   audio.define(TRACK, 'sou_bgm1', true);
   audio.define(EFFECT2, 'sou_menu', false);
   audio.define(TRACK2, 'sou_bgm3', true);
-  audio.samples(EFFECT, seconds(0.3), 10000);
+  give(audio, EFFECT, seconds(0.3));
   return { ctx, audio };
 }
 
@@ -90,60 +94,35 @@ test('effects: none before the first touch, a voice each, not playing once ended
   assert.equal(audio.isPlaying(EFFECT), false);
 });
 
-test('a track asked for before its samples plays when they come, and pauses in place', () => {
+test('an effect sounds at most the voices the game allows, its oldest cut for a new one', () => {
   const { ctx, audio } = makeAudio();
-  audio.play(TRACK);
-  assert.equal(audio.isPlaying(TRACK), true, 'waiting counts as playing');
-  assert.equal(audio.nextToRender(), TRACK);
-  assert.equal(audio.nextToRender(), -1, 'asked to render once');
-  audio.samples(TRACK, seconds(10), 10000);  // 10 s
-  assert.equal(ctx.started.length, 0, 'still waiting for a touch');
+  audio.setVoicesPerEffect(3);
   audio.unlock();
-  assert.deepEqual(ctx.started.map((s) => s.offset), [0]);
-
-  ctx.currentTime = 1.5;
-  audio.pause(TRACK);
-  assert.ok(ctx.started[0].node.stopped);
-  ctx.currentTime = 30;
-  assert.equal(audio.isPlaying(TRACK), true, 'paused counts as playing');
-  audio.resume(TRACK);
-  assert.equal(ctx.started[1].offset, 1.5);
-  ctx.currentTime = 30 + 8.4;
-  assert.equal(audio.isPlaying(TRACK), true);
-  ctx.currentTime = 30 + 8.6;
-  assert.equal(audio.isPlaying(TRACK), false);
-});
-
-test('playing a track again starts it over; stop all silences every voice', () => {
-  const { ctx, audio } = makeAudio();
-  audio.unlock();
-  audio.play(TRACK);
-  audio.samples(TRACK, seconds(10), 10000);
-  ctx.currentTime = 2;
-  audio.play(TRACK);
-  assert.equal(ctx.started.length, 2);
-  assert.ok(ctx.started[0].node.stopped);
-  assert.equal(ctx.started[1].offset, 0);
   audio.play(EFFECT);
-  audio.pause(TRACK);
-  audio.stopAll();
-  assert.equal(audio.isPlaying(TRACK), false);
-  assert.equal(audio.isPlaying(EFFECT), false);
-  assert.ok(ctx.started.every((s) => s.node.stopped));
-  audio.resume(TRACK);
-  assert.equal(audio.isPlaying(TRACK), false, 'stopped is not paused');
+  for (const at of [0.05, 0.1, 0.15]) {
+    ctx.currentTime = at;
+    audio.play(EFFECT);
+  }
+  const [oldest, ...rest] = ctx.started.map((s) => s.node);
+  assert.equal(ctx.started.length, 4);
+  assert.ok(oldest.stopped, 'the oldest voice is cut');
+  assert.ok(rest.every((node) => !node.stopped), 'the newer three sound on');
+  assert.equal(audio.voices.filter((v) => v.sound === EFFECT).length, 3);
 });
 
-test('a track paused while it waits for its samples resumes from its beginning', () => {
-  const { ctx, audio } = makeAudio();
+test('a track paused while it waits for its samples resumes from its beginning', async () => {
+  const { audio, node } = withPlayer();
+  audio.prepare();
+  await settled();
   audio.unlock();
   audio.play(TRACK);
   audio.pause(TRACK);
-  audio.samples(TRACK, seconds(10), 10000);
-  assert.equal(ctx.started.length, 0, 'paused: the samples do not start it');
+  handOver(audio, TRACK, wave(25000), 10000);
+  assert.equal(node.player.voices.length, 0, 'paused: the samples do not start it');
   assert.equal(audio.isPlaying(TRACK), true);
   audio.resume(TRACK);
-  assert.deepEqual(ctx.started.map((s) => s.offset), [0]);
+  assert.equal(node.player.voices.length, 1);
+  assert.deepEqual(node.play(100), floatSamples(wave(100)), 'from its beginning');
 });
 
 test('the effects asked for ahead render first, in that order, then the tracks waited for', () => {
@@ -161,18 +140,17 @@ test('samples go into a buffer as they come, kept once; 16-bit samples become fl
     made.push(buffer);
     return buffer;
   });
-  audio.samples(EFFECT2, floatSamples(new Int16Array([-32768, 0, 16384, 32767])), 10000);
+  give(audio, EFFECT2, new Int16Array([-32768, 0, 16384, 32767]));
   const s = audio.sounds[EFFECT2];
   assert.equal(s.pcm, null, 'the samples are not kept beside their buffer');
   assert.deepEqual([...s.buffer.data], [-1, 0, 0.5, 32767 / 32768]);
   audio.unlock();
   audio.play(EFFECT2);
   assert.equal(made.length, 2, 'one buffer a sound, none made again for the context');
-  assert.equal(floatSamples(new Int16Array(0)).length, 1, 'a buffer needs a sample');
 
   // Where no buffer can be made before the context, the samples wait for it.
   const { audio: plain } = makeAudio(() => null);
-  plain.samples(EFFECT2, seconds(0.2), 10000);
+  give(plain, EFFECT2, seconds(0.2));
   assert.ok(plain.sounds[EFFECT2].pcm);
   plain.unlock();
   plain.play(EFFECT2);
@@ -180,55 +158,7 @@ test('samples go into a buffer as they come, kept once; 16-bit samples become fl
   assert.equal(plain.sounds[EFFECT2].buffer.length, 2000);
 });
 
-test('a track no voice holds is let go once another plays, and plays again when asked', () => {
-  const { ctx, audio } = makeAudio();
-  audio.unlock();
-  audio.play(TRACK);
-  audio.samples(TRACK, seconds(10), 10000);
-  ctx.currentTime = 2;
-  audio.pause(TRACK);  // the market opens: the main track waits there, its market track plays
-  audio.play(TRACK2);
-  assert.equal(audio.nextToRender(), TRACK2);
-  audio.samples(TRACK2, seconds(8), 10000);
-  assert.equal(audio.sounds[TRACK].ready, true, 'a paused track is kept');
-  audio.stopAll();  // the market closes
-  audio.play(TRACK);
-  assert.equal(audio.sounds[TRACK2].buffer, null, 'the market track is let go');
-  assert.equal(audio.sounds[TRACK2].ready, false);
-  assert.equal(audio.sounds[TRACK].ready, true, 'the track that plays is kept');
-
-  const before = ctx.started.length;
-  ctx.currentTime = 5;
-  audio.pause(TRACK);
-  audio.play(TRACK2);  // the market again: its track counts as playing until it is back
-  assert.equal(audio.isPlaying(TRACK2), true);
-  assert.equal(ctx.started.length, before);
-  assert.equal(audio.nextToRender(), TRACK2);
-  audio.samples(TRACK2, seconds(8), 10000);
-  assert.deepEqual(ctx.started.slice(before).map((s) => s.offset), [0]);
-  assert.equal(ctx.started[ctx.started.length - 1].node.buffer.length, 80000);
-  audio.resume(TRACK);
-  assert.equal(ctx.started[ctx.started.length - 1].offset, 3, 'the main track goes on from there');
-
-  // Samples that come after their screen closed are not kept.
-  audio.stopAll();
-  audio.play(TRACK);
-  audio.play(TRACK2);
-  audio.stopAll();
-  audio.play(TRACK);
-  audio.samples(TRACK2, seconds(8), 10000);
-  assert.equal(audio.sounds[TRACK2].ready, false);
-  assert.equal(audio.sounds[TRACK2].rendering, false, 'rendered again when next played');
-});
-
-// As the sound worker hands a sound over: parts of `size` 16-bit samples, in order.
-function inParts(audio, id, int16, rate, size) {
-  for (let from = 0; from < int16.length; from += size) {
-    audio.part(id, int16.slice(from, from + size), from, int16.length, rate);
-  }
-}
-
-test('a sound handed over in parts goes into its buffer as they come, and is there once whole', () => {
+test('an effect handed over in parts goes into its buffer as they come, and is there once whole', () => {
   const ramp = (n) => Int16Array.from({ length: n }, (_, i) => Math.round(-32768 + (65535 * i) / n));
   const cases = [
     ['buffers made before the context', (length, rate) => makeBuffer(length, rate)],
@@ -236,51 +166,23 @@ test('a sound handed over in parts goes into its buffer as they come, and is the
   ];
   for (const [name, createBuffer] of cases) {
     const { ctx, audio } = makeAudio(createBuffer);
+    audio.renderAhead(EFFECT2);
+    assert.equal(audio.nextToRender(), EFFECT2);
+    const sound = ramp(25000);
+    audio.part(EFFECT2, sound.slice(0, 10000), 0, sound.length, 10000);
+    audio.part(EFFECT2, sound.slice(10000, 20000), 10000, sound.length, 10000);
+    assert.equal(audio.sounds[EFFECT2].ready, false, `${name}: not before its last part`);
+    audio.part(EFFECT2, sound.slice(20000), 20000, sound.length, 10000);
     audio.unlock();
-    audio.play(TRACK);
-    assert.equal(audio.nextToRender(), TRACK);
-    const track = ramp(25000);
-    audio.part(TRACK, track.slice(0, 10000), 0, track.length, 10000);
-    audio.part(TRACK, track.slice(10000, 20000), 10000, track.length, 10000);
-    assert.equal(audio.sounds[TRACK].ready, false, `${name}: not before its last part`);
-    assert.equal(ctx.started.length, 0, name);
-    audio.part(TRACK, track.slice(20000), 20000, track.length, 10000);
-    const s = audio.sounds[TRACK];
+    const s = audio.sounds[EFFECT2];
     assert.equal(s.ready, true, name);
     assert.equal(s.rendering, false, name);
     assert.equal(s.pcm, null, `${name}: kept once`);
-    assert.deepEqual(s.buffer.data, floatSamples(track), `${name}: every sample in its place, as floatSamples makes it`);
+    assert.deepEqual(s.buffer.data, floatSamples(sound), `${name}: every sample in its place`);
     assert.equal(s.seconds, 2.5, name);
+    audio.play(EFFECT2);
     assert.deepEqual(ctx.started.map((v) => v.node.buffer), [s.buffer], `${name}: it plays`);
   }
-
-  // A track whose screen closes while its parts come is not kept, and is rendered again when
-  // it is next played.
-  const { audio } = makeAudio();
-  audio.unlock();
-  audio.play(TRACK);
-  audio.nextToRender();
-  audio.samples(TRACK, seconds(10), 10000);
-  audio.pause(TRACK);
-  audio.play(TRACK2);
-  assert.equal(audio.nextToRender(), TRACK2);
-  const second = () => new Int16Array(10000);
-  audio.part(TRACK2, second(), 0, 30000, 10000);
-  audio.stopAll();
-  audio.play(TRACK);
-  assert.equal(audio.sounds[TRACK2].coming, null, 'its parts so far are let go');
-  audio.part(TRACK2, second(), 10000, 30000, 10000);
-  audio.play(TRACK2);
-  assert.equal(audio.nextToRender(), -1, 'not asked again while its rendering is under way');
-  audio.part(TRACK2, second(), 20000, 30000, 10000);
-  assert.equal(audio.sounds[TRACK2].ready, false);
-  assert.equal(audio.nextToRender(), TRACK2);
-  inParts(audio, TRACK2, new Int16Array(30000), 10000, 10000);
-  assert.equal(audio.sounds[TRACK2].ready, true);
-
-  // An effect in one part, as short sounds come.
-  audio.part(EFFECT2, new Int16Array([16384]), 0, 1, 10000);
-  assert.deepEqual([...audio.sounds[EFFECT2].buffer.data], [0.5]);
 });
 
 test('a context made ahead stays silent until the first touch', () => {
@@ -288,8 +190,6 @@ test('a context made ahead stays silent until the first touch', () => {
   ctx.state = 'suspended';  // as a browser makes it before any touch
   audio.prepare();
   audio.play(EFFECT);
-  audio.play(TRACK);
-  audio.samples(TRACK, seconds(10), 10000);
   audio.setHidden(true);
   audio.setHidden(false);
   assert.equal(ctx.state, 'suspended', 'only a touch wakes it');
@@ -297,42 +197,9 @@ test('a context made ahead stays silent until the first touch', () => {
   assert.equal(audio.isPlaying(EFFECT), false, 'an effect before the touch is dropped');
   audio.unlock();
   assert.equal(ctx.state, 'running');
-  assert.deepEqual(ctx.started.map((s) => s.node.buffer.length), [100000], 'the track only');
-});
-
-test('a long track fills its buffer a slice a task, and sounds once it is whole', () => {
-  const tasks = [];
-  const { ctx, audio } = makeAudio((length, rate) => makeBuffer(length, rate),
-                                   (f) => tasks.push(f));
-  audio.unlock();
-  audio.play(TRACK);
-  const pcm = seconds(80);
-  pcm[pcm.length - 1] = 0.25;
-  audio.samples(TRACK, pcm, 10000);
-  assert.ok(tasks.length > 0, 'not all in one task');
-  assert.equal(ctx.started.length, 0, 'not before every sample is in');
-  assert.equal(audio.isPlaying(TRACK), true);
-  let slices = 1;
-  while (tasks.length > 0) {
-    tasks.shift()();
-    slices += 1;
-  }
-  const buffer = audio.sounds[TRACK].buffer;
-  assert.equal(buffer.copies, slices);
-  assert.ok(slices >= 3);
-  assert.equal(buffer.data[pcm.length - 1], 0.25, 'every sample in its place');
-  assert.equal(audio.sounds[TRACK].pcm, null, 'kept once');
-  assert.deepEqual(ctx.started.map((s) => s.node.buffer), [buffer]);
-
-  // A track let go while it fills stops filling.
-  audio.play(TRACK2);
-  audio.samples(TRACK2, seconds(80), 10000);
-  const filling = audio.sounds[TRACK2].buffer;
-  audio.stopAll();
-  audio.play(TRACK);
-  tasks.splice(0).forEach((f) => f());
-  assert.equal(filling.copies, 1);
-  assert.equal(audio.sounds[TRACK2].buffer, null);
+  assert.equal(ctx.started.length, 0, 'the effect from before the touch is not heard late');
+  audio.play(EFFECT);
+  assert.equal(ctx.started.length, 1);
 });
 
 // The music player's node as the page sees it, the real player (music-worklet.js) behind its
@@ -478,73 +345,41 @@ test('a track let go gives its arrays back to the sound worker, wherever they ar
   assert.equal(early.node.player.tracks.size, 0);
 });
 
-test('a broken player: its tracks come again in buffers and go on from there', async () => {
-  const { ctx, audio, node } = withPlayer();
-  audio.prepare();
-  await settled();
-  audio.unlock();
-  audio.play(TRACK);
-  assert.equal(audio.nextToRender(), TRACK);
-  const track = wave(25000);
-  handOver(audio, TRACK, track, 10000);
-  assert.equal(node.player.voices.length, 1, 'playing in the player');
-  ctx.currentTime = 1.2;
-  node.breaks();
-  assert.equal(audio.isPlaying(TRACK), true, 'still playing, as far as the game can tell');
-  assert.equal(audio.nextToRender(), TRACK, 'rendered again');
-  const parts = handOver(audio, TRACK, track, 10000);
-  assert.ok(parts.every((p) => !p.kept), 'into a buffer: every array is given back');
-  const last = ctx.started[ctx.started.length - 1];
-  assert.ok(Math.abs(last.offset - 1.2) < 1e-9, 'from where it was');
-  assert.deepEqual(last.node.buffer.data, floatSamples(track));
-  ctx.currentTime = 1.2 + 1.3 + 0.1;
-  assert.equal(audio.isPlaying(TRACK), false, 'not after its end');
-
-  // A track on its way to the player when it broke: what is left of it is not kept, and it
-  // is rendered again once it is through.
-  const other = withPlayer();
-  other.audio.prepare();
-  await settled();
-  other.audio.unlock();
-  other.audio.play(TRACK);
-  assert.equal(other.audio.nextToRender(), TRACK);
-  const samples = wave(25000);
-  assert.equal(other.audio.part(TRACK, samples.slice(0, 10000), 0, 25000, 10000), true);
-  other.node.breaks();
-  assert.equal(other.audio.nextToRender(), -1, 'not while the old one is still coming');
-  assert.equal(other.audio.part(TRACK, samples.slice(10000, 20000), 10000, 25000, 10000), false);
-  assert.equal(other.audio.part(TRACK, samples.slice(20000), 20000, 25000, 10000), false);
-  assert.equal(other.audio.nextToRender(), TRACK);
-  handOver(other.audio, TRACK, samples, 10000);
-  assert.deepEqual(other.ctx.started[other.ctx.started.length - 1].node.buffer.data,
-                   floatSamples(samples));
-});
-
-test('where the player cannot load, or there is none, the tracks play from buffers', async () => {
+test('a player that cannot load, or breaks: the music is silent, a track still counts as playing', async () => {
   const ways = [
     ['it cannot load', () => Promise.reject(new Error('no module'))],
     ['it throws', () => { throw new Error('no worklet'); }],
+    ['it breaks as it plays', null],
   ];
   for (const [name, createPlayer] of ways) {
-    const { ctx, audio } = makeAudio(undefined, undefined, createPlayer);
+    const made = createPlayer ? makeAudio(undefined, undefined, createPlayer) : withPlayer();
+    const { ctx, audio } = made;
     const spares = [];
     audio.onSpare = (buffer) => spares.push(buffer);
     audio.play(TRACK);
-    const track = wave(25000);
-    handOver(audio, TRACK, track, 10000);
+    handOver(audio, TRACK, wave(25000), 10000);
     audio.prepare();
     await settled();
     audio.unlock();
-    const s = audio.sounds[TRACK];
-    assert.deepEqual(s.buffer.data, floatSamples(track), name);
-    assert.equal(spares.length, 3, `${name}: the arrays go back once in the buffer`);
-    assert.deepEqual(ctx.started.map((v) => v.node.buffer), [s.buffer], name);
-    assert.equal(audio.part(TRACK2, new Int16Array(5), 0, 5, 10000), false,
-                 `${name}: later parts are made floats here`);
+    if (!createPlayer) {
+      assert.equal(made.node.player.voices.length, 1, `${name}: it played`);
+      ctx.currentTime = 1.2;
+      made.node.breaks();
+    } else {
+      assert.equal(spares.length, 3, `${name}: the arrays that waited go back`);
+    }
+    ctx.currentTime = 30;
+    assert.equal(audio.isPlaying(TRACK), true, `${name}: as far as the game can tell`);
+    audio.play(TRACK2);
+    assert.equal(audio.nextToRender(), -1, `${name}: no track is rendered for nothing`);
+    assert.equal(audio.part(TRACK2, new Int16Array(5), 0, 5, 10000), false, name);
+    assert.equal(audio.sounds[TRACK].buffer, null, `${name}: never in a buffer`);
+    audio.play(EFFECT);
+    assert.equal(ctx.started.length, 1, `${name}: the effects are heard`);
   }
 });
 
-test('the game\'s answers are the same with the tracks in the player as in buffers', async () => {
+test('the game\'s answers with the tracks in the player: paused time left out, played again', async () => {
   // A player's day: the main track waits for the first touch, a screen's track over it, the
   // main track again, played once more after its end.
   const script = [
@@ -569,8 +404,6 @@ test('the game\'s answers are the same with the tracks in the player as in buffe
     return seen;
   };
   const inPlayer = await answers(withPlayer());
-  const inBuffers = await answers(makeAudio());
-  assert.deepEqual(inPlayer, inBuffers);
   assert.deepEqual(inPlayer.map(([main]) => main).slice(17, 21), [true, true, false, true],
                    'the main track ends on time, paused time left out');
 });

@@ -1,7 +1,8 @@
 // The image worker goes once it has had nothing to make for a while, and a new one starts when
 // a picture is wanted again: a screen whose background was let go for the memory budget still
 // comes sharp on the next visit, whether the canvas is painted in the frame worker or on the
-// page's thread.
+// page's thread (where no image worker starts at all: the browsers that need it have none
+// that can paint).
 'use strict';
 
 const test = require('node:test');
@@ -46,7 +47,7 @@ function differing(a, b) {
   return count / (a.length / 3);
 }
 
-async function letGoAndBack(page, url) {
+async function letGoAndBack(page, url, inWorkers) {
   const problems = [];
   page.on('pageerror', (e) => problems.push(e.message));
   page.on('console', (m) => {
@@ -64,11 +65,12 @@ async function letGoAndBack(page, url) {
   }
   await untilSharp(page);
   await page.waitForTimeout(IDLE_WAIT_MS);
-  assert.equal(imageWorkers(page), 0, 'let go once idle');
+  assert.equal(imageWorkers(page), 0, inWorkers ? 'let go once idle' : 'none on the page');
   const [screen, x] = SCREENS[0];
   await openScreen(page, x, screen);
   await untilSharp(page);
-  assert.equal(imageWorkers(page), 1, 'a new one started for its background');
+  assert.equal(imageWorkers(page), inWorkers ? 1 : 0,
+               inWorkers ? 'a new one started for its background' : 'made on the page');
   const changed = differing(await pixels(page), seen.get(screen));
   assert.ok(changed < 0.005, `${screen} is as sharp as on its first visit (${changed} differs)`);
   assert.deepEqual(problems, []);
@@ -78,13 +80,22 @@ test('the image worker is let go while idle, and a screen let go comes sharp aga
   const site = await serveSite(SITE);
   const { browser, context } = await launchPhone();
   try {
-    for (const [name, query] of [['painted in the frame worker', ''],
-                                 ['painted on the page', '?painter=page']]) {
+    // Safari before 16.4 has no OffscreenCanvas: the page paints and makes its pictures.
+    const noOffscreenCanvas = () => {
+      delete window.OffscreenCanvas;
+      delete HTMLCanvasElement.prototype.transferControlToOffscreen;
+    };
+    for (const [name, query, inWorkers, init] of [
+      ['painted in the frame worker', '', true],
+      ['painted on the page', '?painter=page', false],
+      ['a browser without OffscreenCanvas', '', false, noOffscreenCanvas],
+    ]) {
       await t.test(name, async () => {
         // One page at a time: a second tab would find the game playing in the first.
         const page = await context.newPage();
+        if (init) await page.addInitScript(init);
         try {
-          await letGoAndBack(page, site.url + query);
+          await letGoAndBack(page, site.url + query, inWorkers);
         } finally {
           await page.close();
         }

@@ -1,8 +1,7 @@
 // The game's sound in Chromium as a phone: every sound rendered away from the page's thread,
 // the tap heard from the first touch, the tracks played in the music player (an audio
-// worklet), the screens' tracks let go and played again; and the same sounds where the page
-// has no worker, or its worker cannot start, and the tracks from buffers where there is no
-// music player.
+// worklet), the screens' tracks let go and played again; and the game going on, its music
+// silent, where the music player cannot load or breaks.
 'use strict';
 
 const test = require('node:test');
@@ -17,39 +16,27 @@ const {
 const EFFECTS = ['sou_coin', 'sou_coin2', 'sou_bill', 'sou_bills', 'sou_menu', 'sou_buy',
                  'sou_lotto0', 'sou_lotto1', 'sou_lotto2'];
 
-// Counts the game's own sound renders on the page's thread (before the page starts it).
-function countRendersHere() {
-  window.rendersHere = 0;
-  Object.defineProperty(window, 'OrvPage', {
-    configurable: true,
-    set(orvPage) {
-      Object.defineProperty(window, 'OrvPage', { value: orvPage, writable: true });
-      const start = orvPage.start;
-      orvPage.start = (module, ...rest) => {
-        let render = module._orv_web_render_sound;
-        const counted = (...args) => {
-          window.rendersHere += 1;
-          const result = render(...args);
-          // The runtime puts the direct export in place of its stub on the first call.
-          if (module._orv_web_render_sound !== counted) {
-            render = module._orv_web_render_sound;
-            module._orv_web_render_sound = counted;
-          }
-          return result;
-        };
-        module._orv_web_render_sound = counted;
-        return start(module, ...rest);
-      };
-    },
-  });
-}
-
 // The states of the sound's voices: 'running', 'waiting', 'paused'.
 const voices = (page, name) => hook(page, (n) => {
   const audio = window.OrvPage.audio;
   const id = audio.idOf(n);
   return audio.voices.filter((v) => v.sound === id).map((v) => v.state);
 }, name);
+
+// From now on, the names of the sounds whose voices start (window.started): a short effect's
+// voice may end before a slowed page's next animation frame looks for it.
+const recordStarts = (page) => hook(page, () => {
+  const audio = window.OrvPage.audio;
+  const start = audio.startVoice.bind(audio);
+  window.started = [];
+  audio.startVoice = (v) => {
+    const started = start(v);
+    if (started) window.started.push(audio.sounds[v.sound].name);
+    return started;
+  };
+});
+const started = (page, name, timeout) =>
+  page.waitForFunction((n) => window.started.includes(n), name, { timeout });
 
 const sounding = (page, name, timeout = 20000) => page.waitForFunction((n) => {
   const audio = window.OrvPage.audio;
@@ -125,7 +112,6 @@ test('sound through the worker, from the first touch on', async () => {
   page.on('worker', (w) => {
     if (w.url().includes('sound-worker')) workers.push(w);
   });
-  await page.addInitScript(countRendersHere);
   await page.addInitScript(countSpares);
   try {
     await page.goto(site.url);
@@ -134,11 +120,14 @@ test('sound through the worker, from the first touch on', async () => {
     assert.deepEqual(await voices(page, 'sou_bgm1'), ['waiting'], 'the main track waits');
 
     // The first touch: its own coin is heard, and the main track starts, in the music player.
+    await recordStarts(page);
     await tapLayout(page, 360, 700);
-    await sounding(page, 'sou_coin', 2000);
+    await started(page, 'sou_coin', 2000);
     await sounding(page, 'sou_bgm1');
     assert.equal(await trackIn(page, 'sou_bgm1'), 'player');
     assert.equal(await playerHeard(page), true, 'the main track is heard');
+    assert.equal(await hook(page, () => window.OrvPage.audio.voicesPerEffect), 48,
+                 'the game gives its voices per effect');
 
     // The market's track plays over the paused main track; back on the play screen the
     // market's is let go, and rendered again for the next visit.
@@ -164,7 +153,6 @@ test('sound through the worker, from the first touch on', async () => {
     await sounding(page, 'sou_bgm3');
     assert.equal(await room(page), 'room_auction');
 
-    assert.equal(await hook(page, () => window.rendersHere), 0, 'nothing rendered here');
     assert.ok(workers.length >= 1, 'a worker rendered the sounds');
     // With nothing left to render the worker goes, and its heap with it.
     const closed = Promise.all(workers.map((w) => new Promise((resolve) => {
@@ -180,46 +168,38 @@ test('sound through the worker, from the first touch on', async () => {
   }
 });
 
-test('without a working worker the page renders the sounds itself', async (t) => {
-  const ways = [
-    ['no worker', (page) => page.addInitScript(() => { delete window.Worker; })],
-    ['the renderer cannot load',
-     (page) => page.route(/orvanelle-sound\.[0-9a-f]+\.wasm$/, (r) => r.abort())],
-  ];
+test('a sound renderer that cannot load leaves the game playing, silent', async () => {
   const site = await serveSite(SITE);
-  const { browser } = await launchPhone();
+  const { browser, context } = await launchPhone();
   try {
-    for (const [name, breakIt] of ways) {
-      await t.test(name, async () => {
-        const context = await newPhoneContext(browser);  // a tab of its own holds the game
-        const page = await context.newPage();
-        const problems = [];
-        page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
-        await page.addInitScript(countRendersHere);
-        await breakIt(page);
-        await page.goto(site.url);
-        await waitForGame(page);
-        await effectsReady(page);
-        await tapLayout(page, 360, 700);
-        await sounding(page, 'sou_coin', 2000);
-        await sounding(page, 'sou_bgm1');
-        assert.equal(await hook(page, () => window.rendersHere), EFFECTS.length + 1);
-        assert.deepEqual(problems, []);
-        await context.close();
-      });
-    }
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
+    await page.route(/orvanelle-sound\.[0-9a-f]+\.wasm$/, (r) => r.abort());
+    await page.goto(site.url);
+    await waitForGame(page);
+    const gold = await hook(page, () => window.orvanelle.get('gold'));
+    await tapLayout(page, 360, 700);
+    await waitSteps(page, 10);
+    assert.ok(await hook(page, () => window.orvanelle.get('gold')) > gold, 'the tap pays');
+    assert.equal(await hook(page, () => window.orvanelle.ended()), false);
+    assert.deepEqual(await voices(page, 'sou_coin'), [], 'no coin without its samples');
+    assert.deepEqual(problems, []);
   } finally {
     await browser.close();
     await site.close();
   }
 });
 
-test('without the music player the tracks play from buffers', async (t) => {
+// Every browser the game is for has an audio worklet: where the player cannot load, or breaks,
+// the music is silent, the tracks count as playing, and the game and its effects go on.
+test('without a working music player the game plays on, its tracks silent', async (t) => {
   const ways = [
     ['no audio worklet', (page) => page.addInitScript(() => { delete window.AudioWorkletNode; })],
     ['its script cannot load', (page) => page.addInitScript(() => {
       AudioWorklet.prototype.addModule = () => Promise.reject(new DOMException('', 'AbortError'));
     })],
+    ['it breaks as it plays', null],
   ];
   const site = await serveSite(SITE);
   const { browser } = await launchPhone();
@@ -230,58 +210,30 @@ test('without the music player the tracks play from buffers', async (t) => {
         const page = await context.newPage();
         const problems = [];
         page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
-        await breakIt(page);
+        if (breakIt) await breakIt(page);
         await page.goto(site.url);
         await waitForGame(page);
+        await effectsReady(page);
+        await recordStarts(page);
         await tapLayout(page, 360, 700);
-        await sounding(page, 'sou_bgm1');
-        assert.equal(await trackIn(page, 'sou_bgm1'), 'buffer');
+        await started(page, 'sou_coin', 5000);
+        if (!breakIt) {
+          await sounding(page, 'sou_bgm1');
+          // As the browser says so when the player's processor throws.
+          await hook(page, () => window.OrvPage.audio.player.dispatchEvent(new Event('processorerror')));
+        }
+        await page.waitForFunction(() => window.OrvPage.audio.silentMusic, null, { timeout: 10000 });
         assert.equal(await hook(page, () => window.OrvPage.audio.player), null);
+        assert.equal(await hook(page, () => window.orvanelle.playing('sou_bgm1')), true);
         await openScreen(page, 272, 'room_auction');
-        await sounding(page, 'sou_bgm3');
+        await waitSteps(page, 10);
+        assert.equal(await hook(page, () => window.orvanelle.playing('sou_bgm3')), true);
+        assert.equal(await trackIn(page, 'sou_bgm3'), 'none', 'nothing rendered for it');
         await backToPlayStepped(page);
-        assert.equal(await trackIn(page, 'sou_bgm3'), 'none', 'the market track is let go');
         assert.deepEqual(problems, []);
         await context.close();
       });
     }
-  } finally {
-    await browser.close();
-    await site.close();
-  }
-});
-
-test('a music player that breaks as it plays: the tracks go on from buffers', async () => {
-  const site = await serveSite(SITE);
-  const { browser, context } = await launchPhone();
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
-  try {
-    await page.goto(site.url);
-    await waitForGame(page);
-    await tapLayout(page, 360, 700);
-    await sounding(page, 'sou_bgm1');
-    assert.equal(await trackIn(page, 'sou_bgm1'), 'player');
-    await page.waitForTimeout(500);
-    // As the browser says so when the player's processor throws.
-    await hook(page, () => window.OrvPage.audio.player.dispatchEvent(new Event('processorerror')));
-    assert.equal(await hook(page, () => window.OrvPage.audio.player), null);
-    await page.waitForFunction(() => {
-      const audio = window.OrvPage.audio;
-      return audio.sounds[audio.idOf('sou_bgm1')].buffer !== null;
-    }, null, { timeout: 20000 });
-    await sounding(page, 'sou_bgm1');
-    const offset = await hook(page, () => {
-      const audio = window.OrvPage.audio;
-      return audio.voices.find((v) => v.sound === audio.idOf('sou_bgm1')).offset;
-    });
-    assert.ok(offset > 0.3, `it goes on from where it was (${offset} s in)`);
-    // The next track goes into a buffer from the start.
-    await openScreen(page, 272, 'room_auction');
-    await sounding(page, 'sou_bgm3');
-    assert.equal(await trackIn(page, 'sou_bgm3'), 'buffer');
-    assert.deepEqual(problems, []);
   } finally {
     await browser.close();
     await site.close();

@@ -161,16 +161,18 @@ test('the web build in WebKit', async (t) => {
       if (kept.n === kept.written) assert.equal(kept.text, kept.local);
     });
 
-    await t.test('plays its music in the music player, where WebKit has an audio worklet', async () => {
+    await t.test('plays its music in the music player (silent where WebKit has no audio worklet)', async () => {
       const worklet = await browser.run("return typeof AudioWorkletNode === 'function';");
       // The taps above let sound start: the main track sounds once it is rendered.
-      const where = await waitFor(browser, 'the main track sounding', `
+      const where = await waitFor(browser, 'the main track sounding, or silent', `
         const audio = window.OrvPage.audio;
         const id = audio.idOf('sou_bgm1');
         const s = audio.sounds[id];
+        if (audio.silentMusic) return 'silent';
         if (!audio.voices.some((v) => v.sound === id && v.state === 'running')) return null;
-        return s.held && s.held.sent ? 'player' : s.buffer ? 'buffer' : 'nowhere';`);
-      assert.equal(where, worklet ? 'player' : 'buffer');
+        return s.held && s.held.sent ? 'player' : 'nowhere';`);
+      assert.equal(where, worklet ? 'player' : 'silent');
+      assert.equal(await browser.run("return window.orvanelle.playing('sou_bgm1');"), true);
     });
 
     await t.test('draws the game', async () => {

@@ -7,7 +7,8 @@
 // - a music track asked to play before its samples exist (they are rendered the first time
 //   it is played) counts as playing, and starts when they arrive; an effect asked to play
 //   before its samples exist is not heard (the effects are rendered ahead, the tap's first);
-// - at most MAX_EFFECT_VOICES voices of one effect.
+// - at most voicesPerEffect voices of one effect (the game's kVoicesPerEffect, given at
+//   start): a play past it cuts the effect's oldest voice.
 // Sound starts on the first touch or key (browsers only let sound start from one); tracks
 // asked for before then wait for it. Effects from before then are dropped. The AudioContext
 // may be made before (prepare: making one can hold the page's thread for a while), silent
@@ -21,19 +22,16 @@
 // floats only as it plays: nothing of a track is converted or copied on the page's thread,
 // and the arrays of a track let go go back to the sound worker to be filled again, so none
 // waits for the garbage collector. Until the player runs (it loads once the context is made)
-// a track's parts wait here as they came. Where the browser has no audio worklet, or the
-// player cannot load, a track goes into an audio buffer as an effect does (and so do the
-// floats of a sound rendered on the page's thread); a player that breaks as it plays leaves
-// its tracks to be rendered again into buffers. The page keeps the clock either way: a
-// voice's position is the context's time since it started, so what counts as playing does
-// not depend on where it sounds.
+// a track's parts wait here as they came. Every browser the game is for has an audio worklet
+// (Safari from 14.5 on iOS, Chrome Android from 66, Firefox Android from 79); where the player
+// cannot load, or breaks as it plays, the music is silent from then on, and a track that is
+// played still counts as playing. The page keeps the clock: a voice's position is the
+// context's time since it started.
 (function (root) {
   'use strict';
 
-  // More voices of one effect than this and the oldest is cut (a storm of taps).
-  const MAX_EFFECT_VOICES = 12;
   // Samples copied into a buffer in one go: a fresh buffer costs the page's thread about
-  // 4 ms a megabyte to fill on a slow phone, so a track's goes in a slice a task.
+  // 4 ms a megabyte to fill on a slow phone, so a long one goes in a slice a task.
   const FILL_SLICE = 1 << 18;
   // The name music-worklet.js registers its processor under.
   const MUSIC_PROCESSOR = 'orvanelle-music';
@@ -46,17 +44,14 @@
   class GameAudio {
     // `createContext` makes the AudioContext (or a stand-in for tests); `createBuffer(length,
     // rate)`, where the browser can, a mono audio buffer before there is a context (null
-    // where it cannot); `later(f)` runs f in a task of its own; `createPlayer(context)`, where
-    // the browser has an audio worklet, resolves to the music player's node in the context
-    // (musicPlayer), else null: the tracks go into buffers.
+    // where it cannot); `later(f)` runs f in a task of its own; `createPlayer(context)`
+    // resolves to the music player's node in the context (musicPlayer).
     constructor(createContext, createBuffer, later, createPlayer) {
       this.createContext = createContext;
       this.createBuffer = createBuffer || (() => null);
       this.later = later || ((f) => setTimeout(f, 0));
-      this.createPlayer = createPlayer || null;
-      // How the tracks play: 'player' while the music player runs or may still come,
-      // 'buffers' where it cannot.
-      this.tracksGo = this.createPlayer ? 'player' : 'buffers';
+      this.createPlayer = createPlayer;
+      this.silentMusic = false;  // the player could not load, or broke: no track is heard
       this.player = null;  // the music player's node, once it runs
       this.playerAsked = false;  // whether it is loading (or loaded) in this context
       this.playerVoices = 0;  // the last voice number the player was given
@@ -75,6 +70,12 @@
       this.ahead = [];  // sounds to render before any is played, first first
       this.voices = [];  // {sound, state: 'waiting'|'running'|'paused', node, startedAt, offset}
       this.master = null;  // where every voice goes: a limiter before the speakers
+      this.voicesPerEffect = 1;  // until the game says how many (setVoicesPerEffect)
+    }
+
+    // The most voices of one effect that sound at once (the game's contract).
+    setVoicesPerEffect(count) {
+      this.voicesPerEffect = count;
     }
 
     // A jackpot starts 21 coin voices in one step; summed they would clip at the speakers,
@@ -127,9 +128,9 @@
     }
 
     // Loads the music player into the context; once it runs, the tracks waiting here go to
-    // it. Where it cannot load, the tracks go into buffers.
+    // it.
     loadPlayer() {
-      if (this.tracksGo !== 'player' || this.playerAsked) return;
+      if (this.silentMusic || this.playerAsked) return;
       this.playerAsked = true;
       const ctx = this.context;
       let made;
@@ -149,7 +150,7 @@
         this.sounds.forEach((s, id) => s && s.held && this.sendHeld(s, id));
         this.startWaiting();
       }).catch(() => {
-        if (this.context === ctx && !this.player) this.useBuffers();
+        if (this.context === ctx && !this.player) this.silenceMusic();
       });
     }
 
@@ -172,50 +173,28 @@
     }
 
     // The player stopped with an error (its processor threw) and the tracks it held went with
-    // it. From now on tracks go into buffers: each is rendered again (the page asks for every
-    // sound a voice waits for after each step), and its voices go on from where they were
-    // once it is there. A voice that had run to its end is done.
+    // it: the music is silent from now on. A voice of a track that had not run to its end
+    // still counts as playing (paused where it was paused).
     playerBroke(node) {
       if (this.player !== node) return;
       this.player = null;
-      this.tracksGo = 'buffers';
       this.voices = this.voices.filter((v) => {
         const s = this.sounds[v.sound];
-        if (!s.held || !s.held.sent) return true;
+        if (!s.isMusic) return true;
         if (this.finished(v)) return false;
         if (v.state === 'running') v.offset = this.position(v);
         if (v.state !== 'paused') v.state = 'waiting';
         v.node = null;
         return true;
       });
-      this.dropPlayersTracks();
+      this.silenceMusic();
     }
 
-    // The tracks the player held are gone with it: each is rendered again when next wanted.
-    dropPlayersTracks() {
-      this.sounds.forEach((s) => {
-        if (!s || !s.held || !s.held.sent) return;
-        s.held = null;
-        s.ready = false;
-        s.seconds = 0;
-      });
-    }
-
-    // No player: the tracks' parts that wait here go into buffers, as they would have come.
-    useBuffers() {
-      this.tracksGo = 'buffers';
-      this.sounds.forEach((s, id) => {
-        if (!s || !s.held) return;
-        const held = s.held;
-        s.held = null;
-        s.ready = false;  // again once its last part is in its buffer
-        let from = 0;
-        for (const samples of held.parts) {
-          this.part(id, samples, from, held.length, held.rate);
-          from += samples.length;
-          this.onSpare(samples.buffer);
-        }
-      });
+    // No track is heard from now on: none is rendered again, and the arrays of those held
+    // here go back to the sound worker.
+    silenceMusic() {
+      this.silentMusic = true;
+      this.sounds.forEach((s, id) => s && s.isMusic && this.letGoHeld(s, id));
     }
 
     // Called from a touch or key handler: sound may start; makes or wakes the context.
@@ -243,45 +222,29 @@
       this.context = null;
       this.unlocked = false;
       this.master = null;
-      this.dropPlayersTracks();  // they went with the context
+      // The tracks the player held went with the context: each is rendered again when next
+      // wanted.
+      this.sounds.forEach((s) => {
+        if (!s || !s.held || !s.held.sent) return;
+        s.held = null;
+        s.ready = false;
+        s.seconds = 0;
+      });
       this.player = null;
       this.playerAsked = false;
     }
 
-    // A sound's samples: floats from -1 to 1, mono, at least one; kept, not copied, so the
-    // caller gives them up. A track no voice waits for any more is not kept.
-    samples(id, floats, rate) {
-      const s = this.sounds[id];
-      s.rendering = false;
-      s.coming = null;
-      this.letGoHeld(s, id);
-      if (s.isMusic && !this.wanted(id)) return;
-      s.pcm = floats;
-      s.rate = rate;
-      s.seconds = floats.length / rate;
-      s.ready = true;
-      s.buffer = null;
-      this.fill(s);
-    }
-
     // One part of a sound's 16-bit samples: they go at `from` of its `length`; the sound is
-    // there once every part has come, in order. A track no voice waits for any more is not
-    // kept. An effect's (and a track's where there is no player) are made floats as
-    // floatSamples makes them, straight into its buffer; a track's array itself goes to the
-    // player, or waits here for it. Whether the array was kept: if not, the caller may fill
-    // it again.
+    // there once every part has come, in order. An effect's are made floats (v / 32768)
+    // straight into its buffer; a track's array itself goes to the player, or waits here for
+    // it. Whether the array was kept: if not, the caller may fill it again.
     part(id, int16, from, length, rate) {
       const s = this.sounds[id];
       if (from === 0) this.letGoHeld(s, id);
-      if (s.isMusic && this.tracksGo === 'player') {
-        return this.trackPart(s, id, int16, from, length, rate);
-      }
+      if (s.isMusic) return this.trackPart(s, id, int16, from, length, rate);
       if (from === 0) {
-        s.coming = null;
-        if (!s.isMusic || this.wanted(id)) {
-          const buffer = this.makeBuffer(length, rate);
-          s.coming = { length, rate, buffer, pcm: buffer ? null : new Float32Array(length), got: 0 };
-        }
+        const buffer = this.makeBuffer(length, rate);
+        s.coming = { length, rate, buffer, pcm: buffer ? null : new Float32Array(length), got: 0 };
       }
       const coming = s.coming;
       const last = from + int16.length >= length;
@@ -292,7 +255,7 @@
       coming.got += int16.length;
       if (!last) return false;
       s.coming = null;
-      if (coming.got !== length || (s.isMusic && !this.wanted(id))) return false;
+      if (coming.got !== length) return false;
       s.rate = rate;
       s.seconds = length / rate;
       s.ready = true;
@@ -310,8 +273,8 @@
       const last = from + count >= length;
       if (last) s.rendering = false;
       if (from === 0) {
-        s.coming = null;
-        s.held = this.wanted(id) ? { length, rate, got: 0, parts: [], sent: !!this.player } : null;
+        const kept = this.wanted(id) && !this.silentMusic;
+        s.held = kept ? { length, rate, got: 0, parts: [], sent: !!this.player } : null;
       }
       const held = s.held;
       if (!held || s.ready) return false;
@@ -359,7 +322,10 @@
     // The next sound to render and that nobody is rendering yet, marked as being rendered:
     // those asked for ahead, then the tracks that voices wait for. -1 when none.
     nextToRender() {
-      const waiting = (id) => !this.sounds[id].ready && !this.sounds[id].rendering;
+      const waiting = (id) => {
+        const s = this.sounds[id];
+        return !s.ready && !s.rendering && !(s.isMusic && this.silentMusic);
+      };
       let id = -1;
       while (this.ahead.length > 0 && id < 0) {
         const next = this.ahead.shift();
@@ -408,20 +374,14 @@
     // playing meanwhile), which is cheaper for the player than holding it all along.
     letTracksGo(keep) {
       this.sounds.forEach((s, id) => {
-        if (!s || !s.isMusic || (!s.ready && !s.coming && !s.held) || id === keep) return;
-        if (this.wanted(id)) return;
-        s.coming = null;  // its other parts are not kept either
+        if (!s || !s.isMusic || !s.held || id === keep || this.wanted(id)) return;
         this.letGoHeld(s, id);
-        s.ready = false;
-        s.seconds = 0;
-        s.pcm = null;
-        s.buffer = null;
       });
     }
 
     startVoice(v) {
       const s = this.sounds[v.sound];
-      if (s.held) return this.startPlayerVoice(v, s);
+      if (s.isMusic) return this.startPlayerVoice(v, s);
       const buffer = this.bufferOf(s);
       if (!buffer) return false;
       const node = this.context.createBufferSource();
@@ -439,7 +399,7 @@
 
     // A voice of a track the player holds, from the voice's offset on, now.
     startPlayerVoice(v, s) {
-      if (!s.ready || !s.held.sent) return false;
+      if (!s.ready || !s.held || !s.held.sent || !this.player) return false;
       const port = this.player.port;
       const voice = ++this.playerVoices;
       port.postMessage({ start: voice, track: v.sound, offset: v.offset });
@@ -490,7 +450,7 @@
       } else {
         if (!this.unlocked || !this.bufferOf(s)) return;
         const mine = this.voices.filter((v) => v.sound === id && !this.finished(v));
-        if (mine.length >= MAX_EFFECT_VOICES) {
+        if (mine.length >= this.voicesPerEffect) {
           this.stopVoice(mine[0]);
           this.voices = this.voices.filter((v) => v !== mine[0]);
         }
@@ -533,26 +493,17 @@
   }
 
   root.Orv = root.Orv || {};
-  // 16-bit samples as the floats GameAudio.samples takes, in an array of their own.
-  function floatSamples(int16) {
-    const floats = new Float32Array(Math.max(1, int16.length));  // a buffer needs a sample
-    for (let i = 0; i < int16.length; ++i) floats[i] = int16[i] / 32768;
-    return floats;
-  }
-
-  // Where the browser has an audio worklet (a secure page): makes the music player in a
-  // context, from the script at `url` (music-worklet.js of this site, under its name in this
-  // build); resolves to its node. Else null.
+  // Makes the music player in a context, from the script at `url` (music-worklet.js of this
+  // site, under its name in this build); resolves to its node (refused where the browser has
+  // no audio worklet: a page that is not secure, say).
   function musicPlayer(url) {
-    if (typeof AudioWorkletNode !== 'function' || !root.isSecureContext) return null;
     return (ctx) => ctx.audioWorklet.addModule(url).then(() => new AudioWorkletNode(
       ctx, MUSIC_PROCESSOR, { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1] }));
   }
 
   root.Orv.GameAudio = GameAudio;
-  root.Orv.floatSamples = floatSamples;
   root.Orv.musicPlayer = musicPlayer;
   if (typeof module === 'object' && module.exports) {
-    module.exports = { GameAudio, floatSamples, musicPlayer };
+    module.exports = { GameAudio, musicPlayer };
   }
 })(typeof globalThis !== 'undefined' ? globalThis : this);

@@ -22,7 +22,7 @@
   const oneGame = Orv.openOneGame();
   // A buffer needs no context where the browser can make one alone: the samples go into one
   // as they arrive, even before the first touch. The tracks play in our music player, an
-  // audio worklet of this site, where the browser has one.
+  // audio worklet of this site.
   const audio = new Orv.GameAudio(() => new (window.AudioContext || window.webkitAudioContext)(),
                                   (length, sampleRate) => {
                                     try {
@@ -52,10 +52,11 @@
         return frameWorker(frames, images);
       } catch (err) {
         console.warn(String(err && err.message));
-        frames.terminate();
       }
     }
-    return new Orv.CanvasGraphics(canvas, imageStore(images));
+    if (frames) frames.terminate();
+    if (images) images.terminate();
+    return new Orv.CanvasGraphics(canvas, imageStore());
   }
 
   // The frame worker paints; the image worker makes the pictures and hands them to it
@@ -105,9 +106,9 @@
     return connect(first);
   }
 
-  // The pictures are made in the image worker; where it cannot paint, or there is no
-  // worker, on this thread between frames.
-  function imageStore(worker) {
+  // Where the page paints, it makes the pictures too, on this thread between frames: where
+  // it paints (Safari before 16.4), no worker can.
+  function imageStore() {
     const makeCanvas = (w, h) => {
       const bitmap = document.createElement('canvas');
       bitmap.width = w;
@@ -118,11 +119,7 @@
       if (!response.ok) throw new Error(`images/${name}.svg: ${response.status}`);
       return response.text();
     });
-    const onThisThread = new Orv.ThreadMaker(fetchText, makeCanvas);
-    if (!worker) return new Orv.ImageStore(onThisThread);
-    // Let go while it has nothing to make, and started again for the next picture.
-    const again = { start: (ready) => ready(Orv.workers.imagesAgain()) };
-    return new Orv.ImageStore(new Orv.WorkerMaker(worker, onThisThread, again));
+    return new Orv.ImageStore(new Orv.ThreadMaker(fetchText, makeCanvas));
   }
 
   function showOnly(id) {
@@ -329,39 +326,22 @@
     }
   }
 
-  // The game's own renderer on this thread, for when there is no worker: one sound a frame,
-  // each after a frame is on screen.
-  function renderOnThisThread() {
-    const queue = [];
-    const afterNextFrame = (f) => requestAnimationFrame(() => setTimeout(f, 0));
-    const renderOne = () => {
-      const sound = queue.shift();
-      if (!ended) game.module._orv_web_render_sound(game.app, sound);
-      if (queue.length > 0) afterNextFrame(renderOne);
-    };
-    return (sound) => {
-      queue.push(sound);
-      if (queue.length === 1) afterNextFrame(renderOne);
-    };
-  }
-
   // Every sound is synthesized in a worker, away from the frames, and comes back as 16-bit
   // samples, a part a message. The worker starts while the game's code loads, so it runs by the
   // first frame (a worker's first messages, and every answer, wait for this thread, which is
   // busiest after the first frame); it is let go once it has had nothing to do for a while
   // (its heap is as big as the longest track it rendered) and started again for the next
-  // track. Where there is no worker, or it fails, the game's own code renders on this thread.
+  // track. Every browser the game is for has workers that run WebAssembly; a renderer that
+  // fails leaves its sound unheard (and is not asked for it again), never the game stopped.
   function soundRenderer() {
-    const onThisThread = renderOnThisThread();
     const asked = new Set();
     let worker = null;
-    let workers = true;  // whether workers work here
+    let broken = false;  // the renderer could not start here: no sound
     let idle = 0;
-    const fallBack = () => {
-      workers = false;
+    const giveUp = () => {
+      broken = true;
       if (worker) worker.terminate();
       worker = null;
-      asked.forEach(onThisThread);
       asked.clear();
     };
     const letGo = () => {
@@ -373,13 +353,13 @@
       try {
         worker = new Worker(named('js/sound-worker.js'));
       } catch (err) {
-        workers = false;
+        giveUp();
         return;
       }
       worker.onmessage = (e) => {
-        const { sound, samples, rate, from, count, length, broken } = e.data;
-        if (broken) {
-          fallBack();
+        const { sound, samples, rate, from, count, length } = e.data;
+        if (e.data.broken) {
+          giveUp();
           return;
         }
         if (samples) {
@@ -389,15 +369,14 @@
                        audio.part(sound, samples.subarray(0, count), from, length, rate);
           if (!kept) e.target.postMessage({ spare: samples.buffer }, [samples.buffer]);
           if (!last || !asked.delete(sound)) return;
-        } else {  // it failed: rendered here instead
-          if (!asked.delete(sound)) return;
-          onThisThread(sound);
+        } else if (!asked.delete(sound)) {  // it failed: not heard
+          return;
         }
         if (asked.size === 0) idle = setTimeout(letGo, SOUND_WORKER_IDLE_MS);
       };
       worker.onerror = (e) => {
         e.preventDefault();
-        fallBack();
+        giveUp();
       };
     };
     startWorker();
@@ -408,11 +387,8 @@
     };
     return (sound, sampleRate) => {
       clearTimeout(idle);
-      if (workers && !worker) startWorker();
-      if (!worker) {
-        onThisThread(sound);
-        return;
-      }
+      if (!broken && !worker) startWorker();
+      if (!worker) return;
       asked.add(sound);
       worker.postMessage({ sound, rate: sampleRate });
     };

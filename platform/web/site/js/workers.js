@@ -27,11 +27,15 @@
     }
   }
 
+  // Safari before 16.4 (iOS 15, 16.0 to 16.3) has no OffscreenCanvas: neither worker can paint
+  // there, and the page paints the canvas and makes its pictures itself (as with
+  // ?painter=page).
   const here = new URLSearchParams(window.location.search).get('painter') === 'page';
   const canvas = document.getElementById('play');
+  const inWorkers = !here && !!canvas && canPaintInWorker(canvas);
   Orv.workers = {
-    images: start('js/image-worker.js'),
-    frames: !here && canvas && canPaintInWorker(canvas) ? start('js/frame-worker.js') : null,
+    images: inWorkers ? start('js/image-worker.js') : null,
+    frames: inWorkers ? start('js/frame-worker.js') : null,
     // Named so that it does not read the first screen's pictures again: they are made.
     imagesAgain: () => start('js/image-worker.js', { name: 'again' }),
   };
