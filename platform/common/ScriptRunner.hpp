@@ -30,6 +30,8 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Orvanelle.hpp"
 #include "platform/common/RecordingPlatform.hpp"
@@ -59,7 +61,33 @@ class ScriptRunner {
   std::string runLine(const std::string& line, std::ostream& out);
 
  private:
+  using Words = std::vector<std::string>;
+  // One command of the script: its name, what it takes (for the error of a line that gives
+  // it more), and what it does. `mostArgs` < 0: the command checks its arguments itself.
+  struct Command {
+    std::string_view name;
+    int mostArgs;
+    std::string (ScriptRunner::*run)(const Words& w, std::ostream& out);
+  };
+  static const Command kCommands[];
+
   void stepGame();
+
+  std::string step(const Words& w, std::ostream& out);
+  std::string touch(const Words& w, std::ostream& out);
+  std::string release(const Words& w, std::ostream& out);
+  std::string back(const Words& w, std::ostream& out);
+  std::string answer(const Words& w, std::ostream& out);
+  std::string rig(const Words& w, std::ostream& out);
+  std::string set(const Words& w, std::ostream& out);
+  std::string get(const Words& w, std::ostream& out);
+  std::string state(const Words& w, std::ostream& out);
+  std::string room(const Words& w, std::ostream& out);
+  std::string draws(const Words& w, std::ostream& out);
+  std::string entities(const Words& w, std::ostream& out);
+  std::string sounds(const Words& w, std::ostream& out);
+  std::string questions(const Words& w, std::ostream& out);
+  std::string ended(const Words& w, std::ostream& out);
 
   Game& game_;
   RecordingPlatform& host_;
