@@ -113,19 +113,34 @@ void ScriptRunner::stepGame() {
     releaseAfterStep_[p] = false;
   }
   next_.backPressed = false;
+  next_.focusMoves = 0;
+  next_.activatePressed = false;
 }
 
 // The commands, in the order the header lists them.
 const ScriptRunner::Command ScriptRunner::kCommands[] = {
-    {"step", 1, &ScriptRunner::step},     {"tap", 3, &ScriptRunner::touch},
-    {"press", 3, &ScriptRunner::touch},   {"release", 1, &ScriptRunner::release},
-    {"back", 0, &ScriptRunner::back},     {"answer", -1, &ScriptRunner::answer},
-    {"rig", -1, &ScriptRunner::rig},      {"set", -1, &ScriptRunner::set},
-    {"get", -1, &ScriptRunner::get},      {"state", 0, &ScriptRunner::state},
-    {"room", 0, &ScriptRunner::room},     {"texts", 0, &ScriptRunner::draws},
-    {"images", 0, &ScriptRunner::draws},  {"entities", 0, &ScriptRunner::entities},
-    {"sounds", 0, &ScriptRunner::sounds}, {"questions", 0, &ScriptRunner::questions},
+    {"step", 1, &ScriptRunner::step},
+    {"tap", 3, &ScriptRunner::touch},
+    {"press", 3, &ScriptRunner::touch},
+    {"release", 1, &ScriptRunner::release},
+    {"back", 0, &ScriptRunner::back},
+    {"answer", -1, &ScriptRunner::answer},
+    {"rig", -1, &ScriptRunner::rig},
+    {"set", -1, &ScriptRunner::set},
+    {"get", -1, &ScriptRunner::get},
+    {"state", 0, &ScriptRunner::state},
+    {"room", 0, &ScriptRunner::room},
+    {"texts", 0, &ScriptRunner::draws},
+    {"images", 0, &ScriptRunner::draws},
+    {"entities", 0, &ScriptRunner::entities},
+    {"sounds", 0, &ScriptRunner::sounds},
+    {"questions", 0, &ScriptRunner::questions},
     {"ended", 0, &ScriptRunner::ended},
+    {"key", -1, &ScriptRunner::key},
+    {"press-place", -1, &ScriptRunner::pressPlace},
+    {"describe", 0, &ScriptRunner::describe},
+    {"announcements", 0, &ScriptRunner::announcements},
+    {"focus", 0, &ScriptRunner::focus},
 };
 
 std::string ScriptRunner::runLine(const std::string& line, std::ostream& out) {
@@ -277,6 +292,59 @@ std::string ScriptRunner::questions(const Words&, std::ostream& out) {
 
 std::string ScriptRunner::ended(const Words&, std::ostream& out) {
   out << "ended=" << (game_.ended() ? 1 : 0) << "\n";
+  return {};
+}
+
+// The keys a script may press: how far each moves the focus, or that it presses.
+struct ScriptKey {
+  std::string_view name;
+  int focusMove;
+  bool activates;
+};
+constexpr ScriptKey kScriptKeys[] = {
+    {"tab", 1, false},   {"shift-tab", -1, false}, {"right", 1, false}, {"down", 1, false},
+    {"left", -1, false}, {"up", -1, false},        {"enter", 0, true},  {"space", 0, true},
+};
+
+std::string ScriptRunner::key(const Words& w, std::ostream&) {
+  if (w.size() == 2) {
+    for (const ScriptKey& k : kScriptKeys) {
+      if (k.name != w[1]) continue;
+      next_.focusMoves += k.focusMove;
+      next_.activatePressed = next_.activatePressed || k.activates;
+      return {};
+    }
+  }
+  return "key needs tab, shift-tab, left, right, up, down, enter or space";
+}
+
+std::string ScriptRunner::pressPlace(const Words& w, std::ostream&) {
+  if (w.size() != 2) return "press-place needs ID";
+  game_.press(w[1]);
+  return {};
+}
+
+std::string ScriptRunner::describe(const Words&, std::ostream& out) {
+  static constexpr const char* kRoles[] = {"button", "toggle", "text"};
+  const ScreenDescription d = game_.describe();
+  out << "screen " << d.screen << " " << d.title << " revision=" << d.revision << "\n";
+  for (const Place& p : d.places) {
+    out << "place " << p.id << " " << kRoles[static_cast<int>(p.role)] << " "
+        << (p.enabled ? "enabled" : "disabled") << " " << shortest(p.x) << " " << shortest(p.y)
+        << " " << shortest(p.w) << " " << shortest(p.h) << " name=" << p.name
+        << " state=" << p.state << "\n";
+  }
+  return {};
+}
+
+std::string ScriptRunner::announcements(const Words&, std::ostream& out) {
+  for (const std::string& line : game_.takeAnnouncements()) out << "say " << line << "\n";
+  return {};
+}
+
+std::string ScriptRunner::focus(const Words&, std::ostream& out) {
+  const std::string& id = game_.focusedPlace();
+  out << "focus=" << (id.empty() ? "none" : id) << "\n";
   return {};
 }
 

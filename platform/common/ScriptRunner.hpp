@@ -21,6 +21,14 @@
 //   sounds              sound play|pause|resume NAME | sound stopall, since the last call
 //   questions           question yes|no TEXT, since the last call
 //   ended               ended=1 once the program has ended, else ended=0
+//   key KEY             a key goes down in the next step: tab, shift-tab, left, right, up,
+//                       down (the focus moves), enter, space (the focused place is pressed)
+//   press-place ID      the place ID of the screen is pressed in the next step (a tap at its
+//                       centre); nothing when the screen has no such place then
+//   describe            screen NAME TITLE revision=N, then for every place:
+//                       place ID ROLE enabled|disabled X Y W H name=NAME state=STATE
+//   announcements       say TEXT, for every line to be said since the last call
+//   focus               focus=ID, or focus=none
 //
 // A line that cannot be read stops the run: "line N: WHAT" on the error stream, exit 2. So
 // does a line longer than kMaxLineBytes, which is not read further (a file with no line ends,
@@ -88,6 +96,11 @@ class ScriptRunner {
   std::string sounds(const Words& w, std::ostream& out);
   std::string questions(const Words& w, std::ostream& out);
   std::string ended(const Words& w, std::ostream& out);
+  std::string key(const Words& w, std::ostream& out);
+  std::string pressPlace(const Words& w, std::ostream& out);
+  std::string describe(const Words& w, std::ostream& out);
+  std::string announcements(const Words& w, std::ostream& out);
+  std::string focus(const Words& w, std::ostream& out);
 
   Game& game_;
   RecordingPlatform& host_;
