@@ -53,7 +53,6 @@ std::vector<BackupRow> backupRows(std::vector<BackupCopy> copies) {
 void BackupsList::setOnSettings(bool on) {
   if (on == onSettings_) return;
   onSettings_ = on;
-  focused_ = false;
   changed_ = true;
   if (!on) close();
 }
@@ -98,8 +97,6 @@ bool BackupsList::holds(Target target, std::size_t row) const {
 }
 
 bool BackupsList::pointerDown(TouchInput::PointerId id, Point p) {
-  if (focused_) changed_ = true;
-  focused_ = false;
   const Hit hit = hitAt(p);
   if (!open_ && hit.target == Target::none) return false;
   if (!holder_ && hit.target != Target::none) {
@@ -146,12 +143,8 @@ bool BackupsList::key(SDL_Keycode key, Act& act) {
   act = Act::none;
   if (!open_) {
     if (!onSettings_) return false;
-    if (key == SDLK_TAB) {
-      focused_ = !focused_;
-      changed_ = true;
-      return true;
-    }
-    if (focused_ && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+    // B (백업) opens it: Tab, the arrows and Enter stay the game's own keys for its places.
+    if (key == SDLK_b) {
       act = Act::open;
       return true;
     }
@@ -188,16 +181,6 @@ bool BackupsList::key(SDL_Keycode key, Act& act) {
 void BackupsList::draw(SdlGraphics& g) const {
   if (!onSettings_) return;
   drawButton(g, kButton, holds(Target::button) || open_, kLabelSlot, kButtonLabel);
-  if (focused_ && !open_) {
-    // The keyboard's ring, just outside the button's frame.
-    const Box& b = kButton;
-    for (const Box& edge : {Box{b.left - 6, b.top - 6, b.width + 12, 3},
-                            Box{b.left - 6, b.top + b.height + 3, b.width + 12, 3},
-                            Box{b.left - 6, b.top - 6, 3, b.height + 12},
-                            Box{b.left + b.width + 3, b.top - 6, 3, b.height + 12}}) {
-      g.drawBox(edge.left, edge.top, edge.width, edge.height, kInk, kInk, 0);
-    }
-  }
   if (!open_) return;
   g.drawBox(kCard.left, kCard.top, kCard.width, kCard.height, kCream, kInk, kFrame);
   g.drawText(0, TextAlign::center, kLayoutWidth / 2.0, kTitleY, kTitle);

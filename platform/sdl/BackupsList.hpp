@@ -6,8 +6,9 @@
 // every press while it is open (the game under it gets none), and the back key closes it.
 //
 // A press on the button, a row or "닫기" holds it (drawn pushed in); letting go over the same
-// one acts, letting go elsewhere does nothing. Tab gives the button the keyboard and Enter
-// then opens the list; in the list Up and Down pick a row, Enter acts on it.
+// one acts, letting go elsewhere does nothing. The B key opens the list
+// (Tab and Enter move and press the game's own focus); in the list Up and Down pick a row,
+// Enter acts on it.
 // Positions are layout pixels.
 
 #include <SDL.h>
@@ -103,7 +104,7 @@ class BackupsList {
   Act pointerUp(TouchInput::PointerId id);
   // The pointer that held something is gone without a release.
   void releaseAll();
-  // A key: on the settings screen Tab and Enter for the button; while the list is open every
+  // A key: on the settings screen B opens the list; while the list is open every
   // key (Up, Down, Enter, and the back keys: Escape, Backspace, the back button). Whether it
   // was the list's; the game gets it otherwise.
   bool key(SDL_Keycode key, Act& act);
@@ -129,7 +130,6 @@ class BackupsList {
   bool onSettings_ = false;
   bool open_ = false;
   bool failed_ = false;
-  bool focused_ = false;  // the button has the keyboard
   std::vector<BackupRow> rows_;
   std::optional<TouchInput::PointerId> holder_;
   Hit held_;

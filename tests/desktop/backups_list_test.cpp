@@ -89,15 +89,15 @@ TEST(BackupsList, KeysPickARowAndTheBackKeysClose) {
   BackupsList list;
   list.setOnSettings(true);
   Act act = Act::none;
-  // Closed, keys are the game's (its back key among them), but Tab, which gives the button
-  // the keyboard, and Enter then, which opens the list. Off the settings screen, none.
-  EXPECT_FALSE(list.key(SDLK_ESCAPE, act));
-  EXPECT_FALSE(list.key(SDLK_RETURN, act));
-  EXPECT_TRUE(list.key(SDLK_TAB, act));
-  EXPECT_TRUE(list.key(SDLK_RETURN, act));
+  // Closed, keys are the game's (its back key, Tab and Enter for its focus among them), but
+  // B, which opens the list. Off the settings screen, none.
+  for (const SDL_Keycode k : {SDLK_ESCAPE, SDLK_RETURN, SDLK_TAB, SDLK_SPACE}) {
+    EXPECT_FALSE(list.key(k, act)) << k;
+  }
+  EXPECT_TRUE(list.key(SDLK_b, act));
   EXPECT_EQ(act, Act::open);
   list.setOnSettings(false);
-  EXPECT_FALSE(list.key(SDLK_TAB, act));
+  EXPECT_FALSE(list.key(SDLK_b, act));
   list.setOnSettings(true);
   list.open(threeRows());
   // Enter with no row picked does nothing; Up stops at the first row, Down at the last.

@@ -74,15 +74,15 @@ def run(game, shots):
             if not 0.04 < share < 0.6:
                 dq.fail("no 백업 button on the settings screen (ink %.3f)" % share)
 
-            # By the keyboard: Tab gives the button the keys, Enter opens, Escape closes (and
-            # the game stays on the settings screen).
-            for key in ("Tab", "Return"):
+            # By the keyboard: B opens, Escape closes (and the game stays on the settings
+            # screen).
+            for key in ("b",):
                 window.key(key)
                 time.sleep(0.3)
             time.sleep(0.3)
             share, _ = window.ink(window.shot(os.path.join(shots, "desktop-backups-keys.png")), TITLE)
             if not 0.04 < share < 0.6:
-                dq.fail("Tab and Enter do not open the list (ink %.3f)" % share)
+                dq.fail("B does not open the list (ink %.3f)" % share)
             window.key("Escape")
             time.sleep(0.6)
             closed = window.shot(os.path.join(shots, "desktop-backups-closed.png"))
@@ -151,7 +151,7 @@ def run(game, shots):
             process.wait(timeout=5)
             if not DAY_GOLD <= gold_of(save) < DAY_GOLD + 10000:
                 dq.fail("the game's purse is not the day copy's: gold %s" % gold_of(save))
-            print("desktop backups: 백업 (clicked, or Tab and Enter) lists the copies; no and a vanished copy change nothing "
+            print("desktop backups: 백업 (clicked, or the B key) lists the copies; no and a vanished copy change nothing "
                   "(the failure shown); yes brings the day copy back in the same process, the "
                   "save it replaced kept")
         finally:
