@@ -29,6 +29,10 @@ void WebApp::start() {
     orv_gfx_define_banner_text(text.data(), static_cast<int>(text.size()), t.left, t.centreY,
                                t.size, t.bold ? 1 : 0);
   }
+  const FrontEndBand& buttons = kSettingsButtonBand;
+  const FrontEndBand& list = kSettingsListBand;
+  orv_page_settings_bands(buttons.top, buttons.height, buttons.side, list.top, list.height,
+                          list.side);
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     const SoundInfo& s = kSounds[i];
     orv_audio_define(static_cast<int>(i), s.name.data(), static_cast<int>(s.name.size()),
@@ -62,7 +66,16 @@ int WebApp::frame(double nowMs) {
   }
   // Only the last step of a catch-up is shown, so a stall paints once.
   if (ran > 0 && ran == due) paintIfChanged();
+  if (ran > 0) tellScreen();
   return game_.ended() ? -1 : ran;
+}
+
+void WebApp::tellScreen() {
+  const std::string_view screen =
+      game_.ended() ? std::string_view() : game_.world().screenName();
+  if (screen == toldScreen_) return;
+  toldScreen_.assign(screen);
+  orv_page_screen(screen.data(), static_cast<int>(screen.size()));
 }
 
 const BannerRect* WebApp::bannerRect(BannerRect& rect) const {

@@ -5,6 +5,7 @@
 // page's JavaScript only moves events in and draws what it is told.
 
 #include <cstdint>
+#include <string>
 
 #include "Orvanelle.hpp"
 #include "platform/common/BannerStandIn.hpp"
@@ -78,6 +79,9 @@ class WebApp : private QuestionCanvas {
   // Fits the display (the game's canvas size and density) to the page's view; whether it
   // changed. The page's canvas follows it with orv_gfx_resize.
   bool fitDisplay();
+  // Tells the page the screen shown, when it changed (the page puts its own buttons and
+  // notices where that screen leaves room).
+  void tellScreen();
   // Paints the last step's draws and the banner when they differ from the canvas.
   void paintIfChanged();
   // The banner's place, when it is placed.
@@ -96,6 +100,7 @@ class WebApp : private QuestionCanvas {
   BannerStandIn banner_;
   WebSystem system_;
   StepClock clock_{1000000, kStepsPerSecond, kMostCatchUpSteps, kEarlyMicros};
+  std::string toldScreen_;  // the screen the page was told of last
   bool touchWaiting_ = false;  // a press, a release or the back key no step has taken yet
   Platform platform_;
   Game game_;

@@ -41,6 +41,11 @@
   // While the game waits for the answer to its yes/no question: { text, wake(yes) }. Its
   // step is suspended meanwhile (see library.js), so the loop runs no step until then.
   let asking = null;
+  // The screen the game shows (its name), the settings screen's bands for the page's own
+  // buttons, and what puts those buttons and the notices where the screen leaves room.
+  let screenShown = '';
+  let ownBands = null;
+  let placeOwnParts = () => {};
 
   // The canvas is painted in the frame worker (frames.js) where the browser lets a worker
   // have it (workers.js started it), and on this thread (CanvasGraphics) elsewhere, or with
@@ -143,6 +148,7 @@
     canvas.style.width = `${width / density}px`;
     canvas.style.height = `${height / density}px`;
     gfx.resize(width, height, density);
+    placeOwnParts();
   }
 
   // [SECTION] Input -------------------------------------------------------------------------
@@ -252,21 +258,28 @@
     window.addEventListener('popstate', onPopState);
     window.addEventListener('resize', () => {
       if (game) game.module._orv_web_resize(game.app);
+      placeOwnParts();
     });
     window.addEventListener('blur', releaseAll);
     document.addEventListener('visibilitychange', onVisibility);
-    for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart']) {
+    for (const type of ['contextmenu', 'selectstart']) {
       document.addEventListener(type, (e) => e.preventDefault());
+    }
+    // A pinch or a double tap on the game is its taps, never a zoom (touch-action: none does
+    // it where the browser follows it); the rest of the page zooms.
+    for (const type of ['dblclick', 'gesturestart']) {
+      canvas.addEventListener(type, (e) => e.preventDefault());
     }
   }
 
   // [SECTION] Loop --------------------------------------------------------------------------
 
   // The loop stops for good and `screen` takes the page.
-  function stop(screen) {
+  function stop(shownInstead) {
     ended = true;
     audio.close();
-    showOnly(screen);
+    showOnly(shownInstead);
+    placeOwnParts();
   }
 
   function fail(err) {
@@ -520,6 +533,7 @@
     if (shown || ended || gfx.missing > 0) return;
     shown = true;
     showOnly('play');
+    placeOwnParts();  // the canvas stands in the page now
     performance.mark('orvanelle-first-frame');
   }
 
@@ -547,7 +561,7 @@
   }
 
   // The export and import of the save, on the settings screen.
-  function offerTransfer(hook) {
+  function offerTransfer() {
     const transfer = new Orv.SaveTransfer(document, storage, {
       suspend,
       check: (text) => withText(text, (ptr, length) => game.module._orv_web_check_save(ptr, length)),
@@ -569,12 +583,24 @@
         Orv.playHereAfterReload(window);
         return true;
       },
-    });
-    setInterval(() => {
-      const room = ended ? '' : hook.room();
+    }, ownBands);
+    placeOwnParts = () => {
+      const room = ended ? '' : screenShown;
       transfer.place(canvas, room);
       Orv.placeNotices(document, canvas, room);
-    }, 250);
+    };
+    placeOwnParts();
+  }
+
+  // The game says which screen it shows as it changes (WebApp::tellScreen), and where the
+  // settings screen leaves room for the page's buttons (once, as it starts).
+  function screen(name) {
+    screenShown = name;
+    placeOwnParts();
+  }
+
+  function settingsBands(buttons, list) {
+    ownBands = { buttons, list };
   }
 
   function start(module, app, sampleRate) {
@@ -584,7 +610,7 @@
       prepareAudio();
     };
     window.orvanelle = debugHook();
-    offerTransfer(window.orvanelle);
+    offerTransfer();
     requestAnimationFrame(frame);
     // The effects the game asked for ahead, now: the worker takes them as soon as it runs.
     askForSounds();
@@ -642,9 +668,11 @@
     Orv.saveWhenHidden(document, window, suspend);
     Orv.watchSaving(storage, document);
     Orv.askToKeepData(navigator.storage, storage.backend, document);
+    Orv.offerInstall(document, window, Orv.openLocalStorage());
   }
 
-  window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, answered, quit, start };
+  window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, answered, quit, start, screen,
+                     settingsBands };
   if (typeof WebAssembly !== 'object') {
     showOnly('unsupported');
   } else {

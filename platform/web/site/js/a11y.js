@@ -1,0 +1,162 @@
+// The game's screen for a screen reader: beside the canvas, real page elements that mirror
+// what the game says the current screen offers (its description: every place a player can
+// press, with its Korean name and state, and the purse and jackpot lines), and one polite
+// live region that says what just happened, the page's own notices included. Each element
+// stands over its place on the canvas, so a finger exploring the screen finds it there, but
+// takes no touch (pointer-events: none): the canvas under it gets every tap as before.
+// Activating an element presses its place through the game's own input path.
+//
+// Nothing is laid out or read per frame but one number: the description's revision. The
+// elements change only when it does, and stay the same elements while their place stays
+// (a screen reader's focus stays on the button it pressed).
+(function (root) {
+  'use strict';
+
+  // A toggle's state that means on.
+  const ON = '켜짐';
+
+  // What a screen reader says for a place: its name, then its state.
+  function spokenName(place) {
+    return place.state ? `${place.name}, ${place.state}` : place.name;
+  }
+
+  class AccessibleLayer {
+    // `game`: { revision(), describe(), announcements(), press(id) } of the running game:
+    // the description's revision (a number), the description itself ({ screen, title,
+    // places: [{ id, role, name, state, enabled, x, y, w, h }] }, layout pixels), the lines
+    // to say since the last call, and a press at a place.
+    constructor(doc, canvas, game) {
+      this.doc = doc;
+      this.canvas = canvas;
+      this.game = game;
+      this.layer = doc.getElementById('a11y');
+      this.title = doc.getElementById('a11y-title');
+      this.live = doc.getElementById('a11y-live');
+      this.elements = new Map();  // place id -> its element
+      this.places = [];
+      this.revision = null;
+      this.layer.addEventListener('click', (e) => {
+        const button = e.target.closest('button[data-place]');
+        if (button) this.game.press(button.dataset.place);
+      });
+    }
+
+    // Once a frame: the elements follow the description when its revision changed, and the
+    // live region says what happened.
+    update() {
+      const lines = this.game.announcements();
+      if (lines.length > 0) this.say(lines.join(' '));
+      const revision = this.game.revision();
+      if (revision === this.revision) return;
+      this.revision = revision;
+      this.show(this.game.describe());
+    }
+
+    show(description) {
+      this.title.textContent = description.title;
+      const seen = new Set();
+      let before = this.title.nextSibling;
+      for (const place of description.places) {
+        const element = this.elementFor(place);
+        seen.add(place.id);
+        this.fill(element, place);
+        if (element !== before) this.layer.insertBefore(element, before);
+        before = element.nextSibling;
+      }
+      for (const [id, element] of this.elements) {
+        if (seen.has(id)) continue;
+        element.remove();
+        this.elements.delete(id);
+      }
+      this.places = description.places;
+      this.place();
+    }
+
+    // The element of a place: kept while the place stays, made again if its role changed.
+    elementFor(place) {
+      const tag = place.role === 'text' ? 'p' : 'button';
+      let element = this.elements.get(place.id);
+      if (element && element.tagName.toLowerCase() !== tag) {
+        element.remove();
+        element = null;
+      }
+      if (!element) {
+        element = this.doc.createElement(tag);
+        if (tag === 'button') {
+          element.type = 'button';
+          element.tabIndex = -1;  // the keyboard moves the game's own focus ring instead
+          element.dataset.place = place.id;
+        }
+        this.elements.set(place.id, element);
+      }
+      return element;
+    }
+
+    fill(element, place) {
+      const text = spokenName(place);
+      if (element.textContent !== text) element.textContent = text;
+      if (place.role === 'text') return;
+      // A place that does nothing now is still found and read (aria-disabled, not disabled).
+      element.setAttribute('aria-disabled', place.enabled ? 'false' : 'true');
+      if (place.role === 'toggle') {
+        element.setAttribute('aria-pressed', place.state === ON ? 'true' : 'false');
+      } else {
+        element.removeAttribute('aria-pressed');
+      }
+    }
+
+    // Each element over its place on the canvas (when the description changed, or the canvas
+    // moved).
+    place() {
+      const rect = this.canvas.getBoundingClientRect();
+      const perLayout = rect.width / 720;
+      for (const place of this.places) {
+        const element = this.elements.get(place.id);
+        if (!element) continue;
+        const style = element.style;
+        style.left = `${rect.left + place.x * perLayout}px`;
+        style.top = `${rect.top + place.y * perLayout}px`;
+        style.width = `${place.w * perLayout}px`;
+        style.height = `${place.h * perLayout}px`;
+      }
+    }
+
+    // The layer is there while the game's canvas is.
+    setShown(shown) {
+      this.layer.hidden = !shown;
+    }
+
+    // The live region says `text`, once, even when it says the same as last time.
+    say(text) {
+      if (!text) return;
+      const line = this.doc.createElement('p');
+      line.textContent = text;
+      this.live.textContent = '';
+      this.live.appendChild(line);
+    }
+
+    // The page's own notices (`elements`) are said too, as each one shows or changes.
+    sayNotices(elements, Observer) {
+      const watch = new Observer((changes) => {
+        const said = new Set();
+        for (const change of changes) {
+          const notice = change.target.nodeType === 1 ? change.target : change.target.parentNode;
+          const shown = notice && notice.closest ? notice.closest('[data-said]') : null;
+          if (!shown || shown.hidden || said.has(shown)) continue;
+          said.add(shown);
+          this.say(shown.textContent.replace(/\s+/g, ' ').trim());
+        }
+      });
+      for (const element of elements) {
+        element.dataset.said = '';
+        watch.observe(element, { attributes: true, attributeFilter: ['hidden'], childList: true,
+                                 characterData: true, subtree: true });
+      }
+      return watch;
+    }
+  }
+
+  root.Orv = root.Orv || {};
+  Object.assign(root.Orv, { AccessibleLayer, spokenName });
+  if (typeof module === 'object' && module.exports) module.exports = { AccessibleLayer, spokenName };
+})(typeof globalThis !== 'undefined' ? globalThis : this);
