@@ -54,19 +54,23 @@
 
     show(description) {
       this.title.textContent = description.title;
-      const seen = new Set();
+      const ids = new Set(description.places.map((place) => place.id));
+      for (const [id, element] of this.elements) {
+        if (ids.has(id)) continue;
+        element.remove();
+        this.elements.delete(id);
+      }
+      // In reading order; an element that moves loses the focus, so the focus goes back.
+      const focused = this.doc.activeElement;
       let before = this.title.nextSibling;
       for (const place of description.places) {
         const element = this.elementFor(place);
-        seen.add(place.id);
         this.fill(element, place);
         if (element !== before) this.layer.insertBefore(element, before);
         before = element.nextSibling;
       }
-      for (const [id, element] of this.elements) {
-        if (seen.has(id)) continue;
-        element.remove();
-        this.elements.delete(id);
+      if (focused && focused !== this.doc.activeElement && this.layer.contains(focused)) {
+        focused.focus();
       }
       this.places = description.places;
       this.place();
