@@ -11,7 +11,12 @@
 //   until ended(); suspend() wherever its host can vanish (a window closed, a page hidden, a
 //   terminating signal): the same save as the exit button's, nothing once the game ended.
 // - InputFrame (engine/Input.hpp): the four touch points and the back key of one step, in
-//   layout pixels (kLayoutWidth x kLayoutHeight, portrait).
+//   layout pixels (kLayoutWidth x kLayoutHeight, portrait), and the keyboard's focus moves
+//   and press (Tab, arrows, Enter, Space), which the game turns into taps and a focus ring.
+// - The screen's description (shell/ScreenDescription.hpp): Game::describe() gives every
+//   button, toggle and text of the current screen (Korean name, state, box, a revision that
+//   changes with what is read), Game::takeAnnouncements() what just happened, to be said,
+//   and Game::press(id) taps a place from outside, as a screen reader's layer does.
 // - What to have ready (shell/HaveReady.hpp): Game::haveReady() lists, in order, the images
 //   to rasterize and the effects to synthesize ahead for the loaded game (its level's coin
 //   and tap sound among them); haveReady(GameState{}) answers for a new game.
@@ -36,6 +41,7 @@
 #include "shell/FrontEndBands.hpp"
 #include "shell/Game.hpp"
 #include "shell/HaveReady.hpp"
+#include "shell/ScreenDescription.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveCheck.hpp"
 #include "state/SaveFile.hpp"

@@ -21,6 +21,14 @@
 //   sounds              sound play|pause|resume NAME | sound stopall, since the last call
 //   questions           question yes|no TEXT, since the last call
 //   ended               ended=1 once the program has ended, else ended=0
+//   key KEY             a key goes down in the next step: tab, shift-tab, left, right, up,
+//                       down (the focus moves), enter, space (the focused place is pressed)
+//   press-place ID      the place ID of the screen is pressed in the next step (a tap at its
+//                       centre); nothing when the screen has no such place then
+//   describe            screen NAME TITLE revision=N, then for every place:
+//                       place ID ROLE enabled|disabled X Y W H name=NAME state=STATE
+//   announcements       say TEXT, for every line to be said since the last call
+//   focus               focus=ID, or focus=none
 //
 // A line that cannot be read stops the run: "line N: WHAT" on the error stream, exit 2. So
 // does a line longer than kMaxLineBytes, which is not read further (a file with no line ends,
@@ -30,6 +38,8 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Orvanelle.hpp"
 #include "platform/common/RecordingPlatform.hpp"
@@ -59,7 +69,38 @@ class ScriptRunner {
   std::string runLine(const std::string& line, std::ostream& out);
 
  private:
+  using Words = std::vector<std::string>;
+  // One command of the script: its name, what it takes (for the error of a line that gives
+  // it more), and what it does. `mostArgs` < 0: the command checks its arguments itself.
+  struct Command {
+    std::string_view name;
+    int mostArgs;
+    std::string (ScriptRunner::*run)(const Words& w, std::ostream& out);
+  };
+  static const Command kCommands[];
+
   void stepGame();
+
+  std::string step(const Words& w, std::ostream& out);
+  std::string touch(const Words& w, std::ostream& out);
+  std::string release(const Words& w, std::ostream& out);
+  std::string back(const Words& w, std::ostream& out);
+  std::string answer(const Words& w, std::ostream& out);
+  std::string rig(const Words& w, std::ostream& out);
+  std::string set(const Words& w, std::ostream& out);
+  std::string get(const Words& w, std::ostream& out);
+  std::string state(const Words& w, std::ostream& out);
+  std::string room(const Words& w, std::ostream& out);
+  std::string draws(const Words& w, std::ostream& out);
+  std::string entities(const Words& w, std::ostream& out);
+  std::string sounds(const Words& w, std::ostream& out);
+  std::string questions(const Words& w, std::ostream& out);
+  std::string ended(const Words& w, std::ostream& out);
+  std::string key(const Words& w, std::ostream& out);
+  std::string pressPlace(const Words& w, std::ostream& out);
+  std::string describe(const Words& w, std::ostream& out);
+  std::string announcements(const Words& w, std::ostream& out);
+  std::string focus(const Words& w, std::ostream& out);
 
   Game& game_;
   RecordingPlatform& host_;

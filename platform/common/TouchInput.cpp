@@ -47,6 +47,10 @@ InputFrame TouchInput::takeFrame() {
   }
   frame.backPressed = backPressed_;
   backPressed_ = false;
+  frame.focusMoves = focusMoves_;
+  frame.activatePressed = activatePressed_;
+  focusMoves_ = 0;
+  activatePressed_ = false;
   return frame;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Gathers the pointer and key events that arrive between two steps into the next step's
-// InputFrame.
+// InputFrame: pointers, the back key, and the keyboard's focus moves and presses.
 //
 // The mouse and every finger are pointers; each one that goes down takes the lowest free
 // touch point (so the mouse on its own is always point 0) and keeps it until it goes up.
@@ -30,6 +30,10 @@ class TouchInput {
   // Every pointer goes up at once (the window lost the mouse, or the touch was cancelled).
   void releaseAll();
   void backKey() { backPressed_ = true; }
+  // Tab, Right or Down (+1); Shift+Tab, Left or Up (-1).
+  void focusKey(int move) { focusMoves_ += move; }
+  // Enter or Space.
+  void activateKey() { activatePressed_ = true; }
 
   // The frame for the step about to run; what it reports as pressed is then forgotten.
   InputFrame takeFrame();
@@ -46,6 +50,8 @@ class TouchInput {
 
   std::array<Slot, kTouchPoints> slots_{};
   bool backPressed_ = false;
+  int focusMoves_ = 0;
+  bool activatePressed_ = false;
 };
 
 }  // namespace orv

@@ -81,15 +81,42 @@ void SdlApp::handleInput(const SDL_Event& e) {
       input_.pointerUp(e.tfinger.fingerId);
       break;
     case SDL_KEYDOWN:
-      if (e.key.repeat == 0 &&
-          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-           e.key.keysym.sym == SDLK_AC_BACK)) {
-        input_.backKey();
-      }
+      handleKey(e.key);
       break;
     case SDL_WINDOWEVENT:
       // Whatever was held when the window lost the pointer is let go.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.releaseAll();
+      break;
+    default:
+      break;
+  }
+}
+
+// The back key as ever; Tab, Shift+Tab and the arrows move the game's focus (held, they
+// repeat), Enter and Space press the focused place (once a press).
+void SdlApp::handleKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode sym = key.keysym.sym;
+  switch (sym) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK:
+      if (key.repeat == 0) input_.backKey();
+      break;
+    case SDLK_TAB:
+      input_.focusKey((key.keysym.mod & KMOD_SHIFT) != 0 ? -1 : 1);
+      break;
+    case SDLK_RIGHT:
+    case SDLK_DOWN:
+      input_.focusKey(1);
+      break;
+    case SDLK_LEFT:
+    case SDLK_UP:
+      input_.focusKey(-1);
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+      if (key.repeat == 0) input_.activateKey();
       break;
     default:
       break;

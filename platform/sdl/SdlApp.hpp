@@ -66,6 +66,8 @@ class SdlApp : private QuestionWindow {
   // takes the player's pointer and keys.
   bool pumpEvents(bool live);
   void handleInput(const SDL_Event& event);
+  // A key that went down: the back key, or the keyboard's focus and press.
+  void handleKey(const SDL_KeyboardEvent& key);
   // Whether a press at this layout point is the game's: not on the bars around it, and not
   // on the banner, which takes its own presses as a phone's does.
   bool onGame(Point p) const;

@@ -53,6 +53,11 @@ class Entity {
 
   // Whether a layout point lies on the image's bounds (after origin and mirroring).
   bool onImage(double px, double py) const;
+  // Those bounds, layout pixels: left, top, width, height (all 0 without an image).
+  struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+  };
+  Box imageBox() const;
   int frameIndex() const;
 
  protected:

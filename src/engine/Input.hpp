@@ -17,6 +17,10 @@ struct TouchPoint {
 struct InputFrame {
   std::array<TouchPoint, kTouchPoints> points{};
   bool backPressed = false;  // the back key (key code 8) went down during this step
+  // The keyboard: the focus moves by this many places (+1 a Tab, Right or Down, -1 a
+  // Shift+Tab, Left or Up), and Enter or Space went down, pressing the focused place.
+  int focusMoves = 0;
+  bool activatePressed = false;
 };
 
 }  // namespace orv

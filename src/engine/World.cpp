@@ -13,10 +13,16 @@ Platform& Entity::platform() const {
 
 bool Entity::onImage(double px, double py) const {
   if (sprite == SpriteId::none) return false;
+  const Box b = imageBox();
+  return px >= b.x && px < b.x + b.w && py >= b.y && py < b.y + b.h;
+}
+
+Entity::Box Entity::imageBox() const {
+  if (sprite == SpriteId::none) return {};
   const SpriteInfo& info = spriteInfo(sprite);
   const double left = mirrored ? x - (info.width - info.originX) : x - info.originX;
-  const double top = y - info.originY;
-  return px >= left && px < left + info.width && py >= top && py < top + info.height;
+  return {left, y - info.originY, static_cast<double>(info.width),
+          static_cast<double>(info.height)};
 }
 
 int Entity::frameIndex() const {
@@ -110,6 +116,15 @@ void World::endProgram() {
   if (ended_) return;
   ended_ = true;
   platform_.system.quit();
+}
+
+void World::announce(std::string line) {
+  if (announcements_.size() == kMaxAnnouncements) announcements_.erase(announcements_.begin());
+  announcements_.push_back(std::move(line));
+}
+
+std::vector<std::string> World::takeAnnouncements() {
+  return std::exchange(announcements_, {});
 }
 
 int World::count(std::string_view kind) const {

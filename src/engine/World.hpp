@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -94,6 +95,12 @@ class World {
       if (e->alive_ && e->kind_ == T::kKind) f(static_cast<T&>(*e));
     }
   }
+  template <class T, class F>
+  void each(F&& f) const {
+    for (const auto& e : entities_) {
+      if (e->alive_ && e->kind_ == T::kKind) f(static_cast<const T&>(*e));
+    }
+  }
   template <class T>
   T* first() const {
     for (const auto& e : entities_) {
@@ -109,6 +116,13 @@ class World {
   }
   int count(std::string_view kind) const;
   std::size_t liveCount() const;
+
+  // A line a player who cannot see the screen should hear: what just happened ("도둑이
+  // 침입했습니다!"). Kept until a front end takes them; a front end that never does keeps
+  // only the latest kMaxAnnouncements.
+  static constexpr std::size_t kMaxAnnouncements = 16;
+  void announce(std::string line);
+  std::vector<std::string> takeAnnouncements();
 
   // Calls f(const Entity&) for every live entity, in creation order.
   template <class F>
@@ -164,6 +178,7 @@ class World {
   ScreenId pendingScreen_ = -1;
   int handlerDepth_ = 0;
   bool ended_ = false;
+  std::vector<std::string> announcements_;
 };
 
 }  // namespace orv

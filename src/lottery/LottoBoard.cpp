@@ -28,6 +28,13 @@ BoardMessage boardMessage(const GameState& gs) {
   return m;
 }
 
+std::string boardLine(const GameState& gs) {
+  const BoardMessage m = boardMessage(gs);
+  std::string line(m.first);
+  if (m.second.size() != 0) line.append(" ").append(m.second.view());
+  return line;
+}
+
 void LottoBoard::onCreate() {
   // A shortage left from just before the player went away stays until its reset fires.
   gs.lottoHow = -1;

@@ -2,6 +2,7 @@
 // The lottery screen's board: what the last tap on a ticket did, or what the tickets are
 // doing. It keeps nothing of its own and reads the fields on every draw.
 
+#include <string>
 #include <string_view>
 
 #include "format/Bignum.hpp"
@@ -16,6 +17,8 @@ struct BoardMessage {
   AmountText second;
 };
 BoardMessage boardMessage(const GameState& gs);
+// Both lines as one, a space between them: as a player reads the board.
+std::string boardLine(const GameState& gs);
 
 class LottoBoard : public GameEntity {
  public:

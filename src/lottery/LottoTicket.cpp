@@ -1,5 +1,6 @@
 #include "lottery/LottoTicket.hpp"
 
+#include "lottery/LottoBoard.hpp"
 #include "lottery/LottoLayout.hpp"
 #include "state/Amounts.hpp"
 
@@ -54,6 +55,7 @@ void LottoTicket::buy() {
   const double cost = ticketCost(row_, gs.lottoLv);
   if (gs.gold < cost) {
     gs.noGold = 1;
+    world().announce(boardLine(gs));
     return;
   }
   gs.gold -= cost;
@@ -66,6 +68,7 @@ void LottoTicket::buy() {
   setTimer(kReopen, row_.reopenSteps);
   playEffect(band.sound);
   gs.noGold = 0;
+  world().announce(boardLine(gs));
 }
 
 void LottoTicket::onDraw(Graphics& g) {

@@ -22,6 +22,7 @@ void LottoUp::onTap(int point) {
   gs.lottoLv = 2;
   gs.gold -= kTier2Price;
   playEffect(SoundId::sou_buy);
+  world().announce("로또업글 완료");
   destroy();
 }
 

@@ -15,6 +15,12 @@ double AuctionBuy::raisedOnSale(double price) {
   return price + std::round(price * 0.1);
 }
 
+FixedText<80> AuctionBuy::priceLine(const GameState& gs) {
+  FixedText<80> text;
+  text << formatBignum(gs, gs.productionPrice).view() << "원";
+  return text;
+}
+
 void AuctionBuy::chooseImage() {
   const bool lit = gs.gold >= gs.productionPrice || isOwned(gs, shownProperty(gs));
   sprite = lit ? SpriteId::spr_button31 : SpriteId::spr_button30;
@@ -30,6 +36,8 @@ void AuctionBuy::onTap(int point) {
       owned = 1;
       gs.gold -= gs.productionPrice;
       playEffect(SoundId::sou_buy);
+      world().announce(std::string(propertyName(k)) + " 구입, " +
+                       std::string(priceLine(gs).view()));
     }
   } else if (keepsAmountSound(gs.gold, gs.gold + gs.productionPrice)) {
     // The sale pays the cached price, which may be from before the latest rise, and the
@@ -39,6 +47,7 @@ void AuctionBuy::onTap(int point) {
     gs.gold += gs.productionPrice;
     price = raisedOnSale(price);
     playEffect(SoundId::sou_buy);
+    world().announce(std::string(propertyName(k)) + " 판매, " + std::string(priceLine(gs).view()));
   }
   // As in the shop: a reload after a failed write would undo the trade and every coin
   // since the last save, so the game keeps what it holds until the next save.
@@ -49,8 +58,7 @@ void AuctionBuy::onTap(int point) {
 void AuctionBuy::onDraw(Graphics& g) {
   chooseImage();  // the state of this step: a trade or a change of purse shows at once
   drawSelf(g);
-  FixedText<80> text;
-  text << formatBignum(gs, gs.productionPrice).view() << "원";
+  const FixedText<80> text = priceLine(gs);
   const int slot = slotForAmountLine(text, gs.productionPrice, 1, marketlayout::kBuyTextWidth);
   g.drawText(slot, TextAlign::center, x, y, text);
 }

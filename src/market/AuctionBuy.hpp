@@ -3,6 +3,7 @@
 // productionPrice. Every tap, even one that cannot buy, saves, reloads and refreshes that
 // price.
 
+#include "engine/FixedText.hpp"
 #include "game/GameEntity.hpp"
 
 namespace orv {
@@ -15,6 +16,8 @@ class AuctionBuy : public GameEntity {
   // A sale raises the property's price by a tenth of that price, rounded to whole won
   // (halves away from zero: a tenth of 1005 adds 101).
   static double raisedOnSale(double price);
+  // The price written on it: the cached price, "1000원".
+  static FixedText<80> priceLine(const GameState& gs);
 
  protected:
   void onCreate() override { chooseImage(); }

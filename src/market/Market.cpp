@@ -13,6 +13,10 @@ constexpr std::array<SpriteId, kProperties> kPictures = {
     SpriteId::spr_production7,  SpriteId::spr_production8, SpriteId::spr_production9,
     SpriteId::spr_production10,
 };
+// From a street stall to a skyscraper, as the pictures go.
+constexpr std::array<std::string_view, kProperties> kNames = {
+    "노점", "가게", "카페", "주택", "식당", "아파트", "호텔", "사무실 빌딩", "리조트", "고층 빌딩",
+};
 
 }  // namespace
 
@@ -28,6 +32,10 @@ bool isOwned(const GameState& gs, int k) {
 
 SpriteId propertyPicture(int k) {
   return kPictures[static_cast<std::size_t>(k - 1)];
+}
+
+std::string_view propertyName(int k) {
+  return kNames[static_cast<std::size_t>(k - 1)];
 }
 
 void showProperty(World& world, GameState& gs) {

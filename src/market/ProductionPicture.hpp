@@ -12,6 +12,8 @@ class ProductionPicture : public GameEntity {
 
   // Takes the picture of the property now shown.
   void showShown();
+  // "소유중" or "판매중", as written under the picture.
+  static std::string_view statusLine(const GameState& gs);
 
  protected:
   void onCreate() override { showShown(); }

@@ -1,9 +1,16 @@
 #pragma once
 // The purse line, "소지금:" amount "원", at the top left of the screen.
 
+#include "engine/FixedText.hpp"
 #include "game/GameEntity.hpp"
+#include "shell/ScreenDescription.hpp"
 
 namespace orv {
+
+// "소지금:1만3750원", as drawn.
+FixedText<96> purseLine(const GameState& gs);
+// The purse line as a text place, over the box the widest line takes.
+Place pursePlace(const GameState& gs);
 
 class GoldReadout : public GameEntity {
  public:

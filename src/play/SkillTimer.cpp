@@ -21,12 +21,13 @@ void SkillTimer::onCreate() {
 void SkillTimer::onTimer(int timer) {
   if (timer == kCooldownTimer) {
     gs.skillOn = 1;  // the cooldown stays idle until a jackpot restarts it
+    world().announce("대박수금 준비완료");
   } else if (timer == kRestart) {
     setTimer(kCooldownTimer, kCooldown);
   }
 }
 
-void SkillTimer::onDraw(Graphics& g) {
+FixedText<64> SkillTimer::line() const {
   const StepCount left = timerLeft(kCooldownTimer);
   FixedText<64> line;
   if (timerRunning(kCooldownTimer) && left > 1) {
@@ -36,7 +37,11 @@ void SkillTimer::onDraw(Graphics& g) {
   } else {
     line << "대박수금 준비완료";
   }
-  g.drawText(0, TextAlign::left, playlayout::kJackpotLineX, playlayout::kJackpotLineY, line);
+  return line;
+}
+
+void SkillTimer::onDraw(Graphics& g) {
+  g.drawText(0, TextAlign::left, playlayout::kJackpotLineX, playlayout::kJackpotLineY, line());
 }
 
 }  // namespace orv

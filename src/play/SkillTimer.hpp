@@ -2,6 +2,7 @@
 // The jackpot cooldown: makes the jackpot ready every 900 steps (30 s) and writes how long
 // is left under the purse line.
 
+#include "engine/FixedText.hpp"
 #include "game/GameEntity.hpp"
 
 namespace orv {
@@ -18,6 +19,9 @@ class SkillTimer : public GameEntity {
 
   // The seconds shown while the cooldown runs: steps left / kStepsPerSecond, rounded, plus 1.
   static int secondsShown(StepCount stepsLeft);
+
+  // The line under the purse: "대박수금:12초전", or "대박수금 준비완료".
+  FixedText<64> line() const;
 
  protected:
   void onCreate() override;

@@ -22,6 +22,7 @@ void Thief::onCreate() {
   setTimer(kLife, kLifeSteps);
   // His arrival is heard even with the effects off, so a raid never goes unnoticed.
   platform().audio.play(SoundId::sou_coin2);
+  world().announce("도둑이 침입했습니다!");
 }
 
 // Any touch point catches him: on a phone the finger that lands on him is as often the
@@ -31,6 +32,7 @@ void Thief::onTap(int point) {
   if (gs.thiefCaught == 1) return;  // the refund is paid once
   gs.thiefCaught = 1;
   addKeepingSound(gs.gold, gs.money * kStolenTaps);
+  world().announce("도둑을 잡았습니다!");
   Random& random = world().random();
   for (int i = 0; i < kRefundPopups; ++i) {
     const double px = random.range(kPopupAreaLeft, kPopupAreaRight);
@@ -61,6 +63,7 @@ void Thief::stopRunning() {
 }
 
 void Thief::leave() {
+  if (gs.thiefCaught == 0) world().announce("도둑이 돈을 가지고 달아났습니다.");
   world().each<ThiefSay>([](ThiefSay& say) { say.destroy(); });
   destroy();
 }

@@ -1,6 +1,9 @@
+#include <string>
+
 #include "market/AuctionArrows.hpp"
 #include "market/AuctionBgm.hpp"
 #include "market/AuctionBuy.hpp"
+#include "market/Market.hpp"
 #include "market/MarketLayout.hpp"
 #include "market/ProductionPicture.hpp"
 #include "play/GoldReadout.hpp"
@@ -21,6 +24,39 @@ void populateAuction(World& world, GameState& gs) {
   world.spawn<AuctionBuy>(kBuyX, kBuyY, gs);
   world.spawn<AuctionBgm>(0, 0, gs);
   spawnBackButton(world, gs);
+}
+
+// The shown property (its picture and status), the arrows, the buy or sell button.
+void describeAuction(const World& world, const GameState& gs, ScreenDescription& out) {
+  out.title = "경 매";
+  out.places.push_back(pursePlace(gs));
+  const int k = shownProperty(gs);
+  const bool owned = isOwned(gs, k);
+  if (const ProductionPicture* picture = world.first<ProductionPicture>()) {
+    Place p = placeOver(*picture, "property", PlaceRole::Text,
+                        std::string(propertyName(k)) + " (" + std::to_string(k) + "/" +
+                            std::to_string(kProperties) + ")",
+                        ProductionPicture::statusLine(gs));
+    out.places.push_back(p);
+  }
+  if (const AuctionLeft* left = world.first<AuctionLeft>()) {
+    out.places.push_back(
+        placeOver(*left, "auction_left", PlaceRole::Button, "이전 매물", {}, gs.production > 1));
+  }
+  if (const AuctionRight* right = world.first<AuctionRight>()) {
+    out.places.push_back(placeOver(*right, "auction_right", PlaceRole::Button, "다음 매물", {},
+                                   gs.production < kProperties));
+  }
+  if (const AuctionBuy* buy = world.first<AuctionBuy>()) {
+    const bool covered = gs.gold >= gs.productionPrice;
+    const std::string name =
+        std::string(owned ? "팔기 " : "사기 ") + std::string(AuctionBuy::priceLine(gs).view());
+    const std::string_view state =
+        owned ? placestate::kOwned : (covered ? placestate::kAffordable : placestate::kShort);
+    out.places.push_back(
+        placeOver(*buy, "auction_buy", PlaceRole::Button, name, state, owned || covered));
+  }
+  describeBackButton(world, out.places);
 }
 
 namespace {

@@ -16,6 +16,9 @@ void populateBoot(World& world, GameState& gs) {
   world.spawn<Admod>(0, 0, gs);
 }
 
+// Nothing to press or read: it is gone before the first frame.
+void describeBoot(const World&, const GameState&, ScreenDescription&) {}
+
 // Shown for no frame: start-up moves on to the play screen at once.
 ScreenNeeds bootNeeds() {
   return {};

@@ -27,10 +27,9 @@ class Column {
   bool started_ = false;
 };
 
-}  // namespace
-
-void Credit::onDraw(Graphics& g) {
-  Column column(g, otherlayout::kCreditAxisX, otherlayout::kCreditTopY);
+// The credits' lines, top to bottom, to `column` (line(text), newGroup()).
+template <class C>
+void writeCredits(C& column) {
   column.line("제작");
   column.line("Vantorek");
   bool first = true;
@@ -45,6 +44,29 @@ void Credit::onDraw(Graphics& g) {
     column.line("By Attribution 3.0 License");
     column.line(kLicenceAddress);
   }
+}
+
+// The same lines joined, for reading.
+struct Joined {
+  std::string text;
+  void line(std::string_view t) {
+    if (!text.empty()) text += ", ";
+    text += t;
+  }
+  void newGroup() {}
+};
+
+}  // namespace
+
+void Credit::onDraw(Graphics& g) {
+  Column column(g, otherlayout::kCreditAxisX, otherlayout::kCreditTopY);
+  writeCredits(column);
+}
+
+std::string creditText() {
+  Joined joined;
+  writeCredits(joined);
+  return joined.text;
 }
 
 }  // namespace orv

@@ -2,9 +2,14 @@
 // The credits: the maker, then the three music tracks with their licence, one column of
 // lines on one vertical axis in font slot 3. The track titles come from the track table.
 
+#include <string>
+
 #include "game/GameEntity.hpp"
 
 namespace orv {
+
+// Every line, joined by ", ", for a player who reads them rather than sees them.
+std::string creditText();
 
 class Credit : public GameEntity {
  public:

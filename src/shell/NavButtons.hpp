@@ -17,6 +17,9 @@ class NavButton : public GameEntity {
       : GameEntity(kind, gs), target_(target), label_(label), rule_(rule) {}
 
   Room target() const { return target_; }
+  std::string_view label() const { return label_; }
+  // The image its rule gives for the state as it is now.
+  SpriteId imageNow() const { return rule_(gs); }
 
  protected:
   void onCreate() override { sprite = rule_(gs); }

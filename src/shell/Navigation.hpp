@@ -1,7 +1,10 @@
 #pragma once
 // The buttons that move between screens, placed by each screen (positions: NavLayout.hpp).
 
+#include <vector>
+
 #include "engine/World.hpp"
+#include "shell/ScreenDescription.hpp"
 #include "state/GameState.hpp"
 
 namespace orv {
@@ -12,5 +15,10 @@ void spawnPlayNavigation(World& world, GameState& gs);
 
 // The exit button ("뒤 로") of every other screen, at the top right.
 void spawnBackButton(World& world, GameState& gs);
+
+// Their places: the navigation row, then the exit and quit buttons; on other screens, the
+// exit button alone.
+void describePlayNavigation(const World& world, std::vector<Place>& out);
+void describeBackButton(const World& world, std::vector<Place>& out);
 
 }  // namespace orv

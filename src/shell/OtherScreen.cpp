@@ -19,6 +19,27 @@ void populateOther(World& world, GameState& gs) {
   spawnBackButton(world, gs);
 }
 
+// The credits and the two toggles; the hidden counter stays hidden.
+void describeOther(const World& world, const GameState& gs, ScreenDescription& out) {
+  out.title = "기 타";
+  out.places.push_back(pursePlace(gs));
+  if (world.first<Credit>() != nullptr) {
+    using namespace otherlayout;
+    constexpr double kWidth = 680, kHeight = 560;  // the column of lines under the top bar
+    out.places.push_back(textPlace("credits", creditText(), kCreditAxisX - kWidth / 2,
+                                   kCreditTopY - 20, kWidth, kHeight));
+  }
+  if (const SoundToggle* t = world.first<SoundToggle>()) {
+    out.places.push_back(placeOver(*t, "sound_toggle", PlaceRole::Toggle, "효과음",
+                                   gs.sound == 1 ? placestate::kOn : placestate::kOff));
+  }
+  if (const BgmToggle* t = world.first<BgmToggle>()) {
+    out.places.push_back(placeOver(*t, "bgm_toggle", PlaceRole::Toggle, "배경음",
+                                   gs.bgm == 1 ? placestate::kOn : placestate::kOff));
+  }
+  describeBackButton(world, out.places);
+}
+
 namespace {
 // Its toggles are the play screen's buttons.
 constexpr ReadyImage kOtherImages[] = {{SpriteId::spr_bgOther, 0},

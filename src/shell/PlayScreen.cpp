@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "play/Bank.hpp"
 #include "play/FiverGauge.hpp"
 #include "play/GoldReadout.hpp"
 #include "play/Joystick.hpp"
 #include "play/PlayLayout.hpp"
 #include "play/SkillTimer.hpp"
+#include "play/Thief.hpp"
 #include "shell/Backdrop.hpp"
 #include "shell/Navigation.hpp"
 #include "shell/Screens.hpp"
@@ -20,6 +23,38 @@ void populatePlay(World& world, GameState& gs) {
   world.spawn<GoldReadout>(0, 0, gs);
   world.spawn<FiverGauge>(playlayout::kGaugeX, playlayout::kGaugeY, gs);
   spawnPlayNavigation(world, gs);
+}
+
+// The purse and jackpot lines; the play area (a press anywhere on the screen collects; the
+// keyboard's and a screen reader's press lands on the bank); the thief while he can be
+// caught, over the part of him that is on the screen; the buttons.
+void describePlay(const World& world, const GameState& gs, ScreenDescription& out) {
+  using namespace playlayout;
+  out.title = "메인";
+  out.places.push_back(pursePlace(gs));
+  if (const SkillTimer* timer = world.first<SkillTimer>()) {
+    constexpr double kLineHeight = 40;
+    out.places.push_back(textPlace("jackpot", timer->line().view(), kJackpotLineX,
+                                   kJackpotLineY - kLineHeight / 2, kPurseLineWidth, kLineHeight));
+  }
+  if (world.first<Joystick>() != nullptr) {
+    constexpr double kAreaSize = 300;  // the bank's middle, clear of every button
+    Place area = textPlace("play_area", "수금하기", kBankX - kAreaSize / 2, kBankY - kAreaSize / 2,
+                           kAreaSize, kAreaSize);
+    area.role = PlaceRole::Button;
+    out.places.push_back(area);
+  }
+  if (const Thief* thief = world.first<Thief>(); thief != nullptr && gs.thiefCaught == 0) {
+    Place p = placeOver(*thief, "thief", PlaceRole::Button, "도둑", "잡으면 돈을 돌려받음");
+    const double left = std::max(p.x, 0.0);
+    const double right = std::min(p.x + p.w, static_cast<double>(kLayoutWidth));
+    if (right > left) {
+      p.x = left;
+      p.w = right - left;
+      out.places.push_back(p);
+    }
+  }
+  describePlayNavigation(world, out.places);
 }
 
 namespace {

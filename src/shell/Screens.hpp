@@ -1,13 +1,15 @@
 #pragma once
 // What each screen holds when it is entered, and what it draws and plays. One file per
 // screen: its builder (populate*) and, beside it, its needs (*Needs), which HaveReady puts in
-// the order a front end is to have them ready. Declared here for every screen of ORV_SCREENS.
+// the order a front end is to have them ready, and its description (describe*: its title and
+// places, see ScreenDescription.hpp). Declared here for every screen of ORV_SCREENS.
 
 #include <cstddef>
 #include <span>
 
 #include "engine/World.hpp"
 #include "shell/HaveReady.hpp"
+#include "shell/ScreenDescription.hpp"
 #include "state/GameState.hpp"
 #include "state/Rooms.hpp"
 
@@ -24,7 +26,8 @@ struct ScreenNeeds {
 
 #define ORV_DECLARE_SCREEN(name, Builder)              \
   void populate##Builder(World& world, GameState& gs); \
-  ScreenNeeds name##Needs();
+  ScreenNeeds name##Needs();                           \
+  void describe##Builder(const World& world, const GameState& gs, ScreenDescription& out);
 ORV_SCREENS(ORV_DECLARE_SCREEN)
 #undef ORV_DECLARE_SCREEN
 
@@ -34,10 +37,11 @@ struct ScreenDefinition {
   std::string_view name;  // "room_<name>"
   void (*populate)(World& world, GameState& gs);
   ScreenNeeds (*needs)();
+  void (*describe)(const World& world, const GameState& gs, ScreenDescription& out);
 };
 inline constexpr ScreenDefinition kScreens[] = {
 #define ORV_SCREEN_DEFINITION(name, Builder) \
-  {room_##name, "room_" #name, populate##Builder, name##Needs},
+  {room_##name, "room_" #name, populate##Builder, name##Needs, describe##Builder},
     ORV_SCREENS(ORV_SCREEN_DEFINITION)
 #undef ORV_SCREEN_DEFINITION
 };

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "play/GoldReadout.hpp"
 #include "shell/Backdrop.hpp"
 #include "shell/Navigation.hpp"
@@ -15,6 +17,27 @@ void populateUpgrade(World& world, GameState& gs) {
                                kUpgrades[i]);
   }
   spawnBackButton(world, gs);
+}
+
+void describeUpgrade(const World& world, const GameState& gs, ScreenDescription& out) {
+  out.title = "업 글";
+  out.places.push_back(pursePlace(gs));
+  world.forEachLive([&](const Entity& e) {
+    for (std::size_t i = 0; i < kUpgrades.size(); ++i) {
+      if (e.kind() != kUpgrades[i].kind) continue;
+      const auto& b = static_cast<const UpgradeButton&>(e);
+      const UpgradeRow& row = b.row();
+      std::string_view state = placestate::kTopLevel;
+      if (gs.*row.level < row.cap) {
+        state = gs.gold >= gs.*row.price ? placestate::kAffordable : placestate::kShort;
+      }
+      const std::string name =
+          std::string(b.label().view()) + " " + std::string(b.priceLine().view());
+      out.places.push_back(placeOver(b, "upgrade_" + std::to_string(i + 1), PlaceRole::Button, name,
+                                     state, b.sells()));
+    }
+  });
+  describeBackButton(world, out.places);
 }
 
 namespace {

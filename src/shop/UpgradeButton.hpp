@@ -3,6 +3,8 @@
 // level, the price of the next level, lit when the purse covers that price; a tap buys one
 // level. The five differ only by their row of kUpgrades.
 
+#include "engine/FixedText.hpp"
+#include "engine/NumberText.hpp"
 #include "game/GameEntity.hpp"
 #include "shop/UpgradeTable.hpp"
 
@@ -13,6 +15,12 @@ class UpgradeButton : public GameEntity {
   UpgradeButton(GameState& gs, const UpgradeRow& row) : GameEntity(row.kind, gs), row_(row) {}
 
   const UpgradeRow& row() const { return row_; }
+
+  // Whether a tap buys a level now.
+  bool sells() const;
+  // Its two lines: "기본수금(Lv3)" and the price ("1만3750원", or "마스터" from level 130).
+  FixedText<32 + kWholeDigitsMax> label() const;
+  FixedText<80> priceLine() const;
 
  protected:
   void onCreate() override { chooseImage(); }

@@ -166,6 +166,19 @@ def gauge_bar():
     return s
 
 
+def focus_band(w, h):
+    """A piece of the keyboard's focus ring: a bright yellow band between two black edges,
+    clear on light buttons and dark backdrops alike. Drawn as a long bar (top and bottom,
+    cut to length) and as short pieces (the sides)."""
+    s = Svg(w, h)
+    s.add(rect(0, 0, w, h, fill="#111111"))
+    if w > h:
+        s.add(rect(0, 2, w, h - 4, fill="#FFD400"))
+    else:
+        s.add(rect(2, 0, w - 4, h, fill="#FFD400"))
+    return s
+
+
 def ticket_d(x0, y0, x1, y1, r, notch):
     """A ticket outline: rounded corners and a half-round notch in each short side."""
     cy = (y0 + y1) / 2
@@ -262,4 +275,5 @@ def images():
         "spr_fiver0": gauge_back(), "spr_fiver1": gauge_bar(),
         "spr_lotto0": ticket(False), "spr_lotto1": ticket(True), "spr_lottoBoard": board(),
         "spr_question": question_panel(),
+        "spr_focusH": focus_band(720, 8), "spr_focusV": focus_band(8, 40),
     }
