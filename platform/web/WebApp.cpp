@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/common/HouseBannerArt.hpp"
+#include "platform/web/DescriptionJson.hpp"
 #include "platform/web/JsBridge.hpp"
 
 namespace orv {
@@ -66,13 +67,48 @@ int WebApp::frame(double nowMs) {
   }
   // Only the last step of a catch-up is shown, so a stall paints once.
   if (ran > 0 && ran == due) paintIfChanged();
-  if (ran > 0) tellScreen();
+  if (ran > 0) {
+    tellScreen();
+    describeScreen();
+  }
   return game_.ended() ? -1 : ran;
 }
 
+void WebApp::describeScreen() {
+  for (std::string& line : game_.takeAnnouncements()) announcements_.push_back(std::move(line));
+  if (!game_.ended()) description_ = game_.describe();
+}
+
+const std::string& WebApp::descriptionJson() {
+  if (descriptionJson_.empty() || jsonRevision_ != description_.revision) {
+    descriptionJson_ = orv::descriptionJson(description_);
+    jsonRevision_ = description_.revision;
+  }
+  return descriptionJson_;
+}
+
+const std::string& WebApp::takeAnnouncements() {
+  announcementsJson_.clear();
+  if (!announcements_.empty()) announcementsJson_ = linesJson(announcements_);
+  announcements_.clear();
+  return announcementsJson_;
+}
+
+void WebApp::focusKey(int moves, bool activate) {
+  if (question_.isOpen()) return;  // the question takes its own keys
+  if (moves != 0) input_.focusKey(moves);
+  if (activate) input_.activateKey();
+  touchWaiting_ = true;
+}
+
+void WebApp::press(std::string_view id) {
+  if (question_.isOpen()) return;
+  game_.press(id);
+  touchWaiting_ = true;
+}
+
 void WebApp::tellScreen() {
-  const std::string_view screen =
-      game_.ended() ? std::string_view() : game_.world().screenName();
+  const std::string_view screen = game_.ended() ? std::string_view() : game_.world().screenName();
   if (screen == toldScreen_) return;
   toldScreen_.assign(screen);
   orv_page_screen(screen.data(), static_cast<int>(screen.size()));

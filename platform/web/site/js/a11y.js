@@ -31,7 +31,6 @@
       this.game = game;
       this.layer = doc.getElementById('a11y');
       this.title = doc.getElementById('a11y-title');
-      this.live = doc.getElementById('a11y-live');
       this.elements = new Map();  // place id -> its element
       this.places = [];
       this.revision = null;
@@ -130,37 +129,44 @@
       this.layer.hidden = !shown;
     }
 
-    // The live region says `text`, once, even when it says the same as last time.
     say(text) {
-      if (!text) return;
-      const line = this.doc.createElement('p');
-      line.textContent = text;
-      this.live.textContent = '';
-      this.live.appendChild(line);
-    }
-
-    // The page's own notices (`elements`) are said too, as each one shows or changes.
-    sayNotices(elements, Observer) {
-      const watch = new Observer((changes) => {
-        const said = new Set();
-        for (const change of changes) {
-          const notice = change.target.nodeType === 1 ? change.target : change.target.parentNode;
-          const shown = notice && notice.closest ? notice.closest('[data-said]') : null;
-          if (!shown || shown.hidden || said.has(shown)) continue;
-          said.add(shown);
-          this.say(shown.textContent.replace(/\s+/g, ' ').trim());
-        }
-      });
-      for (const element of elements) {
-        element.dataset.said = '';
-        watch.observe(element, { attributes: true, attributeFilter: ['hidden'], childList: true,
-                                 characterData: true, subtree: true });
-      }
-      return watch;
+      say(this.doc, text);
     }
   }
 
+  // The live region says `text`, once, even when it says the same as last time.
+  function say(doc, text) {
+    const live = doc.getElementById('a11y-live');
+    if (!text || !live) return;
+    const line = doc.createElement('p');
+    line.textContent = text;
+    live.textContent = '';
+    live.appendChild(line);
+  }
+
+  // The page's own notices (`elements`) are said too, as each one shows or changes: a
+  // notice's words, or a message screen's line (not its button's).
+  function sayNotices(doc, elements, Observer) {
+    const watch = new Observer((changes) => {
+      const said = new Set();
+      for (const change of changes) {
+        const node = change.target.nodeType === 1 ? change.target : change.target.parentNode;
+        const notice = node && node.closest ? node.closest('[data-said]') : null;
+        if (!notice || notice.hidden || said.has(notice)) continue;
+        said.add(notice);
+        const words = notice.querySelector('p') || notice;
+        say(doc, (words.innerText || words.textContent).replace(/\s+/g, ' ').trim());
+      }
+    });
+    for (const element of elements) {
+      element.dataset.said = '';
+      watch.observe(element, { attributes: true, attributeFilter: ['hidden'], childList: true,
+                               characterData: true, subtree: true });
+    }
+    return watch;
+  }
+
   root.Orv = root.Orv || {};
-  Object.assign(root.Orv, { AccessibleLayer, spokenName });
-  if (typeof module === 'object' && module.exports) module.exports = { AccessibleLayer, spokenName };
+  Object.assign(root.Orv, { AccessibleLayer, sayNotices, spokenName });
+  if (typeof module === 'object' && module.exports) module.exports = { AccessibleLayer, sayNotices, spokenName };
 })(typeof globalThis !== 'undefined' ? globalThis : this);

@@ -46,6 +46,7 @@
   let screenShown = '';
   let ownBands = null;
   let placeOwnParts = () => {};
+  let layer = null;  // the screen for a screen reader (a11y.js), once the game runs
 
   // The canvas is painted in the frame worker (frames.js) where the browser lets a worker
   // have it (workers.js started it), and on this thread (CanvasGraphics) elsewhere, or with
@@ -218,6 +219,24 @@
     return null;
   }
 
+  // The game's focus ring: Tab, Shift+Tab and the arrows move it ({ moves }), Enter and Space
+  // press the place it is on ({ activate }); null for any other key.
+  function focusKey(e) {
+    if (e.altKey || e.ctrlKey || e.metaKey) return null;
+    if (e.key === 'Tab') return { moves: e.shiftKey ? -1 : 1, activate: false };
+    if (e.key === 'ArrowRight' || e.key === 'ArrowDown') return { moves: 1, activate: false };
+    if (e.key === 'ArrowLeft' || e.key === 'ArrowUp') return { moves: -1, activate: false };
+    if (e.key === 'Enter' || e.key === ' ') return e.repeat ? null : { moves: 0, activate: true };
+    return null;
+  }
+
+  // A key on one of the page's own elements (the accessible layer's buttons, export and
+  // import, the backups' list) is that element's: Enter presses it once, by its own click.
+  function isOwnElement(target) {
+    return !!(target && target.closest && target !== canvas &&
+              target.closest('button, input, a, [role=dialog]'));
+  }
+
   function onKeyDown(e) {
     activated();
     if (asking) {
@@ -225,6 +244,13 @@
       if (yes === null) return;
       e.preventDefault();
       if (!e.repeat) game.module._orv_web_answer(game.app, yes ? 1 : 0);
+      return;
+    }
+    const key = isOwnElement(e.target) ? null : focusKey(e);
+    if (key) {
+      e.preventDefault();
+      if (game) game.module._orv_web_key(game.app, key.moves, key.activate ? 1 : 0);
+      stepForTouch();
       return;
     }
     if (!isBackKey(e)) return;
@@ -279,6 +305,7 @@
     ended = true;
     audio.close();
     showOnly(shownInstead);
+    if (layer) layer.setShown(false);
     placeOwnParts();
   }
 
@@ -325,6 +352,7 @@
       return false;
     }
     askForSounds();
+    if (layer) layer.update();
     return true;
   }
 
@@ -492,7 +520,8 @@
   // [SECTION] Start -------------------------------------------------------------------------
 
   // The read-only hook for tests and curious players: a field of the game state by name,
-  // the screen, whether a sound plays, the steps run. Nothing here changes the game.
+  // the screen and its description, whether a sound plays, the steps run. Nothing here
+  // changes the game.
   function debugHook() {
     const withString = (text, use) => {
       const m = game.module;
@@ -518,6 +547,8 @@
         }
       },
       steps: () => game.module._orv_web_steps(game.app),
+      // The screen's description, as the accessible layer reads it.
+      describe: () => JSON.parse(game.module.UTF8ToString(game.module._orv_web_describe(game.app))),
       // The yes/no question the game waits on, or null.
       question: () => (asking ? asking.text : null),
       playing: (sound) => audio.isPlaying(audio.idOf(String(sound))),
@@ -533,6 +564,7 @@
     if (shown || ended || gfx.missing > 0) return;
     shown = true;
     showOnly('play');
+    if (layer) layer.setShown(true);
     placeOwnParts();  // the canvas stands in the page now
     performance.mark('orvanelle-first-frame');
   }
@@ -588,6 +620,7 @@
       const room = ended ? '' : screenShown;
       transfer.place(canvas, room);
       Orv.placeNotices(document, canvas, room);
+      if (layer) layer.place();
     };
     placeOwnParts();
   }
@@ -603,8 +636,27 @@
     ownBands = { buttons, list };
   }
 
+  // The screen for a screen reader, from the game's description of it; its presses are
+  // taps at their places, and it says what happened.
+  function offerLayer() {
+    const m = game.module;
+    const json = (ptr) => (ptr ? JSON.parse(m.UTF8ToString(ptr)) : null);
+    layer = new Orv.AccessibleLayer(document, canvas, {
+      revision: () => m._orv_web_description_revision(game.app),
+      describe: () => json(m._orv_web_describe(game.app)),
+      announcements: () => json(m._orv_web_take_announcements(game.app)) || [],
+      press: (id) => {
+        if (ended || asking) return;
+        activated();
+        withText(id, (ptr, length) => m._orv_web_press(game.app, ptr, length));
+        stepForTouch();
+      },
+    });
+  }
+
   function start(module, app, sampleRate) {
     game = { module, app, sampleRate };
+    offerLayer();
     gfx.onPainted = () => {
       showOnceWhole();
       prepareAudio();
@@ -669,6 +721,9 @@
     Orv.watchSaving(storage, document);
     Orv.askToKeepData(navigator.storage, storage.backend, document);
     Orv.offerInstall(document, window, Orv.openLocalStorage());
+    const notices = ['keep-notice', 'transfer-notice', 'save-notice', 'elsewhere', 'ended',
+                     'failed'].map((id) => document.getElementById(id));
+    if (window.MutationObserver) Orv.sayNotices(document, notices, window.MutationObserver);
   }
 
   window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, answered, quit, start, screen,
