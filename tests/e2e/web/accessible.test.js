@@ -221,8 +221,9 @@ test('the accessibility tree holds every screen\'s buttons with their states, an
   await onClock(save, async (page) => {
     await run(page, 1000);
     await assertTreeHasScreen(page);
-    await run(page, 31000);
-    assert.equal((await axTree(page)).live, '대박수금 준비완료');
+    const jackpotLine = async () => (await describe(page)).places.find((p) => p.id === 'jackpot').name;
+    for (let s = 0; s < 60 && !(await jackpotLine()).includes('준비완료'); ++s) await run(page, 1000);
+    assert.equal((await axTree(page)).live, '대박수금 준비완료', `at step ${await steps(page)}`);
 
     // A thief comes within 100 s to a purse this full; pressed while he runs, he is caught.
     for (let s = 0; s < 110 && !(await describe(page)).places.some((p) => p.id === 'thief'); ++s) {

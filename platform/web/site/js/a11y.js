@@ -32,7 +32,9 @@
       this.layer = doc.getElementById('a11y');
       this.title = doc.getElementById('a11y-title');
       this.elements = new Map();  // place id -> its element
+      this.boxes = new WeakMap();  // element -> the box it was last given
       this.places = [];
+      this.rect = null;  // where the canvas stood when the layer was last placed
       this.revision = null;
       this.layer.addEventListener('click', (e) => {
         const button = e.target.closest('button[data-place]');
@@ -72,7 +74,7 @@
         focused.focus();
       }
       this.places = description.places;
-      this.place();
+      this.placeElements();
     }
 
     // The element of a place: kept while the place stays, made again if its role changed.
@@ -108,19 +110,28 @@
       }
     }
 
-    // Each element over its place on the canvas (when the description changed, or the canvas
-    // moved).
+    // The canvas moved or changed size (the page's view changed, or it came on): where it
+    // stands is read here, once, and every element follows.
     place() {
-      const rect = this.canvas.getBoundingClientRect();
-      const perLayout = rect.width / 720;
+      this.rect = this.canvas.getBoundingClientRect();
+      this.placeElements();
+    }
+
+    // Each element over its place on the canvas as it stood when last placed: a description
+    // that changed only a name or a state moves nothing and makes the page lay nothing out.
+    placeElements() {
+      if (!this.rect) this.rect = this.canvas.getBoundingClientRect();
+      const { left, top, width } = this.rect;
+      const perLayout = width / 720;
       for (const place of this.places) {
         const element = this.elements.get(place.id);
         if (!element) continue;
-        const style = element.style;
-        style.left = `${rect.left + place.x * perLayout}px`;
-        style.top = `${rect.top + place.y * perLayout}px`;
-        style.width = `${place.w * perLayout}px`;
-        style.height = `${place.h * perLayout}px`;
+        const box = `${left + place.x * perLayout}px ${top + place.y * perLayout}px ` +
+                    `${place.w * perLayout}px ${place.h * perLayout}px`;
+        if (this.boxes.get(element) === box) continue;
+        this.boxes.set(element, box);
+        const [x, y, w, h] = box.split(' ');
+        Object.assign(element.style, { left: x, top: y, width: w, height: h });
       }
     }
 
