@@ -1,8 +1,8 @@
 #include "shell/Game.hpp"
 
-#include "shell/Screens.hpp"
-
 #include <string>
+
+#include "shell/Screens.hpp"
 #include "state/SaveFile.hpp"
 
 namespace orv {

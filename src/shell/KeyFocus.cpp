@@ -1,5 +1,6 @@
 #include "shell/KeyFocus.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace orv {
@@ -34,11 +35,13 @@ const Place* KeyFocus::focused(const ScreenDescription& d) {
 }
 
 void KeyFocus::drawRing(Graphics& g, const Place& p) {
+  // Kept on the screen: around a place at its edge (the quit button, the thief coming in)
+  // the ring closes along that edge instead.
   const double out = kRingGap + kRingWidth;
-  const double left = p.x - out;
-  const double top = p.y - out;
-  const double width = p.w + 2 * out;
-  const double height = p.h + 2 * out;
+  const double left = std::max(p.x - out, 0.0);
+  const double top = std::max(p.y - out, 0.0);
+  const double width = std::min(p.x + p.w + out, static_cast<double>(kLayoutWidth)) - left;
+  const double height = std::min(p.y + p.h + out, static_cast<double>(kLayoutHeight)) - top;
   // Top and bottom: the left part of a bar as long as the screen is wide.
   g.drawImagePart(SpriteId::spr_focusH, 0, width, left, top);
   g.drawImagePart(SpriteId::spr_focusH, 0, width, left, top + height - kRingWidth);

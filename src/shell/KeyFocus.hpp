@@ -14,7 +14,7 @@ namespace orv {
 class KeyFocus {
  public:
   // The ring's thickness and its gap from the place's box, layout pixels.
-  static constexpr double kRingWidth = 8;
+  static constexpr double kRingWidth = 12;
   static constexpr double kRingGap = 4;
 
   // Moves `moves` pressable places along the reading order, wrapping at both ends; from no

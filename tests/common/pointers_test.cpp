@@ -85,5 +85,19 @@ TEST(TouchInput, TheBackKeyCountsInOneStep) {
   EXPECT_FALSE(in.takeFrame().backPressed);
 }
 
+TEST(TouchInput, KeysBetweenTwoStepsAddUpAndCountInTheNextStepOnly) {
+  TouchInput in;
+  in.focusKey(1);
+  in.focusKey(1);
+  in.focusKey(-1);
+  in.activateKey();
+  InputFrame f = in.takeFrame();
+  EXPECT_EQ(f.focusMoves, 1);
+  EXPECT_TRUE(f.activatePressed);
+  f = in.takeFrame();
+  EXPECT_EQ(f.focusMoves, 0);
+  EXPECT_FALSE(f.activatePressed);
+}
+
 }  // namespace
 }  // namespace orv

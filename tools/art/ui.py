@@ -173,9 +173,9 @@ def focus_band(w, h):
     s = Svg(w, h)
     s.add(rect(0, 0, w, h, fill="#111111"))
     if w > h:
-        s.add(rect(0, 2, w, h - 4, fill="#FFD400"))
+        s.add(rect(0, 3, w, h - 6, fill="#FFD400"))
     else:
-        s.add(rect(2, 0, w - 4, h, fill="#FFD400"))
+        s.add(rect(3, 0, w - 6, h, fill="#FFD400"))
     return s
 
 
@@ -275,5 +275,5 @@ def images():
         "spr_fiver0": gauge_back(), "spr_fiver1": gauge_bar(),
         "spr_lotto0": ticket(False), "spr_lotto1": ticket(True), "spr_lottoBoard": board(),
         "spr_question": question_panel(),
-        "spr_focusH": focus_band(720, 8), "spr_focusV": focus_band(8, 40),
+        "spr_focusH": focus_band(720, 12), "spr_focusV": focus_band(12, 40),
     }
