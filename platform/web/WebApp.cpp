@@ -79,10 +79,41 @@ void WebApp::describeScreen() {
   if (!game_.ended()) description_ = game_.describe();
 }
 
+namespace {
+
+// The yes/no question as a screen of its own: its words, then its two answers, over the
+// panel's buttons.
+ScreenDescription questionDescription(const QuestionPanel& panel) {
+  ScreenDescription d;
+  d.screen = "question";
+  d.title = std::string(panel.text());
+  const SpriteInfo& button = spriteInfo(SpriteId::spr_button20);
+  const double top = QuestionPanel::kButtonsY - button.originY;
+  const auto answer = [&](std::string_view id, std::string_view name, double centreX) {
+    Place p;
+    p.id = id;
+    p.role = PlaceRole::Button;
+    p.name = name;
+    p.x = centreX - button.originX;
+    p.y = top;
+    p.w = button.width;
+    p.h = button.height;
+    return p;
+  };
+  d.places.push_back(answer("question_yes", QuestionPanel::kYesLabel, QuestionPanel::kYesX));
+  d.places.push_back(answer("question_no", QuestionPanel::kNoLabel, QuestionPanel::kNoX));
+  return d;
+}
+
+}  // namespace
+
 const std::string& WebApp::descriptionJson() {
-  if (descriptionJson_.empty() || jsonRevision_ != description_.revision) {
-    descriptionJson_ = orv::descriptionJson(description_);
-    jsonRevision_ = description_.revision;
+  const std::uint64_t revision = descriptionRevision();
+  if (descriptionJson_.empty() || jsonRevision_ != revision) {
+    descriptionJson_ = question_.isOpen()
+                           ? orv::descriptionJson(questionDescription(question_.panel()))
+                           : orv::descriptionJson(description_);
+    jsonRevision_ = revision;
   }
   return descriptionJson_;
 }
@@ -102,7 +133,10 @@ void WebApp::focusKey(int moves, bool activate) {
 }
 
 void WebApp::press(std::string_view id) {
-  if (question_.isOpen()) return;
+  if (question_.isOpen()) {
+    if (id == "question_yes" || id == "question_no") question_.answer(id == "question_yes");
+    return;
+  }
   game_.press(id);
   touchWaiting_ = true;
 }
@@ -137,6 +171,8 @@ void WebApp::paintIfChanged() {
 // The frame painted last, the banner, the veil and the panel: the game's step is suspended
 // in the asking handler, so this step has drawn nothing yet.
 void WebApp::showQuestion(const QuestionPanel& panel) {
+  if (!questionSaid_) announcements_.emplace_back(panel.text());  // said once as it opens
+  questionSaid_ = true;
   BannerRect rect;
   const BannerRect* banner = bannerRect(rect);
   orv_gfx_begin_frame();
@@ -149,6 +185,7 @@ void WebApp::showQuestion(const QuestionPanel& panel) {
 }
 
 void WebApp::questionAnswered() {
+  questionSaid_ = false;
   input_.releaseAll();
   // The canvas shows the panel: the next step's frame is painted whatever it holds.
   painted_.forget();

@@ -74,7 +74,11 @@ class WebApp : private QuestionCanvas {
   void press(std::string_view id);
   // The screen's description (Game::describe) as JSON, for the page's accessible layer:
   // its revision, read once a frame, and the whole text, made again only when that changed.
-  std::uint64_t descriptionRevision() const { return description_.revision; }
+  // While the yes/no question waits, the description is the question's: its words and its
+  // two answers (a press on one answers).
+  std::uint64_t descriptionRevision() const {
+    return description_.revision * 2 + (question_.isOpen() ? 1 : 0);
+  }
   const std::string& descriptionJson();
   // What to say since the last call, as a JSON array of lines; empty (not "[]") for none.
   const std::string& takeAnnouncements();
@@ -118,10 +122,11 @@ class WebApp : private QuestionCanvas {
   StepClock clock_{1000000, kStepsPerSecond, kMostCatchUpSteps, kEarlyMicros};
   std::string toldScreen_;          // the screen the page was told of last
   ScreenDescription description_;   // as of the last step run
-  std::uint64_t jsonRevision_ = 0;  // the revision descriptionJson_ was made of
+  std::uint64_t jsonRevision_ = 0;  // the descriptionRevision() descriptionJson_ was made of
   std::string descriptionJson_;
   std::vector<std::string> announcements_;  // said by the steps since the page last asked
   std::string announcementsJson_;
+  bool questionSaid_ = false;  // the question that waits is among the announcements
   bool touchWaiting_ = false;  // a press, a release or the back key no step has taken yet
   Platform platform_;
   Game game_;

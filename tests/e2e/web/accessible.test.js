@@ -9,7 +9,8 @@ const path = require('node:path');
 const { launchPhone } = require('./browser.js');
 const { serveSite } = require('./serve.js');
 const { SITE, REPO } = require('./places.js');
-const { hook, steps, withGame, waitForGame, openScreen, backToPlay, tapPurse } =
+const { hook, steps, withGame, waitForGame, waitSteps, openScreen, backToPlay, tapPurse,
+        waitForQuestion } =
   require('./game-page.js');
 const { axeViolations } = require('./axe.js');
 
@@ -372,4 +373,20 @@ test('a game played only through the layer, and one only by keyboard, reach the 
   for (const way of ['layer', 'keys']) {
     assert.deepEqual(await playRoute(save, way), byTaps, way);
   }
+});
+
+test('the yes/no question is read out and answered through the layer', async () => {
+  await withGame(async (page) => {
+    await pressNamed(page, 'exit');
+    const question = await waitForQuestion(page);
+    await page.waitForFunction((q) => document.getElementById('a11y-live').textContent === q, question);
+    const { buttons } = await axTree(page);
+    assert.deepEqual(buttons.filter((b) => ['예', '아니오'].includes(b.name)).map((b) => b.name),
+                     ['예', '아니오']);
+    await page.getByRole('button', { name: '아니오', exact: true }).dispatchEvent('click');
+    await page.waitForFunction(() => window.orvanelle.question() === null, null, { timeout: 5000 });
+    await waitSteps(page, 5);
+    assert.equal(await hook(page, () => window.orvanelle.room()), 'room_play');
+    assert.ok((await axTree(page)).buttons.some((b) => b.name === '수금하기'), 'the play screen again');
+  });
 });

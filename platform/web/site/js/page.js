@@ -300,7 +300,7 @@
 
   // [SECTION] Loop --------------------------------------------------------------------------
 
-  // The loop stops for good and `screen` takes the page.
+  // The loop stops for good and `shownInstead` takes the page.
   function stop(shownInstead) {
     ended = true;
     audio.close();
@@ -332,8 +332,10 @@
       return;
     }
     if (asking) {
-      // No step: only the panel, painted again when a picture it drew has been made since.
+      // No step: only the panel, painted again when a picture it drew has been made since,
+      // and its question and answers for a screen reader.
       if (gfx.wantsPaint()) game.module._orv_web_repaint_question(game.app);
+      if (layer) layer.update();
       requestAnimationFrame(frame);
       return;
     }
@@ -645,8 +647,8 @@
       revision: () => m._orv_web_description_revision(game.app),
       describe: () => json(m._orv_web_describe(game.app)),
       announcements: () => json(m._orv_web_take_announcements(game.app)) || [],
-      press: (id) => {
-        if (ended || asking) return;
+      press: (id) => {  // while the question waits, an answer
+        if (ended) return;
         activated();
         withText(id, (ptr, length) => m._orv_web_press(game.app, ptr, length));
         stepForTouch();
