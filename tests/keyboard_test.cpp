@@ -128,7 +128,8 @@ TEST(KeyPress, DoesWhatATapOnThePlaceDoes) {
       // The Tabs that reach the place; the other ways wait as many steps, so that every
       // game meets its autosaves and timers at the same steps.
       int tabs = 0;
-      for (const Place& p : t.game.describe().places) {
+      const ScreenDescription d = t.game.describe();
+      for (const Place& p : d.places) {
         if (!p.pressable()) continue;
         ++tabs;
         if (p.id == c.id) break;

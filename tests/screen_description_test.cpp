@@ -148,7 +148,8 @@ TEST(ScreenDescription, ATicketReadsOpenOnceItReopens) {
   test::TestGame t;
   openWith(t, room_lotto, nullptr);
   t.step(kTicketTable[0].reopenSteps);
-  const Place* p = t.game.describe().find("ticket_1");
+  const ScreenDescription d = t.game.describe();
+  const Place* p = d.find("ticket_1");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->state, "열림");
   EXPECT_TRUE(p->enabled);
