@@ -60,6 +60,13 @@ void orv_gfx_resize(int width, int height, double density);
 void orv_system_quit();
 void orv_system_entropy(std::uint32_t* out2);
 
+// The settings screen's bands for the page's own buttons and list (FrontEndBands.hpp),
+// layout pixels, once at start: each band's top, height and the side kept free.
+void orv_page_settings_bands(double buttonsTop, double buttonsHeight, double buttonsSide,
+                             double listTop, double listHeight, double listSide);
+// The screen shown changed (the game's name of it; empty once the game has ended).
+void orv_page_screen(const char* name, int length);
+
 // Hands the running game to the page's loop, with the rate to render sounds at.
 void orv_page_start(void* app, int sampleRate);
 }

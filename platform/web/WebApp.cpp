@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/common/HouseBannerArt.hpp"
+#include "platform/web/DescriptionJson.hpp"
 #include "platform/web/JsBridge.hpp"
 
 namespace orv {
@@ -30,6 +31,10 @@ void WebApp::start() {
                                t.size, t.bold ? 1 : 0);
   }
   orv_audio_voices_per_effect(kVoicesPerEffect);
+  const FrontEndBand& buttons = kSettingsButtonBand;
+  const FrontEndBand& list = kSettingsListBand;
+  orv_page_settings_bands(buttons.top, buttons.height, buttons.side, list.top, list.height,
+                          list.side);
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     const SoundInfo& s = kSounds[i];
     orv_audio_define(static_cast<int>(i), s.name.data(), static_cast<int>(s.name.size()),
@@ -63,7 +68,85 @@ int WebApp::frame(double nowMs) {
   }
   // Only the last step of a catch-up is shown, so a stall paints once.
   if (ran > 0 && ran == due) paintIfChanged();
+  if (ran > 0) {
+    tellScreen();
+    describeScreen();
+  }
   return game_.ended() ? -1 : ran;
+}
+
+void WebApp::describeScreen() {
+  for (std::string& line : game_.takeAnnouncements()) announcements_.push_back(std::move(line));
+  if (!game_.ended()) description_ = game_.describe();
+}
+
+namespace {
+
+// The yes/no question as a screen of its own: its words, then its two answers, over the
+// panel's buttons.
+ScreenDescription questionDescription(const QuestionPanel& panel) {
+  ScreenDescription d;
+  d.screen = "question";
+  d.title = std::string(panel.text());
+  const SpriteInfo& button = spriteInfo(SpriteId::spr_button20);
+  const double top = QuestionPanel::kButtonsY - button.originY;
+  const auto answer = [&](std::string_view id, std::string_view name, double centreX) {
+    Place p;
+    p.id = id;
+    p.role = PlaceRole::Button;
+    p.name = name;
+    p.x = centreX - button.originX;
+    p.y = top;
+    p.w = button.width;
+    p.h = button.height;
+    return p;
+  };
+  d.places.push_back(answer("question_yes", QuestionPanel::kYesLabel, QuestionPanel::kYesX));
+  d.places.push_back(answer("question_no", QuestionPanel::kNoLabel, QuestionPanel::kNoX));
+  return d;
+}
+
+}  // namespace
+
+const std::string& WebApp::descriptionJson() {
+  const std::uint64_t revision = descriptionRevision();
+  if (descriptionJson_.empty() || jsonRevision_ != revision) {
+    descriptionJson_ = question_.isOpen()
+                           ? orv::descriptionJson(questionDescription(question_.panel()))
+                           : orv::descriptionJson(description_);
+    jsonRevision_ = revision;
+  }
+  return descriptionJson_;
+}
+
+const std::string& WebApp::takeAnnouncements() {
+  announcementsJson_.clear();
+  if (!announcements_.empty()) announcementsJson_ = linesJson(announcements_);
+  announcements_.clear();
+  return announcementsJson_;
+}
+
+void WebApp::focusKey(int moves, bool activate) {
+  if (question_.isOpen()) return;  // the question takes its own keys
+  if (moves != 0) input_.focusKey(moves);
+  if (activate) input_.activateKey();
+  touchWaiting_ = true;
+}
+
+void WebApp::press(std::string_view id) {
+  if (question_.isOpen()) {
+    if (id == "question_yes" || id == "question_no") question_.answer(id == "question_yes");
+    return;
+  }
+  game_.press(id);
+  touchWaiting_ = true;
+}
+
+void WebApp::tellScreen() {
+  const std::string_view screen = game_.ended() ? std::string_view() : game_.world().screenName();
+  if (screen == toldScreen_) return;
+  toldScreen_.assign(screen);
+  orv_page_screen(screen.data(), static_cast<int>(screen.size()));
 }
 
 const BannerRect* WebApp::bannerRect(BannerRect& rect) const {
@@ -89,6 +172,8 @@ void WebApp::paintIfChanged() {
 // The frame painted last, the banner, the veil and the panel: the game's step is suspended
 // in the asking handler, so this step has drawn nothing yet.
 void WebApp::showQuestion(const QuestionPanel& panel) {
+  if (!questionSaid_) announcements_.emplace_back(panel.text());  // said once as it opens
+  questionSaid_ = true;
   BannerRect rect;
   const BannerRect* banner = bannerRect(rect);
   orv_gfx_begin_frame();
@@ -101,6 +186,7 @@ void WebApp::showQuestion(const QuestionPanel& panel) {
 }
 
 void WebApp::questionAnswered() {
+  questionSaid_ = false;
   input_.releaseAll();
   // The canvas shows the panel: the next step's frame is painted whatever it holds.
   painted_.forget();

@@ -5,6 +5,9 @@
 // page's JavaScript only moves events in and draws what it is told.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Orvanelle.hpp"
 #include "platform/common/BannerStandIn.hpp"
@@ -64,6 +67,22 @@ class WebApp : private QuestionCanvas {
   void answer(bool yes) { question_.answer(yes); }
   void repaintQuestion();
 
+  // The keyboard: the game's focus moves by `moves` places, and with `activate`, the place
+  // it is on is pressed (Game::step).
+  void focusKey(int moves, bool activate);
+  // A press at the place `id` of the screen shown, as a tap there (the accessible layer).
+  void press(std::string_view id);
+  // The screen's description (Game::describe) as JSON, for the page's accessible layer:
+  // its revision, read once a frame, and the whole text, made again only when that changed.
+  // While the yes/no question waits, the description is the question's: its words and its
+  // two answers (a press on one answers).
+  std::uint64_t descriptionRevision() const {
+    return description_.revision * 2 + (question_.isOpen() ? 1 : 0);
+  }
+  const std::string& descriptionJson();
+  // What to say since the last call, as a JSON array of lines; empty (not "[]") for none.
+  const std::string& takeAnnouncements();
+
   // The page may be closed or frozen next: saves as the exit button does (see Game).
   void suspend() { game_.suspend(); }
 
@@ -74,6 +93,11 @@ class WebApp : private QuestionCanvas {
   // Fits the display (the game's canvas size and density) to the page's view; whether it
   // changed. The page's canvas follows it with orv_gfx_resize.
   bool fitDisplay();
+  // Tells the page the screen shown, when it changed (the page puts its own buttons and
+  // notices where that screen leaves room).
+  void tellScreen();
+  // Keeps the screen's description and what its steps said, for the page to read.
+  void describeScreen();
   // Paints the last step's draws and the banner when they differ from the canvas.
   void paintIfChanged();
   // The banner's place, when it is placed.
@@ -92,6 +116,13 @@ class WebApp : private QuestionCanvas {
   BannerStandIn banner_;
   WebSystem system_;
   StepClock clock_{1000000, kStepsPerSecond, kMostCatchUpSteps, kEarlyMicros};
+  std::string toldScreen_;          // the screen the page was told of last
+  ScreenDescription description_;   // as of the last step run
+  std::uint64_t jsonRevision_ = 0;  // the descriptionRevision() descriptionJson_ was made of
+  std::string descriptionJson_;
+  std::vector<std::string> announcements_;  // said by the steps since the page last asked
+  std::string announcementsJson_;
+  bool questionSaid_ = false;  // the question that waits is among the announcements
   bool touchWaiting_ = false;  // a press, a release or the back key no step has taken yet
   Platform platform_;
   Game game_;

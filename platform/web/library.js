@@ -95,5 +95,11 @@ mergeInto(LibraryManager.library, {
   orv_system_entropy: function (outPtr) {
     crypto.getRandomValues(HEAPU32.subarray(outPtr >> 2, (outPtr >> 2) + 2));
   },
+  orv_page_settings_bands: function (buttonsTop, buttonsHeight, buttonsSide, listTop, listHeight,
+                                     listSide) {
+    OrvPage.settingsBands({ top: buttonsTop, height: buttonsHeight, side: buttonsSide },
+                          { top: listTop, height: listHeight, side: listSide });
+  },
+  orv_page_screen: function (namePtr, length) { OrvPage.screen(UTF8ToString(namePtr, length)); },
   orv_page_start: function (app, sampleRate) { OrvPage.start(Module, app, sampleRate); },
 });

@@ -126,6 +126,36 @@ EMSCRIPTEN_KEEPALIVE double orv_web_steps(void* app) {
   return static_cast<double>(appOf(app).game().world().now());
 }
 
+// The keyboard: the game's focus moves `moves` places (Tab, the arrows), and with `activate`
+// (Enter, Space) the place it is on is pressed.
+EMSCRIPTEN_KEEPALIVE void orv_web_key(void* app, int moves, int activate) {
+  appOf(app).focusKey(moves, activate != 0);
+}
+
+// The accessible layer: a press at place `id` (UTF-8, `length` bytes) of the screen shown,
+// as a tap there.
+EMSCRIPTEN_KEEPALIVE void orv_web_press(void* app, const char* id, int length) {
+  if (length < 0) return;
+  appOf(app).press(std::string_view(id, static_cast<std::size_t>(length)));
+}
+
+// The revision of the screen's description, to read once a frame (a double holds it whole
+// for as long as any game runs).
+EMSCRIPTEN_KEEPALIVE double orv_web_description_revision(void* app) {
+  return static_cast<double>(appOf(app).descriptionRevision());
+}
+
+// The screen's description as JSON (NUL-terminated, the app's own until the next call).
+EMSCRIPTEN_KEEPALIVE const char* orv_web_describe(void* app) {
+  return appOf(app).descriptionJson().c_str();
+}
+
+// What to say since the last call, a JSON array of lines, or null when there is nothing.
+EMSCRIPTEN_KEEPALIVE const char* orv_web_take_announcements(void* app) {
+  const std::string& lines = appOf(app).takeAnnouncements();
+  return lines.empty() ? nullptr : lines.c_str();
+}
+
 // Copies the current screen's name into `out` (NUL-terminated, cut to fit `capacity`).
 EMSCRIPTEN_KEEPALIVE void orv_web_room(void* app, char* out, int capacity) {
   if (capacity <= 0) return;

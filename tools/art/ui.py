@@ -62,6 +62,18 @@ def nav_button(state):
     return s
 
 
+def toggle_off():
+    """A sound toggle switched off: the plain face, and in its corner the mark of "off" (a
+    slashed ring), so that off never rests on grey alone. The label stays clear in the middle."""
+    s = nav_button(0)
+    cx, cy, r = 134, 26, 15
+    s.add(circle(cx, cy + 2, r, fill="#8E2A3C", stroke=INK, sw=3),
+          circle(cx, cy, r, fill="#E84A5F", stroke=INK, sw=3),
+          circle(cx, cy, r * 0.5, fill="none", stroke=WHITE, sw=3.5),
+          line(cx - r * 0.55, cy + r * 0.55, cx + r * 0.55, cy - r * 0.55, stroke=WHITE, sw=3.5, lc="round"))
+    return s
+
+
 def action_button(lit):
     w, h = 420, 120
     s = Svg(w, h)
@@ -256,6 +268,7 @@ def images():
     return {
         "spr_button0": upgrade_button(False), "spr_button1": upgrade_button(True),
         "spr_button20": nav_button(0), "spr_button21": nav_button(1), "spr_button22": nav_button(2),
+        "spr_toggleOff": toggle_off(),
         "spr_button30": action_button(False), "spr_button31": action_button(True),
         "spr_right0": arrow(False), "spr_right1": arrow(True),
         "spr_exit": pill(SEA), "spr_quit": quit_tile(),

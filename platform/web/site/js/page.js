@@ -41,6 +41,12 @@
   // While the game waits for the answer to its yes/no question: { text, wake(yes) }. Its
   // step is suspended meanwhile (see library.js), so the loop runs no step until then.
   let asking = null;
+  // The screen the game shows (its name), the settings screen's bands for the page's own
+  // buttons, and what puts those buttons and the notices where the screen leaves room.
+  let screenShown = '';
+  let ownBands = null;
+  let placeOwnParts = () => {};
+  let layer = null;  // the screen for a screen reader (a11y.js), once the game runs
 
   // The canvas is painted in the frame worker (frames.js) where the browser lets a worker
   // have it (workers.js started it), and on this thread (CanvasGraphics) elsewhere, or with
@@ -140,6 +146,7 @@
     canvas.style.width = `${width / density}px`;
     canvas.style.height = `${height / density}px`;
     gfx.resize(width, height, density);
+    placeOwnParts();
   }
 
   // [SECTION] Input -------------------------------------------------------------------------
@@ -209,6 +216,24 @@
     return null;
   }
 
+  // The game's focus ring: Tab, Shift+Tab and the arrows move it ({ moves }), Enter and Space
+  // press the place it is on ({ activate }); null for any other key.
+  function focusKey(e) {
+    if (e.altKey || e.ctrlKey || e.metaKey) return null;
+    if (e.key === 'Tab') return { moves: e.shiftKey ? -1 : 1, activate: false };
+    if (e.key === 'ArrowRight' || e.key === 'ArrowDown') return { moves: 1, activate: false };
+    if (e.key === 'ArrowLeft' || e.key === 'ArrowUp') return { moves: -1, activate: false };
+    if (e.key === 'Enter' || e.key === ' ') return e.repeat ? null : { moves: 0, activate: true };
+    return null;
+  }
+
+  // A key on one of the page's own elements (the accessible layer's buttons, export and
+  // import, the backups' list) is that element's: Enter presses it once, by its own click.
+  function isOwnElement(target) {
+    return !!(target && target.closest && target !== canvas &&
+              target.closest('button, input, a, [role=dialog]'));
+  }
+
   function onKeyDown(e) {
     activated();
     if (asking) {
@@ -216,6 +241,13 @@
       if (yes === null) return;
       e.preventDefault();
       if (!e.repeat) game.module._orv_web_answer(game.app, yes ? 1 : 0);
+      return;
+    }
+    const key = isOwnElement(e.target) ? null : focusKey(e);
+    if (key) {
+      e.preventDefault();
+      if (game) game.module._orv_web_key(game.app, key.moves, key.activate ? 1 : 0);
+      stepForTouch();
       return;
     }
     if (!isBackKey(e)) return;
@@ -249,21 +281,29 @@
     window.addEventListener('popstate', onPopState);
     window.addEventListener('resize', () => {
       if (game) game.module._orv_web_resize(game.app);
+      placeOwnParts();
     });
     window.addEventListener('blur', releaseAll);
     document.addEventListener('visibilitychange', onVisibility);
-    for (const type of ['contextmenu', 'dblclick', 'gesturestart', 'selectstart']) {
+    for (const type of ['contextmenu', 'selectstart']) {
       document.addEventListener(type, (e) => e.preventDefault());
+    }
+    // A pinch or a double tap on the game is its taps, never a zoom (touch-action: none does
+    // it where the browser follows it); the rest of the page zooms.
+    for (const type of ['dblclick', 'gesturestart']) {
+      canvas.addEventListener(type, (e) => e.preventDefault());
     }
   }
 
   // [SECTION] Loop --------------------------------------------------------------------------
 
-  // The loop stops for good and `screen` takes the page.
-  function stop(screen) {
+  // The loop stops for good and `shownInstead` takes the page.
+  function stop(shownInstead) {
     ended = true;
     audio.close();
-    showOnly(screen);
+    showOnly(shownInstead);
+    if (layer) layer.setShown(false);
+    placeOwnParts();
   }
 
   function fail(err) {
@@ -289,8 +329,10 @@
       return;
     }
     if (asking) {
-      // No step: only the panel, painted again when a picture it drew has been made since.
+      // No step: only the panel, painted again when a picture it drew has been made since,
+      // and its question and answers for a screen reader.
       if (gfx.wantsPaint()) game.module._orv_web_repaint_question(game.app);
+      if (layer) layer.update();
       requestAnimationFrame(frame);
       return;
     }
@@ -309,6 +351,7 @@
       return false;
     }
     askForSounds();
+    if (layer) layer.update();
     return true;
   }
 
@@ -455,7 +498,8 @@
   // [SECTION] Start -------------------------------------------------------------------------
 
   // The read-only hook for tests and curious players: a field of the game state by name,
-  // the screen, whether a sound plays, the steps run. Nothing here changes the game.
+  // the screen and its description, whether a sound plays, the steps run. Nothing here
+  // changes the game.
   function debugHook() {
     const withString = (text, use) => {
       const m = game.module;
@@ -481,6 +525,8 @@
         }
       },
       steps: () => game.module._orv_web_steps(game.app),
+      // The screen's description, as the accessible layer reads it.
+      describe: () => JSON.parse(game.module.UTF8ToString(game.module._orv_web_describe(game.app))),
       // The yes/no question the game waits on, or null.
       question: () => (asking ? asking.text : null),
       playing: (sound) => audio.isPlaying(audio.idOf(String(sound))),
@@ -496,6 +542,8 @@
     if (shown || ended || gfx.missing > 0) return;
     shown = true;
     showOnly('play');
+    if (layer) layer.setShown(true);
+    placeOwnParts();  // the canvas stands in the page now
     performance.mark('orvanelle-first-frame');
   }
 
@@ -523,7 +571,7 @@
   }
 
   // The export and import of the save, on the settings screen.
-  function offerTransfer(hook) {
+  function offerTransfer() {
     const transfer = new Orv.SaveTransfer(document, storage, {
       suspend,
       check: (text) => withText(text, (ptr, length) => game.module._orv_web_check_save(ptr, length)),
@@ -545,22 +593,54 @@
         Orv.playHereAfterReload(window);
         return true;
       },
-    });
-    setInterval(() => {
-      const room = ended ? '' : hook.room();
+    }, ownBands);
+    placeOwnParts = () => {
+      const room = ended ? '' : screenShown;
       transfer.place(canvas, room);
       Orv.placeNotices(document, canvas, room);
-    }, 250);
+      if (layer) layer.place();
+    };
+    placeOwnParts();
+  }
+
+  // The game says which screen it shows as it changes (WebApp::tellScreen), and where the
+  // settings screen leaves room for the page's buttons (once, as it starts).
+  function screen(name) {
+    screenShown = name;
+    placeOwnParts();
+  }
+
+  function settingsBands(buttons, list) {
+    ownBands = { buttons, list };
+  }
+
+  // The screen for a screen reader, from the game's description of it; its presses are
+  // taps at their places, and it says what happened.
+  function offerLayer() {
+    const m = game.module;
+    const json = (ptr) => (ptr ? JSON.parse(m.UTF8ToString(ptr)) : null);
+    layer = new Orv.AccessibleLayer(document, canvas, {
+      revision: () => m._orv_web_description_revision(game.app),
+      describe: () => json(m._orv_web_describe(game.app)),
+      announcements: () => json(m._orv_web_take_announcements(game.app)) || [],
+      press: (id) => {  // while the question waits, an answer
+        if (ended) return;
+        activated();
+        withText(id, (ptr, length) => m._orv_web_press(game.app, ptr, length));
+        stepForTouch();
+      },
+    });
   }
 
   function start(module, app, sampleRate) {
     game = { module, app, sampleRate };
+    offerLayer();
     gfx.onPainted = () => {
       showOnceWhole();
       prepareAudio();
     };
     window.orvanelle = debugHook();
-    offerTransfer(window.orvanelle);
+    offerTransfer();
     requestAnimationFrame(frame);
     // The effects the game asked for ahead, now: the worker takes them as soon as it runs.
     askForSounds();
@@ -618,9 +698,14 @@
     Orv.saveWhenHidden(document, window, suspend);
     Orv.watchSaving(storage, document);
     Orv.askToKeepData(navigator.storage, storage.backend, document);
+    Orv.offerInstall(document, window, Orv.openLocalStorage());
+    const notices = ['keep-notice', 'transfer-notice', 'save-notice', 'elsewhere', 'ended',
+                     'failed'].map((id) => document.getElementById(id));
+    if (window.MutationObserver) Orv.sayNotices(document, notices, window.MutationObserver);
   }
 
-  window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, answered, quit, start };
+  window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, answered, quit, start, screen,
+                     settingsBands };
   if (typeof WebAssembly !== 'object') {
     showOnly('unsupported');
   } else {

@@ -9,9 +9,6 @@
 (function (root) {
   'use strict';
 
-  // Where the buttons stand, layout pixels: the free band between the toggles (down to
-  // y 1055) and the banner's strip (from y 1180).
-  const BAND = { top: 1075, height: 80 };
   // A save is a few KB; the game carries at most 64 KiB of other text. A bigger file is not
   // even read.
   const MOST_BYTES = 1024 * 1024;
@@ -30,15 +27,16 @@
   // The history's kinds of copy, as the list names them.
   const KINDS = { hour: '한 시간 전', day: '하루 전', week: '일주일 전', import: '가져오기 전',
                   restore: '되돌리기 전' };
-  // The list stands over the settings screen's credits, between its top bar and its toggles.
-  const LIST_BAND = { top: 250, height: 790, side: 24 };
 
   class SaveTransfer {
     // `game` gives { suspend(), check(text), purse(text), replace(text) } of the running
     // game: check says why the game refuses a save's text (0: it takes it), purse the purse
-    // it holds as the game writes amounts.
-    constructor(doc, store, game) {
+    // it holds as the game writes amounts. `bands`, the game's { buttons, list } bands of the
+    // settings screen ({ top, height, side }, layout pixels): where the buttons stand, under
+    // the toggles and above the banner's strip, and where the list stands, over the credits.
+    constructor(doc, store, game, bands) {
       this.doc = doc;
+      this.bands = bands;
       this.store = store;
       this.game = game;
       this.panel = doc.getElementById('transfer');
@@ -66,15 +64,17 @@
       }
       const rect = canvas.getBoundingClientRect();
       const perLayout = rect.width / 720;
+      const { buttons, list } = this.bands;
+      const side = buttons.side * perLayout;
       Object.assign(this.panel.style, {
-        left: `${rect.left}px`, width: `${rect.width}px`,
-        top: `${rect.top + BAND.top * perLayout}px`, height: `${BAND.height * perLayout}px`,
+        left: `${rect.left + side}px`, width: `${rect.width - 2 * side}px`,
+        top: `${rect.top + buttons.top * perLayout}px`, height: `${buttons.height * perLayout}px`,
       });
-      const margin = LIST_BAND.side * perLayout;
+      const margin = list.side * perLayout;
       Object.assign(this.list.style, {
         left: `${rect.left + margin}px`, width: `${rect.width - 2 * margin}px`,
-        top: `${rect.top + LIST_BAND.top * perLayout}px`,
-        maxHeight: `${LIST_BAND.height * perLayout}px`,
+        top: `${rect.top + list.top * perLayout}px`,
+        maxHeight: `${list.height * perLayout}px`,
       });
     }
 
