@@ -159,7 +159,6 @@ async function onClock(save, use) {
 }
 
 const describe = (page) => hook(page, () => window.orvanelle.describe());
-const liveText = (page) => page.locator('#a11y-live').textContent();
 const run = (page, ms) => page.clock.runFor(ms);
 
 // The purse of a fresh game's save set to `gold`.
