@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lottery/LottoTicket.hpp"
@@ -44,16 +45,16 @@ TEST(ScreenDescription, EveryShownScreenListsItsPlacesInReadingOrder) {
        {"purse", "jackpot", "play_area", "nav_upgrade", "nav_auction", "nav_lotto", "nav_other",
         "exit", "quit"}},
       {room_upgrade,
-       "업 글",
+       "업글",
        {"purse", "upgrade_1", "upgrade_2", "upgrade_3", "upgrade_4", "upgrade_5", "exit"}},
       {room_auction,
-       "경 매",
+       "경매",
        {"purse", "property", "auction_left", "auction_right", "auction_buy", "exit"}},
       {room_lotto,
-       "복 권",
+       "복권",
        {"purse", "board", "ticket_1", "ticket_2", "ticket_3", "ticket_4", "ticket_5", "ticket_6",
         "exit"}},
-      {room_other, "기 타", {"purse", "credits", "sound_toggle", "bgm_toggle", "exit"}},
+      {room_other, "기타", {"purse", "credits", "sound_toggle", "bgm_toggle", "exit"}},
   };
   for (const auto& c : cases) {
     test::TestGame t;
@@ -84,7 +85,7 @@ TEST(ScreenDescription, NamesAndStatesInTheTellingStates) {
       {"purse in the game's own amount text", room_play, [](GameState& gs) { gs.gold = 13750; },
        "purse", "소지금:1만3750원", "", true},
       {"lit upgrade row on the play screen", room_play, [](GameState& gs) { gs.gold = 1e6; },
-       "nav_upgrade", "업 글", "기본수금 살 수 있음", true},
+       "nav_upgrade", "업글", "기본수금 살 수 있음", true},
       {"upgrade short of money", room_upgrade, [](GameState& gs) { gs.gold = 0; }, "upgrade_1",
        "기본수금(Lv1) 100원", "돈이 모자람", false},
       {"upgrade covered", room_upgrade, [](GameState& gs) { gs.gold = 100; }, "upgrade_1",
@@ -130,6 +131,16 @@ TEST(ScreenDescription, NamesAndStatesInTheTellingStates) {
     EXPECT_EQ(p->state, c.state) << c.what;
     EXPECT_EQ(p->enabled, c.enabled) << c.what;
   }
+}
+
+TEST(ScreenDescription, LetterSpacedLabelsAreSpokenAsOneWord) {
+  // A screen reader spells "업 글" syllable by syllable; every other text stays as written.
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"업 글", "업글"},    {"뒤 로", "뒤로"},
+      {"나가기", "나가기"}, {"대박수금 준비완료", "대박수금 준비완료"},
+      {"업", "업"},         {"업 글 ", "업 글 "},
+      {"a b", "a b"},       {"", ""}};
+  for (const auto& [label, spoken] : cases) EXPECT_EQ(spokenWord(label), spoken) << label;
 }
 
 TEST(ScreenDescription, TheTierButtonIsListedOnlyFromLevelHundredAndAtTheFirstTier) {
@@ -235,7 +246,7 @@ TEST(Announcements, SayWhatASightedPlayerSeesHappen) {
 TEST(Announcements, PurchasesSalesLotteryAndScreens) {
   test::TestGame t;
   openWith(t, room_upgrade, [](GameState& gs) { gs.gold = 100000; });
-  EXPECT_EQ(said(t), std::vector<std::string>{"업 글 화면"});
+  EXPECT_EQ(said(t), std::vector<std::string>{"업글 화면"});
   t.tap(360, 300);
   EXPECT_EQ(said(t), std::vector<std::string>{"기본수금(Lv2) 구입"});
 

@@ -57,10 +57,10 @@ TEST(SettingsToggle, EachToggleFlipsItsSettingAndItsImage) {
   t.tapSoundToggle();
   EXPECT_EQ(t.gs().sound, 0);
   EXPECT_EQ(t.gs().bgm, 1);
-  EXPECT_TRUE(t.drawn(SpriteId::spr_button20, otherlayout::kSoundToggleX));
+  EXPECT_TRUE(t.drawn(SpriteId::spr_toggleOff, otherlayout::kSoundToggleX));
   t.tapBgmToggle();
   EXPECT_EQ(t.gs().bgm, 0);
-  EXPECT_TRUE(t.drawn(SpriteId::spr_button20, otherlayout::kBgmToggleX));
+  EXPECT_TRUE(t.drawn(SpriteId::spr_toggleOff, otherlayout::kBgmToggleX));
   t.tapSoundToggle();
   t.tapBgmToggle();
   EXPECT_EQ(t.gs().sound, 1);

@@ -64,8 +64,9 @@ void orv_system_entropy(std::uint32_t* out2);
 // layout pixels, once at start: each band's top, height and the side kept free.
 void orv_page_settings_bands(double buttonsTop, double buttonsHeight, double buttonsSide,
                              double listTop, double listHeight, double listSide);
-// The screen shown changed (the game's name of it; empty once the game has ended).
-void orv_page_screen(const char* name, int length);
+// The screen shown changed (the game's name of it; empty once the game has ended), with the
+// middle of its band for notices (FrontEndBands.hpp), layout y; -1 where it has none.
+void orv_page_screen(const char* name, int length, double noticeMiddleY);
 
 // Hands the running game to the page's loop, with the rate to render sounds at.
 void orv_page_start(void* app, int sampleRate);

@@ -1,5 +1,7 @@
 #include "platform/web/WebApp.hpp"
 
+#include <optional>
+
 #include <algorithm>
 #include <cmath>
 
@@ -146,7 +148,9 @@ void WebApp::tellScreen() {
   const std::string_view screen = game_.ended() ? std::string_view() : game_.world().screenName();
   if (screen == toldScreen_) return;
   toldScreen_.assign(screen);
-  orv_page_screen(screen.data(), static_cast<int>(screen.size()));
+  const std::optional<double> notices =
+      game_.ended() ? std::nullopt : noticeMiddleY(game_.world().screen());
+  orv_page_screen(screen.data(), static_cast<int>(screen.size()), notices.value_or(-1));
 }
 
 const BannerRect* WebApp::bannerRect(BannerRect& rect) const {

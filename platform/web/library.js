@@ -100,6 +100,8 @@ mergeInto(LibraryManager.library, {
     OrvPage.settingsBands({ top: buttonsTop, height: buttonsHeight, side: buttonsSide },
                           { top: listTop, height: listHeight, side: listSide });
   },
-  orv_page_screen: function (namePtr, length) { OrvPage.screen(UTF8ToString(namePtr, length)); },
+  orv_page_screen: function (namePtr, length, noticeMiddleY) {
+    OrvPage.screen(UTF8ToString(namePtr, length), noticeMiddleY >= 0 ? noticeMiddleY : null);
+  },
   orv_page_start: function (app, sampleRate) { OrvPage.start(Module, app, sampleRate); },
 });

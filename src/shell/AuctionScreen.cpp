@@ -28,7 +28,7 @@ void populateAuction(World& world, GameState& gs) {
 
 // The shown property (its picture and status), the arrows, the buy or sell button.
 void describeAuction(const World& world, const GameState& gs, ScreenDescription& out) {
-  out.title = "경 매";
+  out.title = "경매";
   out.places.push_back(pursePlace(gs));
   const int k = shownProperty(gs);
   const bool owned = isOwned(gs, k);

@@ -25,7 +25,7 @@ void populateLotto(World& world, GameState& gs) {
 // The board, the six tickets (the amount each costs, open or closed), the tier button while
 // it is shown.
 void describeLotto(const World& world, const GameState& gs, ScreenDescription& out) {
-  out.title = "복 권";
+  out.title = "복권";
   out.places.push_back(pursePlace(gs));
   if (const LottoBoard* board = world.first<LottoBoard>()) {
     out.places.push_back(placeOver(*board, "board", PlaceRole::Text, boardLine(gs)));

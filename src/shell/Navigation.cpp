@@ -39,7 +39,8 @@ std::string_view navState(SpriteId image) {
 template <class T>
 void describeNav(const World& world, std::string_view id, std::vector<Place>& out) {
   if (const T* b = world.first<T>()) {
-    out.push_back(placeOver(*b, id, PlaceRole::Button, b->label(), navState(b->imageNow())));
+    out.push_back(
+        placeOver(*b, id, PlaceRole::Button, spokenWord(b->label()), navState(b->imageNow())));
   }
 }
 
@@ -60,7 +61,7 @@ void describePlayNavigation(const World& world, std::vector<Place>& out) {
 
 void describeBackButton(const World& world, std::vector<Place>& out) {
   if (const ExitButton* e = world.first<ExitButton>()) {
-    out.push_back(placeOver(*e, "exit", PlaceRole::Button, exitLabel(world)));
+    out.push_back(placeOver(*e, "exit", PlaceRole::Button, spokenWord(exitLabel(world))));
   }
 }
 

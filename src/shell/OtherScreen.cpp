@@ -21,7 +21,7 @@ void populateOther(World& world, GameState& gs) {
 
 // The credits and the two toggles; the hidden counter stays hidden.
 void describeOther(const World& world, const GameState& gs, ScreenDescription& out) {
-  out.title = "기 타";
+  out.title = "기타";
   out.places.push_back(pursePlace(gs));
   if (world.first<Credit>() != nullptr) {
     using namespace otherlayout;
@@ -41,10 +41,10 @@ void describeOther(const World& world, const GameState& gs, ScreenDescription& o
 }
 
 namespace {
-// Its toggles are the play screen's buttons.
+// A toggle on is the play screen's lit button; off, a face of its own with a mark.
 constexpr ReadyImage kOtherImages[] = {{SpriteId::spr_bgOther, 0},
                                        {SpriteId::spr_exit, 0},
-                                       {SpriteId::spr_button20, 0},
+                                       {SpriteId::spr_toggleOff, 0},
                                        {SpriteId::spr_button21, 0}};
 constexpr SoundId kOtherEffects[] = {SoundId::sou_menu};
 }  // namespace

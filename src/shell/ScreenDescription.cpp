@@ -9,6 +9,27 @@ const Place* ScreenDescription::find(std::string_view id) const {
   return nullptr;
 }
 
+std::string spokenWord(std::string_view label) {
+  // Letter-spaced: one Hangul syllable (three bytes of UTF-8, lead byte 0xEA to 0xED), a
+  // space, one more, and so on.
+  const auto syllableAt = [&](std::size_t i) {
+    if (i + 3 > label.size()) return false;
+    const auto lead = static_cast<unsigned char>(label[i]);
+    return lead >= 0xEA && lead <= 0xED;
+  };
+  std::string word;
+  std::size_t i = 0;
+  while (true) {
+    if (!syllableAt(i)) return std::string(label);
+    word.append(label.substr(i, 3));
+    i += 3;
+    if (i == label.size()) break;
+    if (label[i] != ' ') return std::string(label);
+    ++i;
+  }
+  return word.size() > 3 ? word : std::string(label);
+}
+
 Place placeOver(const Entity& e, std::string_view id, PlaceRole role, std::string_view name,
                 std::string_view state, bool enabled) {
   const Entity::Box box = e.imageBox();

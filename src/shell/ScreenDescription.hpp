@@ -50,6 +50,10 @@ Place placeOver(const Entity& e, std::string_view id, PlaceRole role, std::strin
                 std::string_view state = {}, bool enabled = true);
 Place textPlace(std::string_view id, std::string_view name, double x, double y, double w, double h);
 
+// A label the screen letter-spaces ("업 글", "뒤 로") as a speaker says it ("업글", "뒤로"): a
+// screen reader reads the spaced form syllable by syllable. Any other text is kept as it is.
+std::string spokenWord(std::string_view label);
+
 // The Korean words of the states, one spelling for every screen.
 namespace placestate {
 inline constexpr std::string_view kOn = "켜짐";

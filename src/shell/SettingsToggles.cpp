@@ -3,8 +3,9 @@
 namespace orv {
 namespace {
 
+// Off is told by its mark as well as by its grey, for a player who cannot tell the colours.
 SpriteId toggleImage(double setting) {
-  return setting == 1 ? SpriteId::spr_button21 : SpriteId::spr_button20;
+  return setting == 1 ? SpriteId::spr_button21 : SpriteId::spr_toggleOff;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void populateUpgrade(World& world, GameState& gs) {
 }
 
 void describeUpgrade(const World& world, const GameState& gs, ScreenDescription& out) {
-  out.title = "업 글";
+  out.title = "업글";
   out.places.push_back(pursePlace(gs));
   world.forEachLive([&](const Entity& e) {
     for (std::size_t i = 0; i < kUpgrades.size(); ++i) {

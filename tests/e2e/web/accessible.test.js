@@ -237,7 +237,7 @@ test('the accessibility tree holds every screen\'s buttons with their states, an
 
     await pressNamed(page, 'nav_upgrade');
     await run(page, 300);
-    assert.equal((await axTree(page)).live, '업 글 화면');
+    assert.equal((await axTree(page)).live, '업글 화면');
     await assertTreeHasScreen(page);
     await pressNamed(page, 'upgrade_1');
     await run(page, 300);

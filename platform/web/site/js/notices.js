@@ -1,18 +1,7 @@
-// Small notices over the page that never take a touch: the game plays on under them. Each
-// screen has a band where a notice covers none of its words (layout pixels, its middle):
-// under the play screen's top row in the sky; between the upgrade screen's top bar and its
-// panel; in the market's sky; between the lottery's tickets and its band of stars; between
-// the settings screen's top bar and its credits.
+// Small notices over the page that never take a touch: the game plays on under them. The
+// game says, with each screen it shows, where on it a notice covers none of its words.
 (function (root) {
   'use strict';
-
-  const FREE_BAND = {
-    room_play: 360,
-    room_upgrade: 150,
-    room_auction: 250,
-    room_lotto: 990,
-    room_other: 170,
-  };
 
   // Shown while the save is refused (storage full, blocked, private mode), gone once a save
   // works again.
@@ -24,13 +13,12 @@
     notice.hidden = !store.failing;
   }
 
-  // Puts every notice in the free band of the screen shown (`room`, the game's name of it);
-  // elsewhere (no screen yet, the game ended) they keep the page's own place.
-  function placeNotices(doc, canvas, room) {
-    const y = FREE_BAND[room];
+  // Puts every notice with its middle at layout y `y`, the free band of the screen shown;
+  // with none (no screen yet, the game ended) they keep the page's own place.
+  function placeNotices(doc, canvas, y) {
     const rect = canvas.getBoundingClientRect();
     for (const notice of doc.querySelectorAll('.notice')) {
-      if (y === undefined || rect.width === 0) {
+      if (y === null || y === undefined || rect.width === 0) {
         notice.style.top = '';
         notice.style.transform = '';
         continue;
@@ -41,5 +29,5 @@
   }
 
   root.Orv = root.Orv || {};
-  Object.assign(root.Orv, { watchSaving, placeNotices, FREE_BAND });
+  Object.assign(root.Orv, { watchSaving, placeNotices });
 })(typeof globalThis !== 'undefined' ? globalThis : this);

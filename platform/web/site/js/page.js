@@ -44,6 +44,7 @@
   // The screen the game shows (its name), the settings screen's bands for the page's own
   // buttons, and what puts those buttons and the notices where the screen leaves room.
   let screenShown = '';
+  let noticesAt = null;  // the middle of that screen's band for notices (layout y), if any
   let ownBands = null;
   let placeOwnParts = () => {};
   let layer = null;  // the screen for a screen reader (a11y.js), once the game runs
@@ -597,7 +598,7 @@
     placeOwnParts = () => {
       const room = ended ? '' : screenShown;
       transfer.place(canvas, room);
-      Orv.placeNotices(document, canvas, room);
+      Orv.placeNotices(document, canvas, ended ? null : noticesAt);
       if (layer) layer.place();
     };
     placeOwnParts();
@@ -605,8 +606,9 @@
 
   // The game says which screen it shows as it changes (WebApp::tellScreen), and where the
   // settings screen leaves room for the page's buttons (once, as it starts).
-  function screen(name) {
+  function screen(name, noticeMiddleY) {
     screenShown = name;
+    noticesAt = noticeMiddleY;
     placeOwnParts();
   }
 
