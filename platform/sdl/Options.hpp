@@ -1,6 +1,7 @@
 #pragma once
 // The desktop program's command line:
-//   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]]
+//   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]
+//             [--shown-screenshot FILE]]
 //             [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
 //   orvanelle --help | --version
 // The last three of the first form are for measuring the game (./benchmark).
@@ -14,6 +15,9 @@ struct Options {
   std::string assetsDir;   // empty: beside the program, else the source tree
   std::string script;      // a script to run against the window ("-": standard input)
   std::string screenshot;  // a PNG of the last frame, written when the script has run
+  // A PNG of what the window shows then, its frames painted only where they changed: the
+  // same pixels as `screenshot`'s whole frame.
+  std::string shownScreenshot;
   // A live game closes itself after this many seconds, as closing the window does (0: never).
   double quitAfterSeconds = 0;
   // The most it may be: about 31 years, whose ticks of the performance counter (a
@@ -30,8 +34,9 @@ struct Options {
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 inline constexpr const char* kUsage =
-    "usage: orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]]\n"
-    "                 [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]\n";
+    "usage: orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]\n"
+    "                 [--shown-screenshot FILE]] [--quit-after SECONDS] [--first-frame-line]\n"
+    "                 [--frame-log FILE]\n";
 
 // --help; the manual page (orvanelle(6)) says the same at more length.
 inline constexpr const char* kHelp =
@@ -45,6 +50,7 @@ inline constexpr const char* kHelp =
     "                        installed ones, found from the program's own place)\n"
     "  --script FILE         play a headless-runner script in the window (-: standard input)\n"
     "  --screenshot FILE     with --script: the last frame as a PNG once the script ends\n"
+    "  --shown-screenshot FILE  with --script: what the window shows then, as a PNG\n"
     "  --quit-after SECONDS  close the game after SECONDS, as closing the window does\n"
     "  --first-frame-line    print \"first-frame WIDTHxHEIGHT\" once the first frame shows\n"
     "  --frame-log FILE      write every step's time to FILE when the game ends\n"

@@ -9,6 +9,19 @@
 namespace orv::desktop {
 namespace {
 
+SDL_Rect sdlRect(const PixelRect& r) {
+  return {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+}
+
+PixelRect common(const PixelRect& a, const PixelRect& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+bool sameBox(const Letterbox& a, const Letterbox& b) {
+  return a.outputWidth == b.outputWidth && a.outputHeight == b.outputHeight && a.scale == b.scale &&
+         a.offsetX == b.offsetX && a.offsetY == b.offsetY;
+}
+
 void fill(SDL_Renderer* r, SDL_Color c, const SDL_FRect* rect) {
   SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
   if (rect == nullptr) {
@@ -21,7 +34,7 @@ void fill(SDL_Renderer* r, SDL_Color c, const SDL_FRect* rect) {
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts,
-                         ImageRaster* raster, std::future<TextsAhead> textsAhead)
+                         ImageRaster* raster, std::future<TextsAhead> textsAhead, bool paintsPlaces)
     : renderer_(renderer),
       textsAhead_(std::move(textsAhead)),
       images_(renderer, imagesFolder, raster),
@@ -40,12 +53,18 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontF
     ground_ = nullptr;
   }
   if (ground_ != nullptr) SDL_SetTextureBlendMode(ground_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    paintsPlaces_ = paintsPlaces && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
 }
 
 SdlGraphics::~SdlGraphics() {
   takeTextsAhead();
   if (notice_ != nullptr) SDL_DestroyTexture(notice_);
   if (ground_ != nullptr) SDL_DestroyTexture(ground_);
+  if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
 }
 
 void SdlGraphics::takeTextsAhead() {
@@ -74,13 +93,63 @@ void SdlGraphics::settleScale(double scale) {
   }
 }
 
-void SdlGraphics::beginFrame(const Letterbox& box) {
+SDL_Texture* SdlGraphics::canvas() {
+  if (!paintsPlaces_) return nullptr;
+  if (canvas_ != nullptr && canvasWidth_ == box_.outputWidth &&
+      canvasHeight_ == box_.outputHeight) {
+    return canvas_;
+  }
+  if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
+  canvasKnown_ = false;
+  canvasWidth_ = box_.outputWidth;
+  canvasHeight_ = box_.outputHeight;
+  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              std::max(1, canvasWidth_), std::max(1, canvasHeight_));
+  if (canvas_ == nullptr) {
+    paintsPlaces_ = false;  // painted whole from now on, straight to the output
+    return nullptr;
+  }
+  // Shown pixel for pixel: copied, not blended or filtered.
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+  return canvas_;
+}
+
+void SdlGraphics::startFrame(const Letterbox& box) {
   box_ = box;
   drawing_ = true;
   settleScale(box.scale);
   images_.setNow(SDL_GetTicks64());
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  fill(renderer_, kBarColour, nullptr);
+  if (SDL_Texture* target = canvas();
+      target != nullptr && SDL_SetRenderTarget(renderer_, target) != 0) {
+    SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
+    paintsPlaces_ = false;
+  }
+  place_ = {};
+  gameClip_ = {};
+}
+
+void SdlGraphics::beginFrame(const Letterbox& box) {
+  startFrame(box);
+  beginPlace(wholeOutput());
+}
+
+void SdlGraphics::beginPlace(const PixelRect& place) {
+  place_ = place;
+  const bool whole = place.holds(wholeOutput());
+  const SDL_Rect placeClip = sdlRect(place);
+  SDL_RenderSetClipRect(renderer_, whole ? nullptr : &placeClip);
+  if (whole) {
+    fill(renderer_, kBarColour, nullptr);
+  } else {
+    // Laid on, as a clear lays the whole output (which a clip does not stop).
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_FRect all{0, 0, static_cast<float>(box_.outputWidth),
+                        static_cast<float>(box_.outputHeight)};
+    fill(renderer_, kBarColour, &all);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
   const SDL_FRect ground = layoutRect(0, 0, kLayoutWidth, kLayoutHeight);
   if (ground_ != nullptr) {
     SDL_RenderCopyF(renderer_, ground_, nullptr, &ground);
@@ -89,10 +158,63 @@ void SdlGraphics::beginFrame(const Letterbox& box) {
   }
   // The game draws on its layout only; a long line or an image half off the layout does
   // not spill onto the bars.
-  const SDL_Rect clip{
+  const PixelRect layout{
       static_cast<int>(std::lround(ground.x)), static_cast<int>(std::lround(ground.y)),
-      static_cast<int>(std::lround(ground.w)), static_cast<int>(std::lround(ground.h))};
+      static_cast<int>(std::lround(ground.x)) + static_cast<int>(std::lround(ground.w)),
+      static_cast<int>(std::lround(ground.y)) + static_cast<int>(std::lround(ground.h))};
+  gameClip_ = whole ? layout : common(layout, place);
+  const SDL_Rect clip = sdlRect(gameClip_);
   SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+PixelRect SdlGraphics::pixelsOf(const SDL_FRect& dst) {
+  // A pixel more on each side than the rectangle reaches: a renderer rounds the edges.
+  return {static_cast<int>(std::floor(dst.x)) - 1, static_cast<int>(std::floor(dst.y)) - 1,
+          static_cast<int>(std::ceil(dst.x + dst.w)) + 1,
+          static_cast<int>(std::ceil(dst.y + dst.h)) + 1};
+}
+
+DrawBounds SdlGraphics::boundsOf(const RecordingGraphics::Draw& d) {
+  using Kind = RecordingGraphics::Draw::Kind;
+  if (d.kind == Kind::text) {
+    const SdlText::Line* line = text_.line(d.slot, d.text, rasterScale_);
+    if (line == nullptr) return {};
+    return {pixelsOf(textRect(*line, d.align, d.x, d.y)), software_ && box_.scale != rasterScale_};
+  }
+  if (d.sprite == SpriteId::none) return {};
+  const SpriteInfo& info = spriteInfo(d.sprite);
+  if (d.kind == Kind::imagePart) {
+    const double part = std::clamp(d.width, 0.0, static_cast<double>(info.width));
+    if (part <= 0) return {};
+    // A cut image is a stretched copy on a software renderer.
+    return {pixelsOf(layoutRect(d.x - info.originX, d.y - info.originY, part, info.height)),
+            software_};
+  }
+  if (d.alpha <= 0) return {};
+  const double left = d.mirrored ? d.x - (info.width - info.originX) : d.x - info.originX;
+  return {pixelsOf(layoutRect(left, d.y - info.originY, info.width, info.height)), false};
+}
+
+bool SdlGraphics::changedPlaces(std::span<const RecordingGraphics::Draw> shown,
+                                const RecordingGraphics& frame, const BannerRect* banner,
+                                bool sameOverlay, std::vector<PixelRect>& places) {
+  places.clear();
+  nextBounds_.clear();
+  for (const RecordingGraphics::Draw& d : frame) nextBounds_.push_back(boundsOf(d));
+  boundsFresh_ = true;
+  keepWhole_.clear();
+  if (software_ && banner != nullptr) {
+    keepWhole_.push_back(
+        pixelsOf({static_cast<float>(banner->x), static_cast<float>(banner->y),
+                  static_cast<float>(banner->width), static_cast<float>(banner->height)}));
+  }
+  if (canvas_ == nullptr || !canvasKnown_ || !sameOverlay || settling() ||
+      rasterScale_ != canvasScale_ || !sameBox(box_, canvasBox_) ||
+      shown.size() != shownBounds_.size()) {
+    return false;
+  }
+  return damage_.places(shown, shownBounds_, {frame.begin(), frame.end()}, nextBounds_, keepWhole_,
+                        box_.outputWidth, box_.outputHeight, places);
 }
 
 void SdlGraphics::prepare(const RecordingGraphics& frame) {
@@ -125,6 +247,7 @@ void SdlGraphics::drawImage(SpriteId sprite, int frame, double x, double y, doub
   // Mirrored, the image turns about the vertical line through its origin.
   const double left = mirrored ? x - (info.width - info.originX) : x - info.originX;
   const SDL_FRect dst = layoutRect(left, y - info.originY, info.width, info.height);
+  if (!inPlace(dst)) return;
   // The core hands every opacity over within 0..1.
   SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
@@ -143,6 +266,7 @@ void SdlGraphics::drawImagePart(SpriteId sprite, int frame, double width, double
   const int srcW = std::max(1, static_cast<int>(std::lround(part / info.width * texW)));
   const SDL_Rect src{0, 0, srcW, texH};
   const SDL_FRect dst = layoutRect(x - info.originX, y - info.originY, part, info.height);
+  if (!inPlace(dst)) return;
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
@@ -152,21 +276,29 @@ void SdlGraphics::drawText(int slot, TextAlign align, double x, double y, std::s
   takeTextsAhead();
   const SdlText::Line* line = text_.line(slot, text, rasterScale_);
   if (line == nullptr) return;
+  const SDL_FRect dst = textRect(*line, align, x, y);
+  if (!inPlace(dst)) return;
+  SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &dst);
+}
+
+SDL_FRect SdlGraphics::textRect(const SdlText::Line& line, TextAlign align, double x,
+                                double y) const {
   // Rasterized for rasterScale_, shown at the current scale.
   const double stretch = box_.scale / rasterScale_;
-  const double w = line->width * stretch;
-  const double h = line->height * stretch;
+  const double w = line.width * stretch;
+  const double h = line.height * stretch;
   const Point at = box_.toDisplay(x, y);
   const double left = align == TextAlign::center ? at.x - w / 2 : at.x;
-  const SDL_FRect dst{static_cast<float>(left), static_cast<float>(at.y - h / 2),
-                      static_cast<float>(w), static_cast<float>(h)};
-  SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &dst);
+  return {static_cast<float>(left), static_cast<float>(at.y - h / 2), static_cast<float>(w),
+          static_cast<float>(h)};
 }
 
 void SdlGraphics::drawBanner(const BannerRect& rect) {
   if (!drawing_) return;
   takeTextsAhead();
-  SDL_RenderSetClipRect(renderer_, nullptr);  // the banner stands on the display, bars too
+  // The banner stands on the display, bars too: only the place being painted bounds it.
+  const SDL_Rect clip = sdlRect(place_);
+  SDL_RenderSetClipRect(renderer_, place_.holds(wholeOutput()) ? nullptr : &clip);
   const SDL_FRect panel{static_cast<float>(rect.x), static_cast<float>(rect.y),
                         static_cast<float>(rect.width), static_cast<float>(rect.height)};
   banner_.draw(panel, !settling());
@@ -213,10 +345,33 @@ void SdlGraphics::drawNotice(std::string_view text) {
 
 void SdlGraphics::present() {
   if (drawing_) {
+    if (canvas_ != nullptr && SDL_GetRenderTarget(renderer_) == canvas_) {
+      // The output's own size is read with no target set (SdlWindow::refresh).
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+      // A frame painted without changedPlaces leaves the draws on screen unknown.
+      canvasKnown_ = boundsFresh_;
+      canvasBox_ = box_;
+      canvasScale_ = rasterScale_;
+      shownBounds_.swap(nextBounds_);
+    }
     SDL_RenderPresent(renderer_);
     images_.dropUnused();
   }
+  boundsFresh_ = false;
   drawing_ = false;
+}
+
+bool SdlGraphics::writeShownScreenshot(const std::string& path) {
+  if (drawing_ || canvas_ == nullptr || !canvasKnown_) {
+    SDL_SetError("the window keeps no picture of what it shows");
+    return false;
+  }
+  if (SDL_SetRenderTarget(renderer_, canvas_) != 0) return false;
+  const bool ok = writeScreenshot(path);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return ok;
 }
 
 bool SdlGraphics::writeScreenshot(const std::string& path) {

@@ -1,4 +1,5 @@
-// orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]]
+// orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]
+//           [--shown-screenshot FILE]]
 //           [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
 // orvanelle --help | --version
 // The game in a desktop window.
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
       code = app.runLive();
     } else {
       std::istream script(scriptInput.get());
-      code = app.runScript(script, options.screenshot);
+      code = app.runScript(script, options.screenshot, options.shownScreenshot);
     }
     if (!options.frameLog.empty() && !log.write(options.frameLog)) {
       std::cerr << "orvanelle: cannot write the frame log " << options.frameLog << "\n";

@@ -5,7 +5,9 @@
 #  2. closing the window (SIGTERM, which SDL turns into a close) saves what changed since
 #     the last save;
 #  3. a save folder that cannot be written: the game plays on, the window shows the notice
-#     and standard error has one line about it, however many saves fail.
+#     and standard error has one line about it, however many saves fail;
+#  4. a late game's frames, painted only where they changed, leave the window showing the
+#     very pixels of the last frame painted whole.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ -x build/orvanelle ] || tools/build.sh build orvanelle
@@ -80,3 +82,20 @@ amber=$(convert "$work/refused.png" -crop "$crop" +repage -fuzz 12% -fill black 
   -fill white -opaque '#ffd54a' -format '%[fx:mean]' info:)
 awk -v a="$amber" 'BEGIN { exit !(a > 0.05) }' || fail "no save notice in the window ($amber amber)"
 echo "desktop: a folder that cannot be written shows the notice ($amber amber) and one line: $(cat "$work/refused.err")"
+
+# --- 4. Painted in places, the same pixels as painted whole ----------------------------------
+# A late save: a coin and its pay rise all the time, and a tap adds a jackpot line and more.
+mkdir -p "$work/late"
+{
+  printf '[save]\ngold=1e16\nmoneyLv=130\nauto=0.2\nautoLv=100\nlucky=100\nluckyLv=100\n'
+  printf 'bouns=104\nbounsLv=100\nfiverLv=100\nfiverTime=24.8\n'
+  for k in $(seq 10); do printf 'production%d=1\n' "$k"; done
+} >"$work/late/orvanelle.ini"
+printf 'step 75\ntap 360 700\nstep 12\nget gold\n' |
+  build/orvanelle --save-dir "$work/late" --script - --screenshot "$work/whole.png" \
+  --shown-screenshot "$work/shown.png" >"$work/late.out" 2>"$work/late.err" ||
+  { cat "$work/late.err"; fail "the late game's run failed"; }
+[ "$(identify -format '%k' "$work/shown.png")" -ge 24 ] || fail "the window shows a blank picture"
+differ=$(compare -metric AE "$work/whole.png" "$work/shown.png" null: 2>&1 || true)
+[ "$differ" = 0 ] || fail "painted in places, $differ pixels differ from the frame painted whole"
+echo "desktop: a late game painted in places shows the frame painted whole, pixel for pixel"
