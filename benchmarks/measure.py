@@ -10,7 +10,9 @@
   (utime + stime of the process and all its threads, from /proc), resident memory (VmRSS
   at the end, VmHWM the peak), time from exec to the first frame on screen; then the
   frame pacing: frames drawn per second, none while the window is unmapped, the longest
-  step while jackpot bursts are on screen;
+  step while jackpot bursts are on screen; a late save (made here) idle against a first
+  start in the same seconds, and the peak memory once every screen has been opened, with
+  either audio driver, against the floor;
 - web: the first load gzip-compressed against the empty Emscripten page, the time to the
   first frame in headless Chromium, and the page's pacing (benchmarks/web_bench.js);
 - web on a cheap phone (benchmarks/web_phone.js, the CPU slowed 4 times, the page's workers
@@ -296,6 +298,94 @@ def desktop(build: Path, runs: int, seconds: float, settle: float) -> dict:
     return out
 
 
+# [SECTION] Late game: idle CPU against a first start, memory after every screen ----------------
+
+# A save of the late game, made here: the collection at its last level, every other upgrade at
+# level 100 (automatic income every 0.2 s, so a coin always rises), every property owned and a
+# purse that opens every ticket.
+LATE_SAVE = ('[save]\ngold=1e16\nmoneyLv=130\nauto=0.2\nautoLv=100\nlucky=100\nluckyLv=100\n'
+             'bouns=104\nbounsLv=100\nfiverLv=100\nfiverTime=24.8\n'
+             + ''.join(f'production{k}=1\n' for k in range(1, 11)))
+
+
+def late_idle(game: Path, runs: int, seconds: float, settle: float, work: Path) -> dict:
+    """A first start and the late save idle side by side, each on an X server of its own,
+    measured over the same seconds, `runs` times."""
+    pairs = []
+    for r in range(runs):
+        saves = {}
+        for side in ('first', 'late'):
+            saves[side] = work / f'late-idle-{r}-{side}'
+            saves[side].mkdir()
+        (saves['late'] / 'orvanelle.ini').write_text(LATE_SAVE)
+        with Xvfb() as x1, Xvfb() as x2:
+            procs = {}
+            for side, x in (('first', x1), ('late', x2)):
+                procs[side], _, _ = launch([str(game), '--save-dir', str(saves[side]),
+                                            '--quit-after', str(settle + seconds + 5),
+                                            '--first-frame-line'], x.display)
+            time.sleep(settle)
+            cpu0 = {side: cpu_seconds(p.pid) for side, p in procs.items()}
+            t0 = time.monotonic()
+            time.sleep(seconds)
+            cpu1 = {side: cpu_seconds(p.pid) for side, p in procs.items()}
+            t1 = time.monotonic()
+            for p in procs.values():
+                p.wait(timeout=60)
+        pair = {side: (cpu1[side] - cpu0[side]) / (t1 - t0) for side in procs}
+        pairs.append(pair)
+        log(f'  run {r + 1}: first start {pair["first"] * 100:.1f}% CPU, late game '
+            f'{pair["late"] * 100:.1f}%')
+    return {side: statistics.median(p[side] for p in pairs) for side in ('first', 'late')}
+
+
+def peak_mb(argv, display: str, audio) -> float:
+    """Runs a program to its end; its peak resident memory (ru_maxrss), MB."""
+    env = dict(os.environ, DISPLAY=display)
+    env.pop('SDL_AUDIODRIVER', None)
+    if audio:
+        env['SDL_AUDIODRIVER'] = audio
+    proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    if proc.returncode != 0:
+        raise RuntimeError(f'{argv[0]} exited with {proc.returncode}')
+    return usage.ru_maxrss / 1024
+
+
+def every_screen_memory(game: Path, floor: Path, runs: int, size: str, work: Path) -> dict:
+    """Peak resident memory of the game once every screen has been opened (script mode, the
+    late save, each screen a second and left with the back key), against the floor window,
+    with the silent and with SDL's default audio driver."""
+    script = work / 'every-screen.script'
+    visits = ''.join(f'tap {x} {NAV_Y}\nstep 30\nback\nstep 30\n' for _, x in NAV_SCREENS)
+    script.write_text('step 60\n' + visits + 'step 30\n')
+    width, height = size.split('x')
+    out = {}
+    for audio, name in (('dummy', 'silent'), (None, 'default')):
+        sides = {'game': [], 'floor': []}
+        for r in range(runs):
+            save = work / f'every-screen-{name}-{r}'
+            save.mkdir()
+            (save / 'orvanelle.ini').write_text(LATE_SAVE)
+            with Xvfb() as x:
+                sides['game'].append(peak_mb([str(game), '--save-dir', str(save), '--script',
+                                              str(script)], x.display, audio))
+                sides['floor'].append(peak_mb([str(floor), '3', width, height], x.display, audio))
+        out[name] = {side: statistics.median(v) for side, v in sides.items()}
+        log(f'  every screen opened, {name} audio driver: game {out[name]["game"]:.0f} MB, floor '
+            f'{out[name]["floor"]:.0f} MB (peak)')
+    return out
+
+
+def late_game(build: Path, runs: int, seconds: float, settle: float, size: str) -> dict:
+    game, floor = build / 'orvanelle', build / 'benchmarks' / 'sdl_floor'
+    with tempfile.TemporaryDirectory() as tmp:
+        work = Path(tmp)
+        return {'idle': late_idle(game, runs, seconds, settle, work),
+                'memory': every_screen_memory(game, floor, runs, size, work)}
+
+
 # [SECTION] Desktop start, first visits, ./run ------------------------------------------------
 
 def spread(values) -> dict:
@@ -554,6 +644,8 @@ def main() -> int:
     desk = desktop(args.build, args.runs, args.seconds, args.settle)
     log('== desktop start, first visits, ./run')
     start = desktop_start(args.build, args.runs, desk['size'])
+    log('== desktop late game against a first start; memory after every screen')
+    late = late_game(args.build, args.runs, args.seconds, args.settle, desk['size'])
     log('== web at full speed against the floor page')
     webr = web(args.site, args.floor_site, max(args.runs, 5))
     webr['served'] = served_first_load(args.site)
@@ -562,6 +654,7 @@ def main() -> int:
     # machine's other work (the floor's own with them), and a median of 3 follows one bad run.
     phone_r = phone(args.site, args.floor_site, max(args.runs, 5), args.idle_seconds)
     figures = {'core': core_r, 'desktop': desk, 'web': webr, 'phone': phone_r, 'start': start,
+               'late': late,
                'runs': args.runs,
                'seconds': args.seconds, 'cores': os.cpu_count(), 'date': time.strftime('%Y-%m-%d')}
     args.out.write_text(json.dumps(figures, indent=1), encoding='utf-8')

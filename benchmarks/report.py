@@ -84,6 +84,25 @@ def desktop_start_note(start: dict, runs: int) -> str:
             f'{run["direct"]["max"]:.0f} ms).')
 
 
+def late_rows(late) -> list:
+    """The late game's idle CPU against a first start, and the memory once every screen has
+    been opened against the floor window, with either audio driver (none in older figures)."""
+    if not late:
+        return []
+    idle = late['idle']
+    ratio = idle['late'] / idle['first'] if idle['first'] > 0 else float('inf')
+    rows = [('desktop: CPU idle, late game (a save made by the bench) against a first start',
+             f'{idle["late"] * 100:.1f}% of a core', f'{idle["first"] * 100:.1f}% (first start)',
+             f'×{ratio:.2f}', f'≤ ×{CPU_RATIO}', verdict(ratio <= CPU_RATIO))]
+    for name, label in (('silent', 'silent'), ('default', "SDL's default")):
+        m = late['memory'][name]
+        extra = m['game'] - m['floor']
+        rows.append((f'desktop: peak resident memory after every screen, {label} audio driver',
+                     f'{m["game"]:.0f} MB', f'{m["floor"]:.0f} MB (sdl_floor)', f'+{extra:.0f} MB',
+                     f'≤ +{MEMORY_EXTRA_MB} MB', verdict(extra <= MEMORY_EXTRA_MB)))
+    return rows
+
+
 def median_of(values):
     """The median of the runs that have the figure (a tap no frame showed has none)."""
     values = [v for v in values if v is not None]
@@ -314,6 +333,7 @@ def table(figures: dict) -> str:
         ('desktop: resident memory, peak (VmHWM)', f'{g["hwm_mb"]:.0f} MB',
          f'{f["hwm_mb"]:.0f} MB', f'+{mem_extra:.0f} MB', f'≤ +{MEMORY_EXTRA_MB} MB',
          verdict(mem_extra <= MEMORY_EXTRA_MB)),
+        *late_rows(figures.get('late')),
         *desktop_start_rows(figures['start']),
         ('desktop: steps / frames drawn per second, idle',
          f'{pace["steps_per_second"]:.1f} / {pace["drawn_per_second"]:.1f}', '30 / 30', '',
@@ -353,7 +373,11 @@ def table(figures: dict) -> str:
         'Xvfb, so every pixel of a frame costs CPU in the program itself (on a phone the GPU '
         'does it). The floor\'s own 30 presents a second are that cost for a plain clear; the '
         'game draws a frame only when it differs from the one on screen (the idle play screen '
-        'changes about twice a second), so it can cost less than the floor. A step in which '
+        'changes about twice a second), so it can cost less than the floor, and then paints only '
+        'the places that changed into a canvas of the window\'s size, which it copies whole to '
+        'the window (a late game\'s coin changes a frame every step, and that copy is most of '
+        'its cost here). The late game\'s row runs a first start and the late save side by '
+        'side over the same seconds; the memory rows open every screen in script mode. A step in which '
         'the whole picture changes (a burst, a screen change) costs a few milliseconds here. '
         f'Jackpot bursts are timed in script mode with every step drawn; the first burst '
         f'rasterizes the coin images ({burst["longest_first_burst_ms"]:.1f} ms at most), the later '
