@@ -27,6 +27,17 @@ test('the web build on a phone', async (t) => {
   const site = await serveSite(SITE);
   const { browser, context } = await launchPhone();
   const page = await context.newPage();
+  // When the page registers its service worker, whose install fetches every file kept for
+  // offline play: never before the first frame.
+  await page.addInitScript(() => {
+    const sw = navigator.serviceWorker;
+    if (!sw) return;
+    const register = sw.register.bind(sw);
+    sw.register = (...args) => {
+      if (window.serviceWorkerAskedAt === undefined) window.serviceWorkerAskedAt = performance.now();
+      return register(...args);
+    };
+  });
   const problems = [];
   page.on('console', (m) => {
     if (m.type() === 'error') problems.push(`console: ${m.text()}`);
@@ -195,6 +206,15 @@ test('the web build on a phone', async (t) => {
       assert.deepEqual(questions.map((q) => q.text), ['지금당장 떠나시겠습니까?']);
       assert.equal(await hook(page, () => window.sameDocument), true);
       assert.deepEqual(problems, []);
+    });
+
+    await t.test('the files kept for offline play are fetched after the first frame', async () => {
+      await page.waitForFunction(() => window.serviceWorkerAskedAt !== undefined, null,
+                                 { timeout: 10000 });
+      const [asked, firstFrame] = await page.evaluate(() => [
+        window.serviceWorkerAskedAt,
+        performance.getEntriesByName('orvanelle-first-frame')[0].startTime]);
+      assert.ok(asked >= firstFrame, `registered at ${asked} ms, first frame at ${firstFrame} ms`);
     });
 
     await t.test('every file the page fetched is kept for offline play', async () => {
