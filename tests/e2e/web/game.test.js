@@ -35,7 +35,9 @@ test('the web build on a phone', async (t) => {
     const register = sw.register.bind(sw);
     sw.register = (...args) => {
       if (window.serviceWorkerAskedAt === undefined) window.serviceWorkerAskedAt = performance.now();
-      return register(...args);
+      // Settled once the browser has checked the worker's script with the server.
+      window.serviceWorkerRegistered = register(...args);
+      return window.serviceWorkerRegistered;
     };
   });
   const problems = [];
@@ -229,6 +231,11 @@ test('the web build on a phone', async (t) => {
         const ready = await navigator.serviceWorker.ready;
         return ready.active && navigator.serviceWorker.controller !== null;
       }, null, { timeout: 20000 });
+      // This page's own registration checks sw.js and files.js with the server once it is
+      // idle after its first frame: done before the count is taken.
+      await page.waitForFunction(() => window.serviceWorkerRegistered !== undefined, null,
+                                 { timeout: 10000 });
+      await page.evaluate(() => window.serviceWorkerRegistered.then(() => undefined, () => undefined));
       await context.setOffline(true);
       const served = site.requests.length;
       await page.reload();
