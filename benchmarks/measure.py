@@ -575,10 +575,11 @@ class Nginx:
 
     def __enter__(self):
         self.prefix = Path(tempfile.mkdtemp(prefix='orvanelle-nginx-'))
-        port = subprocess.run([str(REPO / 'platform' / 'web' / 'nginx' / 'local.sh'),
-                               str(self.prefix), str(self.root), '0'], check=True,
-                              capture_output=True, text=True).stdout.strip()
-        self.proc = subprocess.Popen(['nginx', '-p', str(self.prefix), '-c',
+        # The port, and the nginx program wherever it is (Debian's: /usr/sbin).
+        port, nginx = subprocess.run([str(REPO / 'platform' / 'web' / 'nginx' / 'local.sh'),
+                                      str(self.prefix), str(self.root), '0'], check=True,
+                                     capture_output=True, text=True).stdout.split()
+        self.proc = subprocess.Popen([nginx, '-p', str(self.prefix), '-c',
                                       str(self.prefix / 'nginx.conf')],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.url = f'http://127.0.0.1:{port}/'

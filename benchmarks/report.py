@@ -3,8 +3,9 @@
 
   report.py FIGURES.json [--readme FILE]
 
-Prints the table (each figure against its target) and, with --readme, writes it between the
-README's performance markers.
+Prints the table (each figure against its target) and its notes; with --readme, writes the
+table between the README's performance markers and the notes, how each figure was measured,
+between those of benchmarks/README.md.
 """
 
 import argparse
@@ -15,6 +16,10 @@ from pathlib import Path
 
 BEGIN = '<!-- performance-table:begin -->'
 END = '<!-- performance-table:end -->'
+# How the figures were measured, written with them: beside this script.
+METHOD = Path(__file__).resolve().parent / 'README.md'
+METHOD_BEGIN = '<!-- performance-method:begin -->'
+METHOD_END = '<!-- performance-method:end -->'
 
 # Targets.
 CORE_STEP_US = 5
@@ -307,7 +312,8 @@ def phone_note(phone: dict) -> str:
         '(`platform/web/first_load_size.py --served`).')
 
 
-def table(figures: dict) -> str:
+def table(figures: dict) -> tuple:
+    """The table, and the notes on how its figures were measured."""
     core_r, desk, webr = figures['core'], figures['desktop'], figures['web']
     runs, seconds = figures['runs'], figures['seconds']
     idle = core_r['BM_StepIdlePlay']
@@ -359,7 +365,6 @@ def table(figures: dict) -> str:
              '|---|---|---|---|---|---|']
     lines += ['| ' + ' | '.join(r) + ' |' for r in rows]
     notes = [
-        '',
         f'Medians of {runs} runs, measured by `./bench` on {figures["cores"]} cores '
         f'({figures["date"]}); run `./bench` to measure again. The desktop floor is '
         '`benchmarks/floor/sdl_floor.cpp` (a window of the same size cleared and presented 30 times '
@@ -391,13 +396,13 @@ def table(figures: dict) -> str:
         '',
         phone_note(figures['phone']),
     ]
-    return '\n'.join(lines + notes)
+    return '\n'.join(lines), '\n'.join(notes)
 
 
-def write_readme(readme: Path, text: str):
-    content = readme.read_text(encoding='utf-8')
-    start, end = content.index(BEGIN) + len(BEGIN), content.index(END)
-    readme.write_text(content[:start] + '\n' + text + '\n' + content[end:], encoding='utf-8')
+def write_between(path: Path, begin: str, end: str, text: str):
+    content = path.read_text(encoding='utf-8')
+    start, stop = content.index(begin) + len(begin), content.index(end)
+    path.write_text(content[:start] + '\n' + text + '\n' + content[stop:], encoding='utf-8')
 
 
 def main() -> int:
@@ -405,11 +410,12 @@ def main() -> int:
     ap.add_argument('figures', type=Path)
     ap.add_argument('--readme', type=Path)
     args = ap.parse_args()
-    text = table(json.loads(args.figures.read_text(encoding='utf-8')))
-    print(text)
+    rows, notes = table(json.loads(args.figures.read_text(encoding='utf-8')))
+    print(rows + '\n\n' + notes)
     if args.readme:
-        write_readme(args.readme, text)
-        print(f'\n(written into {args.readme})')
+        write_between(args.readme, BEGIN, END, rows)
+        write_between(METHOD, METHOD_BEGIN, METHOD_END, notes)
+        print(f'\n(the table written into {args.readme}, the notes into {METHOD})')
     return 0
 
 

@@ -5,6 +5,7 @@
 #   share/icons/hicolor/*/apps/orvanelle.*      the icon: the SVG, and PNGs rendered from it
 #   share/man/man6/orvanelle.6.gz               the manual page
 #   share/doc/orvanelle/{copyright,changelog.gz}
+#   share/lintian/overrides/orvanelle           what lintian reads as a fault and is meant
 # Included from the top-level CMakeLists.txt once the desktop program's targets exist.
 
 include(GNUInstallDirs)
@@ -14,7 +15,6 @@ set(ORVANELLE_INSTALL_PROGRAM_DIR games CACHE STRING
 set(ORVANELLE_MAINTAINER "Vantorek <orvanelle@vantorek.example>" CACHE STRING
     "Who the changelog and the Debian package name as maintainer: \"Name <address>\"")
 set(ORVANELLE_APP_ID example.vantorek.Orvanelle)
-set(ORVANELLE_HOMEPAGE https://vantorek.example/orvanelle)
 set(ORVANELLE_INSTALL_ASSETS_DIR ${CMAKE_INSTALL_DATADIR}/orvanelle)
 set(ORVANELLE_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 
@@ -68,7 +68,9 @@ if(ORVANELLE_RSVG_CONVERT)
     list(APPEND icon_pngs ${png})
   endforeach()
 else()
-  message(WARNING "rsvg-convert not found (Debian: librsvg2-bin): only the SVG icon is installed")
+  # A developer's build plays without them; the Debian package (cpack) refuses to be made.
+  message(WARNING "rsvg-convert not found (Debian: librsvg2-bin): only the SVG icon is "
+                  "installed, and cpack will not make the package")
 endif()
 add_custom_target(orvanelle_install_files ALL DEPENDS ${compressed} ${icon_pngs})
 
@@ -90,3 +92,6 @@ foreach(size ${ORVANELLE_ICON_SIZES})
 endforeach()
 install(FILES ${made}/orvanelle.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${dist}/copyright ${made}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# What lintian would report and the game means (the save's own key names).
+install(FILES ${dist}/orvanelle.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME orvanelle)

@@ -24,9 +24,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORVANELLE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVANELLE_HOMEPAGE})
 # The shared libraries' packages, found by dpkg-shlibdeps, and the fonts the texts are drawn in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-nanum)
+
+# A package without the PNG icons shows no icon in most menus: cpack stops where the icon
+# renderer was not found (cmake/PackageChecks.cmake reads this when it starts).
+set(CPACK_ORVANELLE_ICON_RENDERER "${ORVANELLE_RSVG_CONVERT}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageChecks.cmake)
 
 include(CPack)

@@ -197,6 +197,23 @@ TEST(Scores, EveryScoreReadsCleanlyAndEveryTrackPartFillsTheWholeTrack) {
   }
 }
 
+// Each sound plays the score named in its own line of sounds.inc: a track a minute or so, an
+// effect a moment, no score for two sounds. A sound added anywhere in the list shifts none.
+TEST(Scores, EverySoundPlaysAScoreOfItsOwnKind) {
+  std::vector<const Score*> seen;
+  for (std::size_t i = 0; i < kSoundCount; ++i) {
+    const auto id = static_cast<SoundId>(i);
+    const Score& score = scoreOf(id);
+    if (isMusic(id)) {
+      EXPECT_GT(scoreSeconds(score), 20) << soundName(id);
+    } else {
+      EXPECT_LT(scoreSeconds(score), 5) << soundName(id);
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), &score), 0) << soundName(id);
+    seen.push_back(&score);
+  }
+}
+
 // Reads notes written for a score with the given phrases.
 std::vector<Note> read(std::string_view notes, std::span<const Phrase> phrases = {},
                        std::string_view* error = nullptr) {

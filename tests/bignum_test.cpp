@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "format/AmountFit.hpp"
 #include "format/Bignum.hpp"
 #include "support/TestGame.hpp"
 
@@ -85,11 +86,44 @@ TEST(FormatBignum, AmountsBelowTenThousandArePlainWithTheFractionCutToTwoDecimal
   for (const Case& c : cases) EXPECT_EQ(text(c.amount), c.text) << c.amount;
 }
 
+// From 10^40 on the unit words go on after 간 with the same two groups; past 무량대수 the
+// amount is four digits and a power of ten, never capped, so two prices still compare.
+TEST(FormatBignum, AmountsFromTenToTheFortyGoOnWithTheLaterUnitWords) {
+  struct Case {
+    double amount;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1e40, "1정0간"},
+      {1.2345e43, "1234정5000간"},
+      {99999999.5e36, "9999정9999간"},  // cut, not rounded
+      {std::nextafter(1e44, 0.0), "1재0정"},
+      {1e44, "1재0정"},
+      {1e48, "1극0재"},
+      {1e50, "100극0재"},
+      {1e52, "1항하사0극"},
+      {1e56, "1아승기0항하사"},
+      {1e60, "1나유타0아승기"},
+      {1e64, "1불가사의0나유타"},
+      {1e68, "1무량대수0불가사의"},
+      {1e70, "100무량대수0불가사의"},
+      {99999999e64, "9999무량대수9999불가사의"},   // the longest text
+      {std::nextafter(1e72, 0.0), "1.000×10^72"},  // rounds up past the last word
+      {1e72, "1.000×10^72"},
+      {1.23456e75, "1.234×10^75"},
+      {1.2349999999e75, "1.235×10^75"},  // a hair below the next digit counts as it
+      {1e100, "1.000×10^100"},
+      {std::numeric_limits<double>::max(), "1.797×10^308"},
+      {-1e50, "-100극0재"},
+      {-1e100, "-1.000×10^100"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(text(c.amount), c.text) << c.amount;
+}
+
 TEST(FormatBignum, AmountsTheGameNeverHoldsStillGiveAText) {
-  const double largest = std::numeric_limits<double>::max();
-  EXPECT_EQ(text(1e40), "9999간9999구");  // the largest text the unit words can write
-  EXPECT_EQ(text(largest), "9999간9999구");
-  EXPECT_EQ(text(std::numeric_limits<double>::infinity()), "9999간9999구");
+  const double infinity = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(text(infinity), "무한");
+  EXPECT_EQ(text(-infinity), "-무한");
   EXPECT_EQ(text(std::nan("")), "0");
   EXPECT_EQ(text(-0.0), "0");
   EXPECT_EQ(text(-0.001), "0");
@@ -103,6 +137,8 @@ TEST(FormatBignum, ThePurseLineShowsTheFormattedPurse) {
   for (const auto& [gold, line] : {std::pair{0.0, "소지금:0원"},
                                    {13750.000000000002, "소지금:1만3750원"},
                                    {1e16, "소지금:1경0조원"},
+                                   {99999999e64, "소지금:9999무량대수9999불가사의원"},
+                                   {1e100, "소지금:1.000×10^100원"},
                                    {1234.5, "소지금:1234.5원"}}) {
     test::TestGame t;
     t.start();
@@ -110,6 +146,36 @@ TEST(FormatBignum, ThePurseLineShowsTheFormattedPurse) {
     t.step();
     const std::vector<std::string> texts = t.texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
+  }
+}
+
+// The purse line has 372 px beside the top bar's buttons, the market's price 300 px on its
+// button. The widest line below 10^40 measures 371 px in NanumGothic Bold at 34 px.
+TEST(AmountFit, OnlyLinesOfAmountsFromTenToTheFortyThatDoNotFitAreDrawnSmaller) {
+  EXPECT_NEAR(estimatedTextWidth("소지금:9999억9999만원", 34), 371, 8);
+  struct Case {
+    double amount;
+    int usualSlot;
+    double width;
+    int slot;
+  };
+  const Case cases[] = {
+      {99999999e8, 0, 372, 0}, {-99999999e32, 0, 372, 0},  // below 10^40: as always
+      {1e50, 0, 372, 0},       {99999999e48, 0, 372, 2},  {99999999e64, 0, 372, 5},
+      {1e100, 0, 372, 1},      {-1e100, 0, 372, 1},       {99999999e64, 1, 300, 5},
+      {1e50, 1, 300, 1},       {1e20, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    GameState gs;
+    fillBignum(gs);
+    FixedText<96> line;
+    if (c.usualSlot == 0) line << "소지금:";
+    line << formatBignum(gs, c.amount).view() << "원";
+    const int slot = slotForAmountLine(line, c.amount, c.usualSlot, c.width);
+    EXPECT_EQ(slot, c.slot) << line.view();
+    if (c.amount >= 1e40 || c.amount <= -1e40) {
+      EXPECT_LE(estimatedTextWidth(line, kFontSlots[slot].sizePx), c.width) << line.view();
+    }
   }
 }
 

@@ -78,7 +78,7 @@ TEST(SavePoints, OnlyPurchasesMarketTradesAndTheExitButtonWrite) {
 }
 
 TEST(SavePoints, ScreensShownForLongWriteOnlyByTheAutosave) {
-  for (Room room : {room_play, room_upgrade, room_auction, room_lotto, room_other}) {
+  for (const Room room : test::shownScreens()) {
     TestGame t;
     t.start();
     if (room != room_play) test::openScreen(t, room);

@@ -126,7 +126,7 @@ TEST(NavigationImages, FollowTheirRulesOnEveryStep) {
 
 TEST(NavigationButtons, LeadToTheirScreensWithTheMenuSoundAndNoSave) {
   for (double sound : {1.0, 0.0}) {
-    for (Room target : {room_upgrade, room_auction, room_lotto, room_other}) {
+    for (const Room target : test::openedScreens()) {
       TestGame t;
       t.start();
       t.gs().sound = sound;
@@ -151,7 +151,7 @@ TEST(NavigationButtons, LabelsOnEveryButton) {
   EXPECT_TRUE(test::drewText(t, "기 타", navX(3), kNavRowY));
   EXPECT_TRUE(test::drewText(t, "나가기", kExitX, kExitY));
   EXPECT_TRUE(test::drewText(t, "나가기", kQuitX, kQuitY));
-  for (Room room : {room_upgrade, room_auction, room_lotto, room_other}) {
+  for (const Room room : test::openedScreens()) {
     TestGame g;
     g.start();
     test::openScreen(g, room);
@@ -262,7 +262,7 @@ TEST(Layout, ImagesStayOnScreenAndApart) {
     std::string name;
     double left, top, right, bottom;
   };
-  for (Room room : {room_play, room_upgrade, room_auction, room_lotto, room_other}) {
+  for (const Room room : test::shownScreens()) {
     TestGame t;
     t.start();
     if (room != room_play) test::openScreen(t, room);

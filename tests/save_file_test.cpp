@@ -49,17 +49,34 @@ GameState playedState() {
   return gs;
 }
 
+// The thirty keys the game's save file has always had, in their order: a field added later
+// is written too (one line a saved field), and these stand as they did.
 TEST(SaveFile, WritesTheThirtyKeysInOrderAsPlainNumbers) {
-  EXPECT_EQ(writeSaveText(GameState{}, ""),
-            "[save]\n"
-            "gold=0\nmoneyLv=1\nauto=10.1\nautoLv=1\nlucky=1\nluckyLv=1\nbouns=5\nbounsLv=1\n"
-            "fiverLv=1\nfiverTime=5\n"
-            "production1=0\nproduction2=0\nproduction3=0\nproduction4=0\nproduction5=0\n"
-            "production6=0\nproduction7=0\nproduction8=0\nproduction9=0\nproduction10=0\n"
-            "productionPrice1=1000\nproductionPrice2=5000\nproductionPrice3=25000\n"
-            "productionPrice4=70000\nproductionPrice5=450000\nproductionPrice6=1800000\n"
-            "productionPrice7=5000000\nproductionPrice8=24000000\nproductionPrice9=72000000\n"
-            "productionPrice10=150000000\n");
+  const std::string thirty =
+      "gold=0\nmoneyLv=1\nauto=10.1\nautoLv=1\nlucky=1\nluckyLv=1\nbouns=5\nbounsLv=1\n"
+      "fiverLv=1\nfiverTime=5\n"
+      "production1=0\nproduction2=0\nproduction3=0\nproduction4=0\nproduction5=0\n"
+      "production6=0\nproduction7=0\nproduction8=0\nproduction9=0\nproduction10=0\n"
+      "productionPrice1=1000\nproductionPrice2=5000\nproductionPrice3=25000\n"
+      "productionPrice4=70000\nproductionPrice5=450000\nproductionPrice6=1800000\n"
+      "productionPrice7=5000000\nproductionPrice8=24000000\nproductionPrice9=72000000\n"
+      "productionPrice10=150000000\n";
+  const std::string text = writeSaveText(GameState{}, "");
+  ASSERT_TRUE(text.starts_with("[save]\n"));
+  // One line a saved key, in the list's order; of them, the thirty as they were.
+  std::string keys, known;
+  std::size_t lines = 0;
+  for (std::size_t at = 7, end; at < text.size(); at = end + 1) {
+    end = text.find('\n', at);
+    ASSERT_NE(end, std::string::npos);
+    const std::string line = text.substr(at, end - at);
+    ASSERT_LT(lines, saveKeys().size());
+    EXPECT_EQ(line.substr(0, line.find('=')), saveKeys()[lines].key);
+    if (("\n" + thirty).find("\n" + line + "\n") != std::string::npos) known += line + "\n";
+    ++lines;
+  }
+  EXPECT_EQ(lines, saveKeys().size());
+  EXPECT_EQ(known, thirty);
 }
 
 TEST(SaveFile, SaveThenLoadGivesBackEverySavedFieldBitForBit) {
@@ -77,7 +94,7 @@ TEST(SaveFile, SaveThenLoadGivesBackEverySavedFieldBitForBit) {
     ASSERT_TRUE(save(gs, storage));
     GameState back;
     const LoadReport report = load(back, storage);
-    EXPECT_EQ(report.keysRead, 30);
+    EXPECT_EQ(report.keysRead, kSaveKeyCount);
     EXPECT_FALSE(report.damaged);
     for (const SaveKey& key : saveKeys()) {
       EXPECT_TRUE(sameBits(back.*key.member, gs.*key.member))
@@ -165,10 +182,11 @@ TEST(SaveFile, KeepsWhatTheGameDoesNotKnowAsItWas) {
   save(gs, storage);
   const std::string& text = *storage.text;
   EXPECT_TRUE(text.starts_with("; written by hand\n[save]\ngold=6\nmoneyLv=1\n")) << text;
+  // After the last saved key's line.
+  const std::string keys = writeSaveText(gs, "");
+  const std::string lastKey = keys.substr(keys.rfind('\n', keys.size() - 2) + 1);
   EXPECT_TRUE(
-      text.ends_with("productionPrice10=150000000\n"
-                     "nickname=두꺼비\n# a note\n\n"
-                     "[cloud]\ntoken = abc=def\ngold=99\n"))
+      text.ends_with(lastKey + "nickname=두꺼비\n# a note\n\n[cloud]\ntoken = abc=def\ngold=99\n"))
       << text;
   const std::string once = text;
   save(gs, storage);
@@ -258,7 +276,7 @@ TEST(SaveFile, AUtf16FileReadsAndIsKeptAsItsUtf8Text) {
   GameState back;
   const LoadReport report = readSaveText(saved, back);
   EXPECT_FALSE(report.damaged);
-  EXPECT_EQ(report.keysRead, 30);
+  EXPECT_EQ(report.keysRead, kSaveKeyCount);
   EXPECT_EQ(writeSaveText(back, saved), saved);  // and from then on nothing changes
 }
 
@@ -349,7 +367,7 @@ TEST(SaveFile, EveryKindOfBadFileStartsAGameWithWhatStillReads) {
     ASSERT_TRUE(save(gs, storage));
     GameState again;
     const LoadReport after = readSaveText(*storage.text, again);
-    EXPECT_EQ(after.keysRead, 30);
+    EXPECT_EQ(after.keysRead, kSaveKeyCount);
     EXPECT_FALSE(after.damaged);
     EXPECT_LE(storage.text->size(), 1000 + kMaxKeptText);
     for (const SaveKey& key : saveKeys()) {

@@ -35,7 +35,7 @@ TEST(Startup, FirstStartWritesOneCompleteFileAndOpensANewGame) {
   EXPECT_EQ(t.storage.writes, 1);  // bouns 5 and bounsLv 1 agree: no second save
   ASSERT_TRUE(t.storage.text.has_value());
   GameState fromFile;
-  EXPECT_EQ(readSaveText(*t.storage.text, fromFile).keysRead, 30);
+  EXPECT_EQ(readSaveText(*t.storage.text, fromFile).keysRead, kSaveKeyCount);
   EXPECT_EQ(*t.storage.text, writeSaveText(GameState{}, ""));
 
   const GameState& gs = t.gs();
@@ -52,6 +52,8 @@ TEST(Startup, FirstStartWritesOneCompleteFileAndOpensANewGame) {
   EXPECT_EQ(gs.Bignum[1], "만");
   EXPECT_EQ(gs.Bignum[4], "경");
   EXPECT_EQ(gs.Bignum[9], "간");
+  EXPECT_EQ(gs.Bignum[10], "정");
+  EXPECT_EQ(gs.Bignum[17], "무량대수");
 
   EXPECT_EQ(t.world().screen(), room_play);
   EXPECT_EQ(t.count("startup"), 0);

@@ -94,7 +94,7 @@ TEST(StorageFaults, TheGamePlaysOnThroughFailingSavesAndTheNextGoodSaveIsComplet
   GameState read;
   const LoadReport report = readSaveText(*t.storage.text, read);
   EXPECT_FALSE(report.damaged);
-  EXPECT_EQ(report.keysRead, 30);
+  EXPECT_EQ(report.keysRead, kSaveKeyCount);
   EXPECT_GE(read.gold, goldBeforeGoodSave);
   EXPECT_EQ(read.gold, t.gs().gold);
 }
@@ -116,7 +116,7 @@ TEST(StorageFaults, AReadOnlySaveFolderLosesNothingWhileTheGameRuns) {
     for (int i = 0; i < 120; ++i) game.step({});
     GameState read;
     const LoadReport report = readSaveText(TempFolder::read(folder.file(kIni)), read);
-    if (report.damaged || report.keysRead != 30) return 3;
+    if (report.damaged || report.keysRead != kSaveKeyCount) return 3;
     return read.gold == game.state().gold ? 0 : 4;
   });
   EXPECT_EQ(code, 0);

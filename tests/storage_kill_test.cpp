@@ -96,7 +96,7 @@ TEST(FileStorageKill, EveryKillLeavesAFileThatLoadsToASavedRound) {
     const std::string text = TempFolder::read(folder.file("orvanelle.ini"));
     GameState loaded;
     const LoadReport report = readSaveText(text, loaded);
-    ASSERT_EQ(report.keysRead, 30);
+    ASSERT_EQ(report.keysRead, kSaveKeyCount);
     ASSERT_FALSE(report.damaged);
     const auto round = static_cast<std::uint64_t>(loaded.moneyLv);
     ASSERT_GE(round, first) << "the file is older than this run's first save";
@@ -127,7 +127,7 @@ TEST(FileStorageKill, TwoGamesSavingIntoOneFolderNeverMixTheirFiles) {
     GameState loaded;
     const LoadReport report = readSaveText(text, loaded);
     const auto round = static_cast<std::uint64_t>(loaded.moneyLv);
-    const bool whole = report.keysRead == 30 && !report.damaged &&
+    const bool whole = report.keysRead == kSaveKeyCount && !report.damaged &&
                        text == writeSaveText(test::saveLoopState(round), notes);
     EXPECT_TRUE(whole) << "sample " << sample << " is not one whole save";
     if (!whole) break;

@@ -44,12 +44,12 @@ std::vector<std::string> damagedCopies(const TempFolder& folder) {
 TEST(FileStorage, WritesTheWholeTextAndLeavesNothingElse) {
   TempFolder folder;
   FileStorage storage(folder.path());
-  EXPECT_FALSE(storage.read().has_value());
+  EXPECT_EQ(storage.read(), SaveRead::none());
   std::string big(1 << 20, '\0');
   for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7919 % 251);
   for (const std::string& text : {big, std::string("[save]\ngold=5\n"), std::string()}) {
     ASSERT_TRUE(storage.write(text));
-    EXPECT_EQ(storage.read(), text);
+    EXPECT_EQ(storage.read(), SaveRead::of(text));
     EXPECT_EQ(TempFolder::read(folder.file(kIni)), text);
     EXPECT_EQ(folder.names(), std::set<std::string>{kIni});
   }
@@ -58,7 +58,7 @@ TEST(FileStorage, WritesTheWholeTextAndLeavesNothingElse) {
 TEST(FileStorage, MakesAFolderThatDoesNotExistYet) {
   TempFolder folder;
   FileStorage storage(folder.path() + "/game/data");
-  EXPECT_FALSE(storage.read().has_value());
+  EXPECT_EQ(storage.read(), SaveRead::none());
   ASSERT_TRUE(storage.write("[save]\ngold=1\n"));
   EXPECT_EQ(TempFolder::read(folder.path() + "/game/data/" + kIni), "[save]\ngold=1\n");
 }
@@ -97,7 +97,7 @@ TEST(FileStorage, AFailedWriteKeepsTheOldFileAndTheNextWriteIsWhole) {
       failure.begin(folder.path());
       if (storage.write(next)) return 1;  // reported as written
       if (TempFolder::read(folder.file(kIni)) != old) return 2;
-      if (storage.read() != next) return 4;  // the game goes on as if saved
+      if (storage.read() != SaveRead::of(next)) return 4;  // the game goes on as if saved
       failure.end(folder.path());
       if (!storage.write(next)) return 3;
       return 0;
@@ -112,7 +112,7 @@ TEST(FileStorage, AFolderThatIsAFileFailsQuietly) {
   TempFolder folder;
   TempFolder::write(folder.file("plain"), "x");
   FileStorage storage(folder.file("plain"));
-  EXPECT_FALSE(storage.read().has_value());
+  EXPECT_EQ(storage.read(), SaveRead::none());
   EXPECT_FALSE(storage.write("[save]\n"));
   storage.keepDamagedCopy("abc");
   EXPECT_EQ(TempFolder::read(folder.file("plain")), "x");
@@ -137,52 +137,61 @@ TEST(FileStorage, RemovesOnlyStaleTemporaryFiles) {
   std::set<std::string> left = players;
   left.insert({kIni, "orvanelle.ini.tmp-young1"});
   EXPECT_EQ(folder.names(), left);
-  EXPECT_EQ(storage.read(), "[save]\ngold=3\n");
+  EXPECT_EQ(storage.read(), SaveRead::of("[save]\ngold=3\n"));
 }
 
-TEST(FileStorage, WhatTheGameMayNotReadIsNeverWrittenOver) {
+TEST(FileStorage, AFileTheGameCannotReadIsNeverWrittenOverAndSavingResumesOnceItCan) {
   struct Untouchable {
     const char* what;
-    std::function<void(const std::string& path)> make;
-    FileStorage::Access access;
+    std::function<void(const std::string&path)> make, clear;
+    FileStorage::Trouble trouble;
   };
+  const auto remove = [](const std::string& p) { fs::remove_all(p); };
   const Untouchable cases[] = {
       {"no permission to read (another user's file)",
        [](const std::string& p) {
          TempFolder::write(p, "[save]\ngold=9\n");
          ::chmod(p.c_str(), 0);
        },
-       FileStorage::Access::denied},
+       [](const std::string& p) { ::chmod(p.c_str(), 0644); }, FileStorage::Trouble::denied},
       {"a named pipe, which no game ever writes into",
-       [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, FileStorage::Access::notAFile},
+       [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, remove,
+       FileStorage::Trouble::notAFile},
       {"a folder in its place",
        [](const std::string& p) {
          fs::create_directory(p);
          TempFolder::write(p + "/inside", "kept");
        },
-       FileStorage::Access::notAFile},
+       remove, FileStorage::Trouble::notAFile},
+      {"a link to itself: every open fails",
+       [](const std::string& p) { fs::create_symlink(kIni, p); }, remove,
+       FileStorage::Trouble::failed},
   };
   for (const Untouchable& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
-    c.make(folder.file(kIni));
-    const auto before = fs::symlink_status(folder.file(kIni)).type();
+    const std::string path = folder.file(kIni);
     // As an ordinary user: root may read any file. A pipe with no writer would hold a
     // blocking open for good, so the child gets a time limit.
     const int code = inChild(folder.path(), [&] {
       ::alarm(10);
-      if (FileStorage::access(folder.path()) != c.access) return 1;
+      c.make(path);
+      const auto before = fs::symlink_status(path).type();
       FileStorage storage(folder.path());
-      if (storage.read().has_value()) return 2;
+      if (storage.read() != SaveRead::failed()) return 2;
+      if (storage.trouble() != c.trouble) return 1;
       if (storage.write("[save]\ngold=0\n")) return 3;
       // The game goes on with what it would have saved, and still never writes.
-      if (storage.read() != "[save]\ngold=0\n") return 4;
+      if (storage.read() != SaveRead::of("[save]\ngold=0\n")) return 4;
       if (storage.write("[save]\ngold=1\n")) return 5;
-      return 0;
+      if (fs::symlink_status(path).type() != before) return 6;
+      if (folder.names() != std::set<std::string>{kIni}) return 7;
+      // The fault passes: the next save works, with no restart.
+      c.clear(path);
+      if (!storage.write("[save]\ngold=2\n")) return 8;
+      return TempFolder::read(path) == "[save]\ngold=2\n" ? 0 : 9;
     });
-    ASSERT_EQ(code, 0);
-    EXPECT_EQ(folder.names(), std::set<std::string>{kIni});
-    EXPECT_EQ(fs::symlink_status(folder.file(kIni)).type(), before);
+    EXPECT_EQ(code, 0);
   }
 }
 
@@ -211,18 +220,6 @@ TEST(FileStorage, AnOversizedFileReadsItsFirstLinesAndIsKeptAsideWhole) {
   GameState back;
   EXPECT_FALSE(readSaveText(TempFolder::read(folder.file(kIni)), back).damaged);
   EXPECT_EQ(back.moneyLv, 40);
-}
-
-TEST(FileStorage, ASaveFileThatFailsToOpenIsKeptAsideBeforeANewOneTakesItsPlace) {
-  TempFolder folder;
-  fs::create_symlink(kIni, folder.file(kIni));  // a link to itself: ELOOP on every open
-  FileStorage storage(folder.path());
-  EXPECT_FALSE(storage.read().has_value());
-  ASSERT_TRUE(storage.write("[save]\ngold=0\n"));
-  EXPECT_EQ(TempFolder::read(folder.file(kIni)), "[save]\ngold=0\n");
-  const std::vector<std::string> aside = damagedCopies(folder);
-  ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(fs::read_symlink(folder.file(aside[0])), kIni);
 }
 
 TEST(FileStorage, KeepsOneWholeDamagedCopyPerRunNamedForWhenItWasMade) {

@@ -3,9 +3,10 @@
 # ORVANELLE_WERROR=ON|OFF (./test sets ON) sets whether warnings are errors, also in a folder
 # configured before.
 #
-# When every TARGET is a program at DIR/TARGET that a build through this script made, and no
-# file the build reads has changed since that build began, cmake is not run at all: a no-op
-# build costs it almost half a second, which ./run would add to every start.
+# When every TARGET is a program at DIR/TARGET that a build through this script made (of
+# those targets, or of everything), and no file the build reads has changed since that build
+# began, cmake is not run at all: a no-op build costs it almost half a second, which ./run
+# would add to every start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="$1"
@@ -20,14 +21,23 @@ werror_as_asked() {
     grep -qx "ORVANELLE_WERROR:BOOL=$ORVANELLE_WERROR" "$dir/CMakeCache.txt"
 }
 up_to_date() {
-  [ $# -gt 0 ] && [ -f "$stamp" ] && [ -f "$dir/CMakeCache.txt" ] && werror_as_asked || return 1
+  [ $# -gt 0 ] && [ -f "$dir/CMakeCache.txt" ] && werror_as_asked || return 1
   local target
   for target in "$@"; do [ -x "$dir/$target" ] || return 1; done
-  local since
-  since=$(<"$stamp")
-  [ -z "$(find "${inputs[@]}" "$dir/CMakeCache.txt" -name node_modules -prune -o \
-    -newermt "@$since" -print -quit)" ]
+  # A build of these targets, or of everything, that nothing has changed since.
+  local since cache made
+  for made in "$stamp" "$dir/.built-all"; do
+    [ -f "$made" ] || continue
+    read -r since cache <"$made"
+    # DIR's cache is written while the build configures (so after the time it began): it is
+    # compared with its own time as the build left it.
+    [ "$cache" = "$(cache_time)" ] &&
+      [ -z "$(find "${inputs[@]}" -name node_modules -prune -o -newermt "@$since" -print -quit)" ] &&
+      return 0
+  done
+  return 1
 }
+cache_time() { stat -c %.Y "$dir/CMakeCache.txt" 2>/dev/null || echo none; }
 up_to_date "$@" && exit 0
 
 if [ ! -f "$dir/CMakeCache.txt" ]; then
@@ -43,4 +53,4 @@ if [ $# -gt 0 ]; then
 else
   cmake --build "$dir" -j "$jobs"
 fi
-echo "$began" >"$stamp"
+echo "$began $(cache_time)" >"$stamp"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, and only those that are missing.
-# Usage: tools/deps.sh build|desktop|package|test|web|all
-# Sourced or run; apt-get goes through sudo when not root.
+# Usage: tools/deps.sh build|desktop|package|test|web|browsers|all
+# Run, not sourced; apt-get goes through sudo when not root (tools/apt-install.sh), and no
+# system service that a package ships is started or left enabled.
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
@@ -11,9 +12,11 @@ test_pkgs=(xvfb xauth libxtst6 clang-14 libclang-rt-14-dev valgrind python3 imag
 # file for CPack, lintian, appstreamcli, desktop-file-validate, xprop for the window's icon
 # (rsvg-convert, which renders the icons, is a desktop build tool).
 package_pkgs=(dpkg-dev file lintian appstream desktop-file-utils x11-utils)
-# The web build is tested in chromium and in WebKit (webkit2gtk-driver: WebKitWebDriver, which
-# drives WebKitGTK's MiniBrowser).
-web_pkgs=(emscripten chromium webkit2gtk-driver fonts-nanum python3 librsvg2-bin pngquant zopfli terser nginx libnginx-mod-http-brotli-static brotli)
+# The web build and its server (./run --web).
+web_pkgs=(emscripten fonts-nanum python3 librsvg2-bin pngquant zopfli terser nginx libnginx-mod-http-brotli-static brotli)
+# It is tested in chromium and in WebKit (webkit2gtk-driver: WebKitWebDriver, which drives
+# WebKitGTK's MiniBrowser): for the tests and web benchmarks only.
+browser_pkgs=(chromium webkit2gtk-driver)
 
 want=()
 for group in "$@"; do
@@ -21,9 +24,10 @@ for group in "$@"; do
     build) want+=("${build_pkgs[@]}") ;;
     desktop) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}") ;;
     package) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${package_pkgs[@]}") ;;
-    test) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${test_pkgs[@]}" "${package_pkgs[@]}" "${web_pkgs[@]}") ;;
+    test) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${test_pkgs[@]}" "${package_pkgs[@]}" "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
     web) want+=("${web_pkgs[@]}") ;;
-    all) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${test_pkgs[@]}" "${package_pkgs[@]}" "${web_pkgs[@]}") ;;
+    browsers) want+=("${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
+    all) want+=("${build_pkgs[@]}" "${desktop_pkgs[@]}" "${test_pkgs[@]}" "${package_pkgs[@]}" "${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
     *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
@@ -62,9 +66,6 @@ fi
 # De-duplicate while keeping order.
 readarray -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
 echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
-"${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}"
+# No system service is started or left enabled by these installs (nginx's, say).
+"$(dirname "${BASH_SOURCE[0]}")/apt-install.sh" "${missing[@]}"
 remember

@@ -33,22 +33,41 @@ build() {
 }
 
 # A private nginx serving the site on 127.0.0.1:$1 (0: a free port), in a temporary folder
-# of its own, stopped when this script ends. Sets nginx_url.
+# of its own, stopped when this script ends. Sets nginx_url. A server that starts but answers
+# the page with an error (say 403: its workers may not read the site) is reported as that.
 start_nginx() {
   nginx_dir=$(mktemp -d)
-  local port
-  port=$(platform/web/nginx/local.sh "$nginx_dir" "$site_dir" "$1")
-  nginx -p "$nginx_dir" -c "$nginx_dir/nginx.conf" &
+  local port nginx
+  { read -r port && read -r nginx; } < <(platform/web/nginx/local.sh "$nginx_dir" "$site_dir" "$1")
+  [ -n "${nginx:-}" ] || exit 1
+  "$nginx" -p "$nginx_dir" -c "$nginx_dir/nginx.conf" &
   nginx_pid=$!
   trap 'kill "$nginx_pid" 2>/dev/null; wait "$nginx_pid" 2>/dev/null; rm -rf "$nginx_dir"' EXIT
   trap 'exit 130' INT TERM
   nginx_url="http://127.0.0.1:$port/"
+  local status
   for _ in $(seq 100); do
-    python3 -c "import urllib.request; urllib.request.urlopen('$nginx_url')" 2>/dev/null && return
+    status=$(python3 - "$nginx_url" <<'PY'
+import sys, urllib.error, urllib.request
+try:
+    print(urllib.request.urlopen(sys.argv[1], timeout=5).status)
+except urllib.error.HTTPError as e:
+    print(e.code)
+except OSError:
+    print(0)
+PY
+    )
+    [ "$status" = 200 ] && return
+    if [ "$status" != 0 ]; then
+      echo "nginx answers $nginx_url with HTTP $status, not the page; its error log:" >&2
+      cat "$nginx_dir/error.log" >&2
+      exit 1
+    fi
     kill -0 "$nginx_pid" 2>/dev/null || { cat "$nginx_dir/error.log" >&2; exit 1; }
     sleep 0.05
   done
-  echo "nginx did not start" >&2
+  echo "nginx did not answer $nginx_url within 5 s; its error log:" >&2
+  cat "$nginx_dir/error.log" >&2
   exit 1
 }
 
@@ -70,6 +89,7 @@ case "${1:-}" in
     ;;
   bench)
     build >/dev/null
+    tools/deps.sh browsers
     (cd tests/e2e/web && npm ci --no-audit --no-fund --loglevel=error)
     NODE_PATH="$repo/tests/e2e/web/node_modules" node benchmarks/web_frame_costs.js "$site_dir"
     ;;

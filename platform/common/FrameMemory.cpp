@@ -55,4 +55,8 @@ void FrameMemory::keep(const RecordingGraphics& frame, const Letterbox& box,
   known_ = true;
 }
 
+void FrameMemory::replay(Graphics& target) const {
+  RecordingGraphics::replay(shown_.data(), shown_.data() + used_, target);
+}
+
 }  // namespace orv

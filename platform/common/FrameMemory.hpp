@@ -32,6 +32,8 @@ class FrameMemory {
   std::span<const RecordingGraphics::Draw> shown() const { return {shown_.data(), used_}; }
   // The frame has been shown.
   void keep(const RecordingGraphics& frame, const Letterbox& box, const BannerRect* banner);
+  // Draws the frame kept again into `target` (the yes/no panel stands over it).
+  void replay(Graphics& target) const;
   // What the window shows is no longer known (it was uncovered, shown again, resized): the
   // next frame is drawn whatever it holds.
   void forget() { known_ = false; }

@@ -45,7 +45,12 @@ void RecordingGraphics::drawText(int slot, TextAlign align, double x, double y,
 }
 
 void RecordingGraphics::replay(Graphics& target) const {
-  for (const Draw& d : *this) {
+  replay(begin(), end(), target);
+}
+
+void RecordingGraphics::replay(const Draw* from, const Draw* to, Graphics& target) {
+  for (const Draw* at = from; at != to; ++at) {
+    const Draw& d = *at;
     switch (d.kind) {
       case Draw::Kind::image:
         target.drawImage(d.sprite, d.frame, d.x, d.y, d.alpha, d.mirrored);

@@ -36,6 +36,7 @@ class RecordingGraphics : public Graphics {
 
   // Draws the recorded frame again into `target`.
   void replay(Graphics& target) const;
+  static void replay(const Draw* from, const Draw* to, Graphics& target);
 
   void drawImage(SpriteId sprite, int frame, double x, double y, double alpha,
                  bool mirrored) override;

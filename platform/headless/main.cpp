@@ -1,4 +1,5 @@
 // orvanelle-headless [--save-dir DIR] [--seed N] [SCRIPT]
+// orvanelle-headless --help
 // The game on the recording platform, driven by a script (or standard input).
 
 #include <charconv>
@@ -25,6 +26,23 @@ int usage(const char* message) {
   return 2;
 }
 
+constexpr const char* kHelp =
+    "usage: orvanelle-headless [--save-dir DIR] [--seed N] [SCRIPT]\n"
+    "The game without a window, driven by SCRIPT (default: standard input), one command a\n"
+    "line (step, tap, press, release, back, answer, rig, set, get, state, room, texts,\n"
+    "images, entities, sounds, questions, ended).\n"
+    "\n"
+    "  --save-dir DIR  keep the save file orvanelle.ini in DIR (default: a temporary\n"
+    "                  folder of its own, removed when the run ends)\n"
+    "  --seed N        fix the game's random source, so that a run repeats\n"
+    "  --help          show this help and exit\n"
+    "\n"
+    "The game saves when it would anywhere: at start, every 4 seconds of game time (120\n"
+    "steps), after a purchase, when a screen is left by its exit button or the back key,\n"
+    "and when a signal stops the run. The end of the script is not a save: what the last\n"
+    "steps did since the game last saved is not written. A script that must keep it ends\n"
+    "with a step past the next autosave, or with the back key.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,6 +51,10 @@ int main(int argc, char** argv) {
   std::string scriptPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help") {
+      std::cout << kHelp;
+      return 0;
+    }
     if (arg == "--save-dir" && i + 1 < argc) {
       saveDir = argv[++i];
     } else if (arg == "--seed" && i + 1 < argc) {
@@ -71,11 +93,12 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(saveDir, ec);
   }
 
-  const orv::SaveGuard guard(saveDir);
+  orv::SaveGuard guard(saveDir);
   if (!guard.message().empty()) std::cerr << "orvanelle-headless: " << guard.message() << "\n";
   if (!guard.mayPlay()) return 1;
 
-  orv::FileStorage storage(saveDir);
+  orv::FileStorage storage(saveDir, &guard.lock());
+  storage.keepBackups();
   orv::RecordingPlatform host(storage, seed);
   const std::uint64_t firstSeed = seed ? *seed : std::random_device{}();
   orv::Game game(host.platform, firstSeed);

@@ -12,31 +12,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/native/FileWrites.hpp"
+#include "platform/native/SaveLock.hpp"
+
 namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool writeAll(int fd, std::string_view text) {
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// A rename reaches the disk only once its folder is flushed too.
-void syncFolder(const std::string& folder) {
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return;
-  ::fsync(dir);
-  ::close(dir);
-}
 
 constexpr std::string_view kTempSuffix = ".tmp-XXXXXX";
 
@@ -62,14 +44,30 @@ bool isOwnTempName(std::string_view name) {
 }
 
 // The save file opened to read without waiting on it (a named pipe would wait for a writer
-// for good); -1 with errno set when it cannot be.
+// for good); -1 with errno set when it cannot be. An open that a signal interrupts (on a
+// network or FUSE file system) is made again.
 int openToRead(const std::string& path) {
-  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  constexpr int kMostInterruptions = 100;
+  int fd = -1;
+  for (int i = 0; i < kMostInterruptions; ++i) {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd >= 0 || errno != EINTR) break;
+  }
+  return fd;
+}
+
+ssize_t readSome(int fd, char* buf, std::size_t want) {
+  ssize_t n = 0;
+  do {
+    n = ::read(fd, buf, want);
+  } while (n < 0 && errno == EINTR);
+  return n;
 }
 
 }  // namespace
 
-FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)), path_(pathIn(folder_)) {
+FileStorage::FileStorage(std::string folder, SaveLock* lock)
+    : folder_(std::move(folder)), path_(pathIn(folder_)), lock_(lock) {
   // A game killed mid-write leaves its temporary file behind. A young one may belong to
   // another game writing right now, so only old ones go.
   const auto cutoff = fs::file_time_type::clock::now() - std::chrono::seconds(kStaleTempSeconds);
@@ -88,95 +86,127 @@ std::string FileStorage::pathIn(const std::string& folder) {
   return folder + "/" + std::string(kSaveFileName);
 }
 
-FileStorage::Access FileStorage::access(const std::string& folder) {
-  const std::string path = pathIn(folder);
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return errno == EACCES ? Access::denied : Access::readable;
-  if (!S_ISREG(info.st_mode)) return Access::notAFile;
-  const int fd = openToRead(path);
-  if (fd < 0) return errno == EACCES || errno == EPERM ? Access::denied : Access::readable;
-  ::close(fd);
-  return Access::readable;
+// [SECTION] Reading ------------------------------------------------------------------------
+
+SaveRead FileStorage::read() {
+  if (unwritten_) return SaveRead::of(*unwritten_);
+  std::string text;
+  Outcome outcome = Outcome::failed;
+  for (int attempt = 1; attempt <= kReadAttempts; ++attempt) {
+    if (attempt > 1) ::usleep(kReadRetryMilliseconds * 1000);
+    text.clear();
+    outcome = readOnce(text);
+    if (outcome != Outcome::failed) break;
+  }
+  trouble_ = outcome == Outcome::denied     ? Trouble::denied
+             : outcome == Outcome::notAFile ? Trouble::notAFile
+             : outcome == Outcome::failed   ? Trouble::failed
+                                            : Trouble::none;
+  switch (outcome) {
+    case Outcome::text:
+      return SaveRead::of(std::move(text));
+    case Outcome::none:
+      return SaveRead::none();
+    default:
+      return SaveRead::failed();
+  }
 }
 
-std::optional<std::string> FileStorage::read() {
-  if (unwritten_) return unwritten_;
-  keepAside_ = false;
+FileStorage::Outcome FileStorage::readOnce(std::string& text) {
+  troubleError_ = 0;
   const int fd = openToRead(path_);
   if (fd < 0) {
-    // Not there (or its folder is not): a new game. No permission: not to be written over.
-    // Anything else keeps what is there, aside.
-    if (errno == EACCES || errno == EPERM) {
-      untouchable_ = true;
-    } else {
-      keepAside_ = errno != ENOENT && errno != ENOTDIR;
+    troubleError_ = errno;
+    if (errno == ENOENT || errno == ENOTDIR) {
+      keepAside_ = false;
+      known_ = false;  // not there (or its folder is not): a new game
+      return Outcome::none;
     }
-    return std::nullopt;
+    return errno == EACCES || errno == EPERM ? Outcome::denied : Outcome::failed;
   }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    untouchable_ = true;
+  const auto done = [fd](Outcome outcome) {
     ::close(fd);
-    return std::nullopt;
+    return outcome;
+  };
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    troubleError_ = errno;
+    return done(Outcome::failed);
   }
-  std::string text;
+  if (!S_ISREG(info.st_mode)) return done(Outcome::notAFile);
   char buf[65536];
-  bool ok = true;
   while (text.size() < kMaxReadBytes) {
     const std::size_t want = std::min(sizeof buf, kMaxReadBytes - text.size());
-    const ssize_t n = ::read(fd, buf, want);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
+    const ssize_t n = readSome(fd, buf, want);
+    if (n < 0) {
+      troubleError_ = errno;
+      return done(Outcome::failed);
+    }
+    if (n == 0) break;
     text.append(buf, static_cast<std::size_t>(n));
   }
-  if (ok && text.size() == kMaxReadBytes) {
+  bool oversized = false;
+  if (text.size() == kMaxReadBytes) {
     // More than the game reads: its whole lines within the cap, the last one perhaps cut off
     // (a cut number would read as another number) left out.
     char next = 0;
-    ssize_t more = 0;
-    do {
-      more = ::read(fd, &next, 1);
-    } while (more < 0 && errno == EINTR);
-    if (more != 0) {
-      keepAside_ = true;
+    const ssize_t more = readSome(fd, &next, 1);
+    if (more < 0) {
+      troubleError_ = errno;
+      return done(Outcome::failed);
+    }
+    if (more > 0) {
+      oversized = true;
       const std::size_t end = text.find_last_of("\n\r");
       text.resize(end == std::string::npos ? 0 : end + 1);
     }
   }
-  ::close(fd);
-  if (!ok) {
-    keepAside_ = true;
-    return std::nullopt;
-  }
-  return text;
+  keepAside_ = oversized;
+  known_ = true;
+  knownDevice_ = info.st_dev;
+  knownInode_ = info.st_ino;
+  return done(Outcome::text);
 }
+
+// [SECTION] Writing ------------------------------------------------------------------------
 
 bool FileStorage::write(std::string_view text) {
   const auto failed = [&] {
     unwritten_ = std::string(text);
     return false;
   };
+  if (!mayWrite()) return failed();
   if (pendingCopy_) {
     // The damaged file must be kept before this write replaces it.
     if (!replace(freeDamagedName(), *pendingCopy_)) return failed();
     pendingCopy_.reset();
     keptDamagedCopy_ = true;
   }
-  if (untouchable_) return failed();
+  if (!mayReplaceSave()) return failed();
   if (keepAside_) {
-    // The whole original goes aside: a second name for it first, so that there is a save
-    // file at every moment; a move where the file system has no second names.
-    const std::string aside = freeDamagedName();
-    if (::link(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT &&
-        ::rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
+    // The new save goes on the disk first, under its temporary name; then the whole
+    // original is kept aside; only then does the new one take its name. A kill at any
+    // moment leaves the original at one of its names, and a save at the save's.
+    std::string temp;
+    ino_t inode = 0;
+    dev_t device = 0;
+    if (!writeTemp(text, temp, inode, device)) return failed();
+    if (!keepOriginalAside()) {
+      ::unlink(temp.c_str());
       return failed();
     }
     keepAside_ = false;
     keptDamagedCopy_ = true;
+    if (!commit(temp, path_)) return failed();
+    known_ = true;
+    knownDevice_ = device;
+    knownInode_ = inode;
+  } else if (!replace(path_, text)) {
+    return failed();
   }
-  if (!replace(path_, text)) return failed();
   unwritten_.reset();
+  // The save at its name is now one this game wrote: sound to keep a copy of.
+  if (backups_) backups_->afterSoundSave();
   return true;
 }
 
@@ -191,24 +221,126 @@ void FileStorage::keepDamagedCopy(std::string_view text) {
   // Otherwise it stays pending, and the next write keeps it first or fails.
 }
 
+bool FileStorage::mayWrite() {
+  if (lock_ == nullptr) return true;
+  if (displaced_) return false;
+  switch (lock_->keep()) {
+    case SaveLock::Hold::held:
+      return true;
+    case SaveLock::Hold::retaken:
+      // While the lock was not this game's, another game may have played here and saved:
+      // its save is not written over.
+      if (saveIsOwn()) return true;
+      displaced_ = true;
+      return false;
+    case SaveLock::Hold::notHeld:
+      return false;
+    case SaveLock::Hold::lost:
+      displaced_ = true;
+      return false;
+  }
+  return false;
+}
+
+bool FileStorage::saveIsOwn() const {
+  struct stat info {};
+  if (::lstat(path_.c_str(), &info) != 0) return errno == ENOENT;
+  return known_ && info.st_dev == knownDevice_ && info.st_ino == knownInode_;
+}
+
+bool FileStorage::mayReplaceSave() const {
+  const int fd = openToRead(path_);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
+  struct stat info {};
+  const bool plain = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  ::close(fd);
+  return plain;
+}
+
 bool FileStorage::replace(const std::string& target, std::string_view text) {
   std::string temp;
+  ino_t inode = 0;
+  dev_t device = 0;
+  if (!writeTemp(text, temp, inode, device) || !commit(temp, target)) return false;
+  if (target == path_) {
+    known_ = true;
+    knownDevice_ = device;
+    knownInode_ = inode;
+  }
+  return true;
+}
+
+bool FileStorage::writeTemp(std::string_view text, std::string& temp, ino_t& inode, dev_t& device) {
   int fd = openTemp(path_, temp);
-  if (fd < 0 && errno == ENOENT) {
+  // Without a lock the folder is made here; with one, only the lock makes it, so that it
+  // never comes back without the lock in it.
+  if (fd < 0 && errno == ENOENT && lock_ == nullptr) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     fd = openTemp(path_, temp);
   }
   if (fd < 0) return false;
-  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+  struct stat info {};
+  bool ok = writeAll(fd, text) && ::fsync(fd) == 0 && ::fstat(fd, &info) == 0;
   ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  inode = info.st_ino;
+  device = info.st_dev;
+  return true;
+}
+
+bool FileStorage::commit(const std::string& temp, const std::string& target) {
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
   }
   syncFolder(folder_);
   return true;
+}
+
+bool FileStorage::keepOriginalAside() {
+  const std::string aside = freeDamagedName();
+  if (::link(path_.c_str(), aside.c_str()) == 0) {
+    syncFolder(folder_);
+    return true;
+  }
+  if (errno == ENOENT) return true;  // gone meanwhile: nothing left to keep
+  // No second names on this file system (a USB stick's FAT, some network shares): a copy,
+  // made as a save is.
+  return copyAside(aside);
+}
+
+bool FileStorage::copyAside(const std::string& aside) {
+  const int from = openToRead(path_);
+  if (from < 0) return errno == ENOENT;
+  std::string temp;
+  const int to = openTemp(path_, temp);
+  if (to < 0) {
+    ::close(from);
+    return false;
+  }
+  char buf[65536];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = readSome(from, buf, sizeof buf);
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    if (!writeAll(to, std::string_view(buf, static_cast<std::size_t>(n)))) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(from);
+  ok = ok && ::fsync(to) == 0;
+  ok = ::close(to) == 0 && ok;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return commit(temp, aside);
 }
 
 std::string FileStorage::freeDamagedName() const {

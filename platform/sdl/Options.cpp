@@ -1,12 +1,15 @@
 #include "platform/sdl/Options.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace orv::desktop {
 
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
   std::string quitAfter;
+  std::string seed;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     std::string* value = nullptr;
@@ -22,8 +25,15 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
       value = &options.shownScreenshot;
     } else if (arg == "--quit-after") {
       value = &quitAfter;
+    } else if (arg == "--seed") {
+      value = &seed;
     } else if (arg == "--frame-log") {
       value = &options.frameLog;
+    } else if (arg == "--restore-backup") {
+      value = &options.restoreBackup;
+    } else if (arg == "--list-backups") {
+      options.listBackups = true;
+      continue;
     } else if (arg == "--first-frame-line") {
       options.firstFrameLine = true;
       continue;
@@ -52,6 +62,24 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
       return false;
     }
     options.quitAfterSeconds = seconds;
+  }
+  if (!seed.empty()) {
+    // As the headless runner reads it: digits only, no sign, no spaces, at most 2^64 - 1.
+    std::uint64_t value = 0;
+    const auto r = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+    if (r.ec != std::errc() || r.ptr != seed.data() + seed.size()) {
+      error = "--seed needs a whole number from 0 to 18446744073709551615, not " + seed;
+      return false;
+    }
+    if (options.script.empty()) {
+      error = "--seed is for a --script run; give both";
+      return false;
+    }
+    options.seed = value;
+  }
+  if (options.listBackups && !options.restoreBackup.empty()) {
+    error = "--list-backups and --restore-backup go one at a time";
+    return false;
   }
   if (!options.screenshot.empty() && options.script.empty()) {
     error = "--screenshot is taken when a --script ends; give both";

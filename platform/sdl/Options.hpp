@@ -1,11 +1,18 @@
 #pragma once
 // The desktop program's command line:
+<<<<<<< HEAD
 //   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]
 //             [--shown-screenshot FILE]]
+=======
+//   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--seed N] [--screenshot FILE]]
+>>>>>>> main
 //             [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
+//   orvanelle [--save-dir DIR] --list-backups | --restore-backup WHEN
 //   orvanelle --help | --version
 // The last three of the first form are for measuring the game (./benchmark).
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace orv::desktop {
@@ -15,9 +22,15 @@ struct Options {
   std::string assetsDir;   // empty: beside the program, else the source tree
   std::string script;      // a script to run against the window ("-": standard input)
   std::string screenshot;  // a PNG of the last frame, written when the script has run
+<<<<<<< HEAD
   // A PNG of what the window shows then, its frames painted only where they changed: the
   // same pixels as `screenshot`'s whole frame.
   std::string shownScreenshot;
+=======
+  // With --script: the game's random draws as the headless runner's --seed makes them, so
+  // the same script and seed give the same run in the window and in the runner.
+  std::optional<std::uint64_t> seed;
+>>>>>>> main
   // A live game closes itself after this many seconds, as closing the window does (0: never).
   double quitAfterSeconds = 0;
   // The most it may be: about 31 years, whose ticks of the performance counter (a
@@ -26,6 +39,8 @@ struct Options {
   // Print "first-frame WIDTHxHEIGHT" (the window's size) once the game's first frame is shown.
   bool firstFrameLine = false;
   std::string frameLog;  // every step's time, written here when the game ends
+  bool listBackups = false;
+  std::string restoreBackup;  // hour, day, week or a backup's file name
   bool help = false;
   bool version = false;
 };
@@ -34,9 +49,16 @@ struct Options {
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 inline constexpr const char* kUsage =
+<<<<<<< HEAD
     "usage: orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]\n"
     "                 [--shown-screenshot FILE]] [--quit-after SECONDS] [--first-frame-line]\n"
     "                 [--frame-log FILE]\n";
+=======
+    "usage: orvanelle [--save-dir DIR] [--assets DIR]\n"
+    "                 [--script FILE [--seed N] [--screenshot FILE]]\n"
+    "                 [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]\n"
+    "       orvanelle [--save-dir DIR] --list-backups | --restore-backup WHEN\n";
+>>>>>>> main
 
 // --help; the manual page (orvanelle(6)) says the same at more length.
 inline constexpr const char* kHelp =
@@ -49,11 +71,17 @@ inline constexpr const char* kHelp =
     "  --assets DIR          draw the images in DIR or DIR/images (default: the\n"
     "                        installed ones, found from the program's own place)\n"
     "  --script FILE         play a headless-runner script in the window (-: standard input)\n"
+    "  --seed N              with --script: fix the random draws, as the headless runner's\n"
+    "                        --seed does (N: a whole number from 0 to 2^64 - 1)\n"
     "  --screenshot FILE     with --script: the last frame as a PNG once the script ends\n"
     "  --shown-screenshot FILE  with --script: what the window shows then, as a PNG\n"
     "  --quit-after SECONDS  close the game after SECONDS, as closing the window does\n"
     "  --first-frame-line    print \"first-frame WIDTHxHEIGHT\" once the first frame shows\n"
     "  --frame-log FILE      write every step's time to FILE when the game ends\n"
+    "  --list-backups        list the save's backups: kind, when made, the purse\n"
+    "  --restore-backup WHEN bring a backup back as the save (WHEN: hour, day, week\n"
+    "                        or a backup's file name); the save it replaces is kept\n"
+    "                        as a before-restore backup\n"
     "  -h, --help            show this help and exit\n"
     "  --version             show the version and exit\n";
 

@@ -1,7 +1,9 @@
 #pragma once
 // The save file as the window sees it: every call goes to the file, and the window learns
-// whether the last write was refused (a folder that cannot be written, a full disk), so it
-// can tell the player that progress is not being saved. The game itself goes on as before.
+// whether progress is not being saved (the last write was refused: a folder that cannot be
+// written, a full disk, another game holding the folder; or the file could not be read, so
+// the game did not write over it), so it can tell the player. The game itself goes on as
+// before.
 
 #include <ostream>
 #include <string>
@@ -16,11 +18,11 @@ class SaveWatch : public Storage {
   SaveWatch(Storage& file, std::string where, std::ostream& log)
       : file_(file), where_(std::move(where)), log_(log) {}
 
-  std::optional<std::string> read() override { return file_.read(); }
+  SaveRead read() override;
   bool write(std::string_view text) override;
   void keepDamagedCopy(std::string_view text) override { file_.keepDamagedCopy(text); }
 
-  // The last write was refused; false again once one works.
+  // The last write was refused, or a read failed since; false again once a write works.
   bool failing() const { return failing_; }
 
  private:
@@ -28,6 +30,7 @@ class SaveWatch : public Storage {
   std::string where_;
   std::ostream& log_;
   bool failing_ = false;
+  void noteFailing();
 };
 
 }  // namespace orv::desktop

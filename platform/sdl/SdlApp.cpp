@@ -20,18 +20,25 @@ constexpr std::string_view kSaveFailedNotice = "진행 상황이 저장되지 �
 
 SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
                const std::string& saveFolder, ImageRaster* raster,
-               std::future<TextsAhead> textsAhead)
+               std::future<TextsAhead> textsAhead, SaveLock* saveLock)
     : window_(window),
+<<<<<<< HEAD
       graphics_(window.renderer(), imagesFolder, fonts, raster, std::move(textsAhead),
                 /*paintsPlaces=*/true),
       file_(saveFolder),
       storage_(file_, file_.path(), std::cerr),
       question_(window.window()) {
+=======
+      graphics_(window.renderer(), imagesFolder, fonts, raster, std::move(textsAhead)),
+      file_(saveFolder, saveLock),
+      storage_(file_, file_.path(), std::cerr) {
+>>>>>>> main
   // The banner's picture is rasterized on another thread while the game starts and draws
   // its first frame.
   const Letterbox& box = window.letterbox();
   banner_.setDisplay(box.outputWidth, box.outputHeight, bannerDensity(box.scale));
   graphics_.prepareBanner(banner_.width(), banner_.height());
+  file_.keepBackups();
 }
 
 int SdlApp::bannerWidth(double scale) {
@@ -175,6 +182,22 @@ void SdlApp::drawOverlay() {
   if (storage_.failing()) graphics_.drawNotice(kSaveFailedNotice);
 }
 
+void SdlApp::showQuestion(const QuestionPanel& panel) {
+  window_.refresh();
+  const Letterbox& box = window_.letterbox();
+  banner_.setDisplay(box.outputWidth, box.outputHeight, bannerDensity(box.scale));
+  graphics_.beginFrame(box);
+  shown_.replay(graphics_);
+  drawOverlay();
+  graphics_.drawVeil(
+      {QuestionPanel::kVeilRed, QuestionPanel::kVeilGreen, QuestionPanel::kVeilBlue, 255},
+      QuestionPanel::kVeilOpacity);
+  panel.draw(graphics_);
+  graphics_.present();
+  // What the window shows is the panel: the next step's frame is drawn whatever it holds.
+  shown_.forget();
+}
+
 int SdlApp::runLive() {
   live_ = true;
   frame_ = &liveFrame_;
@@ -183,6 +206,7 @@ int SdlApp::runLive() {
   banner_.setDisplay(window_.width(), window_.height(), bannerDensity(window_.letterbox().scale));
   Game game(platform, std::random_device{}());
   game.start();
+  graphics_.haveReady(game.haveReady());
 
   StepClock clock(SDL_GetPerformanceFrequency(), kStepsPerSecond, kMostCatchUpSteps);
   const std::uint64_t started = SDL_GetPerformanceCounter();
@@ -194,7 +218,7 @@ int SdlApp::runLive() {
                                    : started + static_cast<std::uint64_t>(quitTicks);
   clock.start(started);
   for (;;) {
-    if (!pumpEvents(true) || stopSignal() != 0 ||
+    if (!pumpEvents(true) || question_.closed() || stopSignal() != 0 ||
         (quitAt != 0 && SDL_GetPerformanceCounter() >= quitAt)) {
       // Closing the window is the system's own way out, which the game never sees: save
       // once so that it loses nothing. So is a signal (the session ends, kill, Ctrl-C). A
@@ -205,7 +229,7 @@ int SdlApp::runLive() {
     // Late steps after a stall run unrendered but the last; a hidden window renders none,
     // while the game keeps its time.
     const int due = clock.due(SDL_GetPerformanceCounter());
-    for (int i = 0; i < due; ++i) {
+    for (int i = 0; i < due && !question_.closed(); ++i) {
       step(game, input_.takeFrame(), i == due - 1 && window_.showing());
       if (game.ended()) return 0;
     }
@@ -217,14 +241,22 @@ int SdlApp::runLive() {
 // [SECTION] Scripts ------------------------------------------------------------------------
 
 int SdlApp::runScript(std::istream& script, const std::string& screenshot,
+<<<<<<< HEAD
                       const std::string& shownScreenshot) {
   // The host records the draws, and each step paints them as the live window does.
   RecordingPlatform host(storage_, std::nullopt, {nullptr, &audio_, &window_, &banner_, &system_});
   frame_ = &host.graphics;
+=======
+                      std::optional<std::uint64_t> seed) {
+  // Seeded, the recording platform's own system gives the entropy, as in the headless runner.
+  RecordingPlatform host(storage_, seed,
+                         {&graphics_, &audio_, &window_, &banner_, seed ? nullptr : &system_});
+>>>>>>> main
   window_.refresh();
   banner_.setDisplay(window_.width(), window_.height(), bannerDensity(window_.letterbox().scale));
-  Game game(host.platform, std::random_device{}());
+  Game game(host.platform, seed ? *seed : std::random_device{}());
   game.start();
+  graphics_.haveReady(game.haveReady());
 
   ScriptRunner runner(game, host, [&](const InputFrame& input) {
     pumpEvents(false);  // keeps the window answering; the script is the only input

@@ -3,8 +3,10 @@
 // script (runScript, the automation interface of the headless runner against the real
 // window, sound and save file).
 
+#include <cstdint>
 #include <future>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@
 
 namespace orv::desktop {
 
-class SdlApp {
+class SdlApp : private QuestionWindow {
  public:
   // Display pixels a banner point is at the layout's `scale`: two layout pixels, so the
   // banner is as tall on screen as on a phone.
@@ -36,10 +38,12 @@ class SdlApp {
   static constexpr int kMostCatchUpSteps = 5;
 
   // `raster` (may be nullptr) rasterizes the images on worker threads; it must outlive this.
-  // `textsAhead`: the texts' fonts and the banner's words being made meanwhile.
+  // `textsAhead`: the texts' fonts and the banner's words being made meanwhile. `saveLock`
+  // (may be nullptr): the lock on the save folder, held while the game saves there; it must
+  // outlive this.
   SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFiles& fonts,
          const std::string& saveFolder, ImageRaster* raster = nullptr,
-         std::future<TextsAhead> textsAhead = {});
+         std::future<TextsAhead> textsAhead = {}, SaveLock* saveLock = nullptr);
 
   // For measuring the game (./bench): a live game that closes itself after `seconds` (0:
   // never), a line on standard output once the first frame is shown, and every step's time
@@ -53,11 +57,18 @@ class SdlApp {
   // Until the game ends itself or the window is closed; the exit code.
   int runLive();
   // Every line of `script`, one rendered step per step command, as fast as they render;
+<<<<<<< HEAD
   // then, when `shownScreenshot` is not empty, what the window shows as a PNG there (its
   // frames painted in places), and when `screenshot` is not empty, the last frame painted
   // whole. The exit code: 0, 2 for a bad line, 1 when a screenshot cannot be written.
   int runScript(std::istream& script, const std::string& screenshot,
                 const std::string& shownScreenshot = {});
+=======
+  // then, when `screenshot` is not empty, the last frame as a PNG there. The exit code:
+  // 0, 2 for a bad line, 1 when the screenshot cannot be written.
+  int runScript(std::istream& script, const std::string& screenshot,
+                std::optional<std::uint64_t> seed = std::nullopt);
+>>>>>>> main
 
  private:
   // Handles the events waiting; false once the window has been closed. Only a live game
@@ -73,13 +84,18 @@ class SdlApp {
   // also differs from the one on screen).
   void step(Game& game, const InputFrame& input, bool render);
   void drawOverlay();
+  // The yes/no question's window (SdlQuestion): the panel over the frame on screen.
+  void showQuestion(const QuestionPanel& panel) override;
+  Point mouseToLayout(int x, int y) const override { return window_.mouseToLayout(x, y); }
+  Point fingerToLayout(float x, float y) const override { return window_.fingerToLayout(x, y); }
+  void questionAnswered() override { input_.releaseAll(); }
 
   SdlWindow& window_;
   SdlGraphics graphics_;
   SdlAudio audio_;
   FileStorage file_;
   SaveWatch storage_;  // the game saves through this, so the window knows when saves fail
-  SdlQuestion question_;
+  SdlQuestion question_{*this};
   BannerStandIn banner_;
   SdlSystem system_;
   TouchInput input_;

@@ -74,6 +74,11 @@ void SdlGraphics::takeTextsAhead() {
   banner_.adopt(made.banner);
 }
 
+void SdlGraphics::haveReady(const HaveReady& ready) {
+  images_.setAhead(ready.images);
+  if (rasterScale_ != 0) images_.ahead(rasterScale_);
+}
+
 void SdlGraphics::settleScale(double scale) {
   takeTextsAhead();
   if (rasterScale_ == 0) {
@@ -308,6 +313,14 @@ void SdlGraphics::prepareBanner(double width, double height) {
   // Rounded as drawBanner's panel is.
   banner_.prepare(std::max(1, static_cast<int>(std::lround(width))),
                   std::max(1, static_cast<int>(std::lround(height))));
+}
+
+void SdlGraphics::drawVeil(SDL_Color colour, double opacity) {
+  if (!drawing_) return;
+  colour.a = static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
+  const SDL_FRect whole{0, 0, static_cast<float>(box_.outputWidth),
+                        static_cast<float>(box_.outputHeight)};
+  fill(renderer_, colour, &whole);
 }
 
 void SdlGraphics::drawNotice(std::string_view text) {

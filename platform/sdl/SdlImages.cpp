@@ -4,8 +4,6 @@
 #include <iostream>
 #include <iterator>
 
-#include "platform/common/ScreenImages.hpp"
-
 namespace orv::desktop {
 
 SdlImages::SdlImages(SDL_Renderer* renderer, std::string folder, ImageRaster* raster)
@@ -153,7 +151,7 @@ void SdlImages::request(SpriteId sprite, int frame, double scale) {
 
 void SdlImages::ahead(double scale) {
   if (raster_ == nullptr) return;
-  for (const ScreenImage& image : kScreenImages) {
+  for (const ReadyImage& image : ahead_) {
     const Frame* f = frameOf(image.sprite, image.frame);
     if (f == nullptr || (f->read && !f->usable)) continue;
     if (!f->pixels.empty() && f->scale == scale) continue;

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Orvanelle.hpp"
@@ -52,7 +53,9 @@ class SdlImages {
   // Lets go of the textures not drawn in the kUnusedMillis before now: after a frame, so
   // that what it drew stays.
   void dropUnused();
-  // Asks the workers for every screen's images at `scale`, the first screen's first.
+  // The images to make ahead, in order (Game::haveReady).
+  void setAhead(std::vector<ReadyImage> images) { ahead_ = std::move(images); }
+  // Asks the workers for the images to make ahead at `scale`, in their order.
   void ahead(double scale);
   // Takes the images the workers have finished at `scale`.
   void takeFinished(double scale);
@@ -88,6 +91,7 @@ class SdlImages {
   std::vector<std::vector<Frame>> frames_;  // by sprite, then frame
   std::vector<std::uint32_t> unpacked_;     // a band of rows on their way into a texture
   std::uint64_t now_ = 0;
+  std::vector<ReadyImage> ahead_;
 };
 
 }  // namespace orv::desktop

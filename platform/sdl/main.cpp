@@ -1,6 +1,11 @@
+<<<<<<< HEAD
 // orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]
 //           [--shown-screenshot FILE]]
+=======
+// orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--seed N] [--screenshot FILE]]
+>>>>>>> main
 //           [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
+// orvanelle [--save-dir DIR] --list-backups | --restore-backup WHEN
 // orvanelle --help | --version
 // The game in a desktop window.
 
@@ -8,6 +13,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -16,12 +22,13 @@
 #include <malloc.h>
 #endif
 
-#include "platform/common/ScreenImages.hpp"
 #include "platform/native/SaveGuard.hpp"
 #include "platform/native/ScriptInput.hpp"
 #include "platform/native/StopSignals.hpp"
+#include "platform/sdl/BackupCommands.hpp"
 #include "platform/sdl/FrameLog.hpp"
 #include "platform/sdl/ImageRaster.hpp"
+#include "platform/sdl/NoDisplay.hpp"
 #include "platform/sdl/Options.hpp"
 #include "platform/sdl/Paths.hpp"
 #include "platform/sdl/SdlApp.hpp"
@@ -42,8 +49,6 @@ int fail(const std::string& message, int code) {
 
 int main(int argc, char** argv) {
   using namespace orv::desktop;
-  using orv::kFirstScreenImages;
-  using orv::kScreenImages;
   Options options;
   std::string error;
   if (!parseOptions(argc, argv, options, error)) {
@@ -57,6 +62,12 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::cout << "orvanelle " << ORVANELLE_VERSION << "\n";
     return 0;
+  }
+  if (options.listBackups || !options.restoreBackup.empty()) {
+    const auto saves = saveFolder(options.saveDir, error);
+    if (!saves) return fail(error, 2);
+    if (options.listBackups) return listBackupsCommand(*saves, std::cout);
+    return restoreBackupCommand(*saves, options.restoreBackup, std::cout, std::cerr);
   }
 
   const auto images = imagesFolder(options.assetsDir);
@@ -81,7 +92,7 @@ int main(int argc, char** argv) {
   // The save folder is looked at before any window opens: a game turned away shows none.
   const auto saves = saveFolder(options.saveDir, error);
   if (!saves) return fail(error, 2);
-  const orv::SaveGuard guard(*saves);
+  orv::SaveGuard guard(*saves);
   if (!guard.message().empty()) std::cerr << "orvanelle: " << guard.message() << "\n";
   if (!guard.mayPlay()) {
     // Without a display there is no box: the line above says it.
@@ -95,6 +106,12 @@ int main(int argc, char** argv) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return fail(std::string("cannot start SDL: ") + SDL_GetError(), 1);
   }
+  const std::string noDisplay =
+      noDisplayMessage(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"));
+  if (!noDisplay.empty()) {
+    SDL_Quit();
+    return fail(noDisplay, 1);
+  }
   IMG_Init(IMG_INIT_PNG);
   const bool texts = TTF_Init() == 0;
   if (!texts) std::cerr << "orvanelle: no texts: " << TTF_GetError() << "\n";
@@ -105,8 +122,11 @@ int main(int argc, char** argv) {
       std::async(std::launch::async, [folder = *images] { return drawWindowIcon(folder); });
   ImageRaster raster(*images, kImageWorkers);
   const double scale = SdlWindow::expectedScale();
-  for (std::size_t i = 0; i < kFirstScreenImages; ++i) {
-    raster.request({kScreenImages[i].sprite, kScreenImages[i].frame, scale});
+  // The first frame's images are the same at every level but for the level's picture, so
+  // a new game's stand for the save not read yet; the picture comes with the first frame.
+  const orv::HaveReady opening = orv::haveReady(orv::GameState{});
+  for (std::size_t i = 0; i < opening.firstFrame; ++i) {
+    raster.request({opening.images[i].sprite, opening.images[i].frame, scale});
   }
   std::future<TextsAhead> textsAhead;
   if (texts && !fonts.regular.empty()) {
@@ -128,7 +148,7 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(window->renderer(), kBarColour.r, kBarColour.g, kBarColour.b, 255);
     SDL_RenderClear(window->renderer());
     SDL_RenderPresent(window->renderer());
-    SdlApp app(*window, *images, fonts, *saves, &raster, std::move(textsAhead));
+    SdlApp app(*window, *images, fonts, *saves, &raster, std::move(textsAhead), &guard.lock());
     FrameLog log(SDL_GetPerformanceFrequency());
     app.measure(options.quitAfterSeconds, options.firstFrameLine,
                 options.frameLog.empty() ? nullptr : &log);
@@ -136,7 +156,11 @@ int main(int argc, char** argv) {
       code = app.runLive();
     } else {
       std::istream script(scriptInput.get());
+<<<<<<< HEAD
       code = app.runScript(script, options.screenshot, options.shownScreenshot);
+=======
+      code = app.runScript(script, options.screenshot, options.seed);
+>>>>>>> main
     }
     if (!options.frameLog.empty() && !log.write(options.frameLog)) {
       std::cerr << "orvanelle: cannot write the frame log " << options.frameLog << "\n";

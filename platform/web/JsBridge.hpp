@@ -11,7 +11,7 @@ void orv_gfx_define_sprite(int sprite, const char* name, int nameLength, int wid
                            int originX, int originY, int frames);
 void orv_gfx_define_font(int slot, int sizePx, int bold);
 // The images to make ahead of being drawn, one call each, in the order they are worth
-// having (ScreenImages.hpp).
+// having (Game::haveReady).
 void orv_gfx_ahead(int sprite, int frame);
 // The house banner: its picture, width in its own units and colours, then each of its words.
 void orv_gfx_define_banner(const char* image, int imageLength, double units, int inkR, int inkG,
@@ -24,6 +24,8 @@ void orv_gfx_text(int slot, int align, double x, double y, const char* text, int
 // A frame is painted between begin and end; the banner stand-in, in display pixels, on top.
 void orv_gfx_begin_frame();
 void orv_gfx_banner(double x, double y, double width, double height);
+// A veil of the colour at `opacity` (0 to 1) over the whole canvas.
+void orv_gfx_veil(int red, int green, int blue, double opacity);
 void orv_gfx_end_frame();
 // 1 while the page wants the next frame painted whatever it holds (a picture still loading).
 int orv_gfx_wants_paint();
@@ -45,7 +47,11 @@ char* orv_storage_read(int* length);
 int orv_storage_write(const char* text, int length);
 void orv_storage_keep_damaged(const char* text, int length);
 
+// The game waits here, its step suspended, until the page has the answer (1: yes); the
+// page meanwhile calls in only to hand the panel the player's pointers and keys.
 int orv_question_ask(const char* text, int length);
+// The panel has its answer: the page resumes the waiting step with it.
+void orv_question_answer(int yes);
 
 // The page's view: its width and height in CSS pixels and the device's pixel ratio.
 void orv_page_view(double* out3);

@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "platform/common/HouseBannerArt.hpp"
-#include "platform/common/ScreenImages.hpp"
 #include "platform/web/JsBridge.hpp"
-#include "play/MoneyPopup.hpp"
 
 namespace orv {
 
@@ -37,26 +35,18 @@ void WebApp::start() {
                      s.isMusic ? 1 : 0);
   }
   // The display's size first (the banner is placed from it as the game starts), then the
-  // images made ahead, which the page starts on once it knows the canvas's size: of the
-  // coins, only the loaded level's.
+  // images made ahead, which the page starts on once it knows the canvas's size.
   fitDisplay();
   game_.start();
-  const SpriteId coin = MoneyPopup::imageFor(game_.state().moneyLv);
-  for (const ScreenImage& image : kScreenImages) {
-    if (isLevelCoin(image.sprite) && image.sprite != coin) continue;
+  const HaveReady ready = game_.haveReady();
+  for (const ReadyImage& image : ready.images) {
     orv_gfx_ahead(static_cast<int>(image.sprite), image.frame);
   }
   orv_gfx_resize(display_.width(), display_.height(), display_.density());
   // The effects are rendered ahead, from the first frame on (nothing can be heard before the
-  // player's first touch: the browser keeps sound locked until then), the sound of a tap at
-  // the loaded collection level first; the tracks are rendered when first played.
-  const SoundId tap = MoneyPopup::soundFor(game_.state().moneyLv);
-  orv_audio_render_ahead(static_cast<int>(tap));
-  for (std::size_t i = 0; i < kSoundCount; ++i) {
-    if (!kSounds[i].isMusic && static_cast<SoundId>(i) != tap) {
-      orv_audio_render_ahead(static_cast<int>(i));
-    }
-  }
+  // player's first touch: the browser keeps sound locked until then); the tracks are
+  // rendered when first played.
+  for (const SoundId effect : ready.effects) orv_audio_render_ahead(static_cast<int>(effect));
 }
 
 int WebApp::frame(double nowMs) {
@@ -75,10 +65,16 @@ int WebApp::frame(double nowMs) {
   return game_.ended() ? -1 : ran;
 }
 
+const BannerRect* WebApp::bannerRect(BannerRect& rect) const {
+  if (!banner_.placed()) return nullptr;
+  rect = banner_.rect();
+  return &rect;
+}
+
 void WebApp::paintIfChanged() {
   const Letterbox box = Letterbox::fit(display_.width(), display_.height());
-  const BannerRect rect = banner_.rect();
-  const BannerRect* banner = banner_.placed() ? &rect : nullptr;
+  BannerRect rect;
+  const BannerRect* banner = bannerRect(rect);
   // The page wants a frame painted again whatever it holds while a picture it drew is still
   // loading.
   if (orv_gfx_wants_paint() == 0 && !painted_.differs(frame_, box, banner)) return;
@@ -89,8 +85,34 @@ void WebApp::paintIfChanged() {
   painted_.keep(frame_, box, banner);
 }
 
+// The frame painted last, the banner, the veil and the panel: the game's step is suspended
+// in the asking handler, so this step has drawn nothing yet.
+void WebApp::showQuestion(const QuestionPanel& panel) {
+  BannerRect rect;
+  const BannerRect* banner = bannerRect(rect);
+  orv_gfx_begin_frame();
+  painted_.replay(canvas_);
+  if (banner != nullptr) orv_gfx_banner(rect.x, rect.y, rect.width, rect.height);
+  orv_gfx_veil(QuestionPanel::kVeilRed, QuestionPanel::kVeilGreen, QuestionPanel::kVeilBlue,
+               QuestionPanel::kVeilOpacity);
+  panel.draw(canvas_);
+  orv_gfx_end_frame();
+}
+
+void WebApp::questionAnswered() {
+  input_.releaseAll();
+  // The canvas shows the panel: the next step's frame is painted whatever it holds.
+  painted_.forget();
+}
+
+void WebApp::repaintQuestion() {
+  if (question_.isOpen()) showQuestion(question_.panel());
+}
+
 void WebApp::fitCanvas() {
-  if (fitDisplay()) orv_gfx_resize(display_.width(), display_.height(), display_.density());
+  if (!fitDisplay()) return;
+  orv_gfx_resize(display_.width(), display_.height(), display_.density());
+  repaintQuestion();
 }
 
 bool WebApp::fitDisplay() {
@@ -114,23 +136,53 @@ void WebApp::pointerDown(TouchInput::PointerId id, double x, double y, double wi
   if (width <= 0 || height <= 0) return;
   if (banner_.covers(x * display_.width() / width, y * display_.height() / height)) return;
   const Point p = Letterbox::fromCanvas(x, y, width);
+  if (question_.isOpen()) {
+    question_.panel().pointerDown(id, p);
+    question_.took(std::nullopt);
+    return;
+  }
   input_.pointerDown(id, p.x, p.y);
   touchWaiting_ = true;
 }
 
+void WebApp::pointerMove(TouchInput::PointerId id, Point p) {
+  if (question_.isOpen()) {
+    question_.panel().pointerMove(id, p);
+    question_.took(std::nullopt);
+    return;
+  }
+  input_.pointerMove(id, p.x, p.y);
+}
+
 void WebApp::pointerUp(TouchInput::PointerId id) {
+  if (question_.isOpen()) {
+    question_.took(question_.panel().pointerUp(id));
+    return;
+  }
   input_.pointerUp(id);
   touchWaiting_ = true;
 }
 
+void WebApp::releaseAll() {
+  if (question_.isOpen()) {
+    question_.panel().releaseAll();
+    question_.took(std::nullopt);
+  }
+  input_.releaseAll();
+}
+
 void WebApp::backKey() {
+  if (question_.isOpen()) {
+    question_.answer(false);
+    return;
+  }
   input_.backKey();
   touchWaiting_ = true;
 }
 
 void WebApp::pause() {
   clock_.reset();
-  input_.releaseAll();
+  releaseAll();
 }
 
 void WebApp::renderSound(SoundId sound) {

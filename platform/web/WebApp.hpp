@@ -16,7 +16,7 @@
 
 namespace orv {
 
-class WebApp {
+class WebApp : private QuestionCanvas {
  public:
   // Sounds are rendered at this rate; Web Audio resamples them to the device's. Enough for
   // a phone's speaker, and a third less memory per second of music than 48 kHz.
@@ -55,8 +55,14 @@ class WebApp {
   // A pointer went down at (x, y) CSS pixels on the canvas shown `width` x `height` CSS
   // pixels; a press on the banner is the banner's.
   void pointerDown(TouchInput::PointerId id, double x, double y, double width, double height);
+  void pointerMove(TouchInput::PointerId id, Point p);
   void pointerUp(TouchInput::PointerId id);
+  void releaseAll();
   void backKey();
+  // While the game waits for the yes/no question: a key's answer (the back key is no), and
+  // the panel painted again (a picture it waited for is made).
+  void answer(bool yes) { question_.answer(yes); }
+  void repaintQuestion();
 
   // The page may be closed or frozen next: saves as the exit button does (see Game).
   void suspend() { game_.suspend(); }
@@ -74,6 +80,10 @@ class WebApp {
   bool fitDisplay();
   // Paints the last step's draws and the banner when they differ from the canvas.
   void paintIfChanged();
+  // The banner's place, when it is placed.
+  const BannerRect* bannerRect(BannerRect& rect) const;
+  void showQuestion(const QuestionPanel& panel) override;
+  void questionAnswered() override;
 
   RecordingGraphics frame_;  // the game draws into this; the canvas gets it when it changed
   FrameMemory painted_;
@@ -81,7 +91,7 @@ class WebApp {
   WebAudio audio_;
   WebStorage storage_;
   TouchInput input_;
-  WebQuestion question_{input_};
+  WebQuestion question_{*this};
   WebDisplay display_;
   BannerStandIn banner_;
   WebSystem system_;

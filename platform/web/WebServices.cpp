@@ -1,6 +1,7 @@
 #include "platform/web/WebServices.hpp"
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/web/JsBridge.hpp"
 
@@ -57,13 +58,13 @@ bool WebAudio::isPlaying(SoundId sound) const {
 
 // [SECTION] Storage -----------------------------------------------------------------------
 
-std::optional<std::string> WebStorage::read() {
+SaveRead WebStorage::read() {
   int length = 0;
   char* text = orv_storage_read(&length);
-  if (text == nullptr) return std::nullopt;
+  if (text == nullptr) return SaveRead::none();
   std::string result(text, static_cast<std::size_t>(length));
   std::free(text);
-  return result;
+  return SaveRead::of(std::move(result));
 }
 
 bool WebStorage::write(std::string_view text) {
@@ -79,9 +80,28 @@ void WebStorage::keepDamagedCopy(std::string_view text) {
 // [SECTION] Question, Display, System ---------------------------------------------
 
 bool WebQuestion::ask(std::string_view text) {
+  panel_.open(text);
+  answered_ = false;
+  canvas_.showQuestion(panel_);
+  panel_.takeChanged();
   const bool yes = orv_question_ask(text.data(), sizeOf(text)) != 0;
-  input_.releaseAll();
+  panel_.close();
+  canvas_.questionAnswered();
   return yes;
+}
+
+void WebQuestion::answer(bool yes) {
+  if (!panel_.isOpen() || answered_) return;
+  answered_ = true;
+  orv_question_answer(yes ? 1 : 0);
+}
+
+void WebQuestion::took(std::optional<bool> answer) {
+  if (answer) {
+    this->answer(*answer);
+  } else if (panel_.takeChanged()) {
+    canvas_.showQuestion(panel_);
+  }
 }
 
 void WebSystem::quit() {

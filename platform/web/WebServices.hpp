@@ -6,6 +6,7 @@
 
 #include "Orvanelle.hpp"
 #include "platform/common/Letterbox.hpp"
+#include "platform/common/QuestionPanel.hpp"
 #include "platform/common/TouchInput.hpp"
 
 namespace orv {
@@ -33,7 +34,7 @@ class WebAudio : public Audio {
 // The save file's text in localStorage under "orvanelle.ini".
 class WebStorage : public Storage {
  public:
-  std::optional<std::string> read() override;
+  SaveRead read() override;
   bool write(std::string_view text) override;
   void keepDamagedCopy(std::string_view text) override;
 
@@ -41,15 +42,37 @@ class WebStorage : public Storage {
   bool keptDamagedCopy_ = false;  // once per run
 };
 
-// The browser's modal confirm(). The releases of touches that were down when the question
-// came may never arrive, so every touch is let go after it.
+// What the question needs of the canvas it is asked on (WebApp).
+class QuestionCanvas {
+ public:
+  virtual ~QuestionCanvas() = default;
+  // Paints the panel over the last frame painted.
+  virtual void showQuestion(const QuestionPanel& panel) = 0;
+  // The question is answered: what the game's pointers held when it came is let go (their
+  // releases went to the panel).
+  virtual void questionAnswered() = 0;
+};
+
+// The yes/no question on the game's own panel (QuestionPanel), painted on the canvas. The
+// page's thread cannot wait, so the game's step does: orv_question_ask suspends it where it
+// stands (Asyncify, see CMakeLists.txt) and the page runs no step until the answer resumes
+// it, so the asking handler gets its answer at once, as on the desktop. Meanwhile the page
+// hands the panel its pointers (WebApp) and keys (answer).
 class WebQuestion : public Question {
  public:
-  explicit WebQuestion(TouchInput& input) : input_(input) {}
+  explicit WebQuestion(QuestionCanvas& canvas) : canvas_(canvas) {}
   bool ask(std::string_view text) override;
+  bool isOpen() const { return panel_.isOpen(); }
+  QuestionPanel& panel() { return panel_; }
+  // The answer, once: the page resumes the step.
+  void answer(bool yes);
+  // After the panel took a pointer: answers, or paints it again when it changed.
+  void took(std::optional<bool> answer);
 
  private:
-  TouchInput& input_;
+  QuestionCanvas& canvas_;
+  QuestionPanel panel_;
+  bool answered_ = false;
 };
 
 // The canvas's drawing-buffer size, as WebApp last fitted it to the page.

@@ -53,27 +53,43 @@ mergeInto(LibraryManager.library, {
   },
 
   // [SECTION] Storage
+  // The save's text crosses whole, NUL bytes and all: decoded from its length, never up to a
+  // terminator (a damaged save's copy keeps every byte).
+  $orvText: function (ptr, length) {
+    return new TextDecoder().decode(HEAPU8.subarray(ptr, ptr + length));
+  },
   orv_storage_read: function (lengthPtr) {
     var text = OrvPage.storage.read();
     if (text === null) return 0;
-    var length = lengthBytesUTF8(text);
-    var ptr = _malloc(length + 1);
+    var bytes = new TextEncoder().encode(text);
+    var ptr = _malloc(bytes.length + 1);
     if (!ptr) return 0;
-    stringToUTF8(text, ptr, length + 1);
-    HEAP32[lengthPtr >> 2] = length;
+    HEAPU8.set(bytes, ptr);
+    HEAP32[lengthPtr >> 2] = bytes.length;
     return ptr;
   },
   orv_storage_read__deps: ['malloc'],
   orv_storage_write: function (textPtr, length) {
-    return OrvPage.storage.write(UTF8ToString(textPtr, length)) ? 1 : 0;
+    return OrvPage.storage.write(orvText(textPtr, length)) ? 1 : 0;
   },
+  orv_storage_write__deps: ['$orvText'],
   orv_storage_keep_damaged: function (textPtr, length) {
-    OrvPage.storage.keepDamagedCopy(UTF8ToString(textPtr, length), new Date());
+    OrvPage.storage.keepDamagedCopy(orvText(textPtr, length), new Date());
   },
+  orv_storage_keep_damaged__deps: ['$orvText'],
 
   // [SECTION] Question, Display, System
+  // The game's step waits here (Asyncify) until the page calls back with the answer.
   orv_question_ask: function (textPtr, length) {
-    return OrvPage.ask(UTF8ToString(textPtr, length)) ? 1 : 0;
+    var text = UTF8ToString(textPtr, length);
+    return Asyncify.handleSleep(function (wakeUp) {
+      OrvPage.ask(text, function (yes) { wakeUp(yes ? 1 : 0); });
+    });
+  },
+  orv_question_ask__deps: ['$Asyncify'],
+  orv_question_answer: function (yes) { OrvPage.answered(yes !== 0); },
+  orv_gfx_veil: function (red, green, blue, opacity) {
+    OrvPage.gfx.veil('rgb(' + red + ',' + green + ',' + blue + ')', opacity);
   },
   orv_page_view: function (outPtr) { HEAPF64.set(OrvPage.view(), outPtr >> 3); },
   orv_gfx_resize: function (width, height, density) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "Orvanelle.hpp"
@@ -60,8 +61,7 @@ EMSCRIPTEN_KEEPALIVE void orv_web_pointer_down(void* app, int id, int isMouse, d
 EMSCRIPTEN_KEEPALIVE void orv_web_pointer_move(void* app, int id, int isMouse, double x, double y,
                                                double width, double height) {
   (void)height;  // the layout fills the canvas's width
-  const orv::Point p = orv::Letterbox::fromCanvas(x, y, width);
-  appOf(app).input().pointerMove(pointerOf(id, isMouse), p.x, p.y);
+  appOf(app).pointerMove(pointerOf(id, isMouse), orv::Letterbox::fromCanvas(x, y, width));
 }
 
 // Released or cancelled.
@@ -71,11 +71,22 @@ EMSCRIPTEN_KEEPALIVE void orv_web_pointer_up(void* app, int id, int isMouse) {
 
 // Every touch lets go (the page lost the focus).
 EMSCRIPTEN_KEEPALIVE void orv_web_release_all(void* app) {
-  appOf(app).input().releaseAll();
+  appOf(app).releaseAll();
 }
 
+// The back key; while the yes/no question waits, it answers no.
 EMSCRIPTEN_KEEPALIVE void orv_web_back(void* app) {
   appOf(app).backKey();
+}
+
+// While the yes/no question waits: a key's answer (1: yes).
+EMSCRIPTEN_KEEPALIVE void orv_web_answer(void* app, int yes) {
+  appOf(app).answer(yes != 0);
+}
+
+// While the yes/no question waits: its panel painted again (a picture it drew is made now).
+EMSCRIPTEN_KEEPALIVE void orv_web_repaint_question(void* app) {
+  appOf(app).repaintQuestion();
 }
 
 // The page may go away now (hidden, closed, swiped away): the exit button's save, at once.
@@ -84,12 +95,23 @@ EMSCRIPTEN_KEEPALIVE void orv_web_suspend(void* app) {
   appOf(app).suspend();
 }
 
-// How many of the save's keys a file's text holds readably, through the reader a load uses
-// (0: nothing of a save file). The page asks before it takes an imported file.
-EMSCRIPTEN_KEEPALIVE int orv_web_save_keys(const char* text, int length) {
-  orv::GameState scratch;
-  return orv::readSaveText(std::string_view(text, static_cast<std::size_t>(length)), scratch)
-      .keysRead;
+// Whether the game takes a file's text as its save (an import, a backup brought back): 0, or
+// why not (orv::SaveRefusal). The page asks before it changes anything.
+EMSCRIPTEN_KEEPALIVE int orv_web_check_save(const char* text, int length) {
+  return static_cast<int>(
+      orv::checkSaveText(std::string_view(text, static_cast<std::size_t>(length))));
+}
+
+// The purse a save's text holds, as the game writes amounts, into `out` (NUL-terminated, cut
+// to fit `capacity`; empty when the text holds none).
+EMSCRIPTEN_KEEPALIVE void orv_web_saved_purse(const char* text, int length, char* out,
+                                              int capacity) {
+  if (capacity <= 0) return;
+  const std::string purse =
+      orv::savedPurseText(std::string_view(text, static_cast<std::size_t>(length)));
+  const std::size_t n = std::min(purse.size(), static_cast<std::size_t>(capacity - 1));
+  std::memcpy(out, purse.data(), n);
+  out[n] = '\0';
 }
 
 EMSCRIPTEN_KEEPALIVE void orv_web_render_sound(void* app, int sound) {

@@ -77,10 +77,12 @@ def make_icons(repo: Path, site: Path) -> Path:
     return source
 
 
-# The pictures a new game's first frame draws: the image worker reads them while the game's
-# code compiles, so the first frame does not wait for them.
-FIRST_SCREEN_IMAGES = ['spr_bgPlay', 'spr_bank1', 'spr_fiver0', 'spr_fiver1', 'spr_button20',
-                       'spr_button21', 'spr_button22', 'spr_exit', 'spr_quit', 'banner']
+def first_screen_images(build: Path) -> list:
+    """The pictures a new game's first frame draws, as the game lists them (a file the
+    build makes, platform/web/FirstFrameImages.cpp), and the banner stand-in's: the image
+    worker reads them while the game's code compiles, so the first frame does not wait."""
+    listed = (build / 'platform' / 'web' / 'first-frame.txt').read_text(encoding='utf-8')
+    return listed.split() + ['banner']
 
 
 def content_name(site: Path, name: str) -> str:
@@ -114,7 +116,7 @@ def main() -> int:
     shrinker = Shrinker(build / 'site-cache')
     shrink_pngs(shrinker, sorted(site.glob('*.png')))
     minify_js(shrinker, sorted(site.rglob('*.js')))
-    first = [name for name in FIRST_SCREEN_IMAGES if name in images]
+    first = [name for name in first_screen_images(build) if name in images]
     index = site / 'index.html'
 
     names = {}

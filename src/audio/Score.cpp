@@ -318,15 +318,4 @@ double scoreSeconds(const Score& score) {
   return scoreBeats(score) * 60 / score.bpm + score.tailSeconds;
 }
 
-std::string_view scoreError(const Score& score) {
-  for (const Part& part : score.parts) {
-    NoteReader reader(score, part.notes);
-    Note note;
-    while (reader.next(note)) {
-    }
-    if (!reader.error().empty()) return reader.error();
-  }
-  return {};
-}
-
 }  // namespace orv

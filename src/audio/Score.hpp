@@ -126,7 +126,5 @@ class NoteReader {
 double scoreBeats(const Score& score);
 // The whole sound: its parts and the tail after them.
 double scoreSeconds(const Score& score);
-// The first mistake in any part's notes, or empty.
-std::string_view scoreError(const Score& score);
 
 }  // namespace orv

@@ -2,13 +2,6 @@
 
 namespace orv {
 
-std::optional<SpriteId> spriteByName(std::string_view name) {
-  for (std::size_t i = 0; i < kSpriteCount; ++i) {
-    if (kSprites[i].name == name) return static_cast<SpriteId>(i);
-  }
-  return std::nullopt;
-}
-
 std::optional<SoundId> soundByName(std::string_view name) {
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     if (kSounds[i].name == name) return static_cast<SoundId>(i);

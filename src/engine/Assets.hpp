@@ -39,10 +39,9 @@ constexpr const SpriteInfo& spriteInfo(SpriteId id) {
 constexpr std::string_view spriteName(SpriteId id) {
   return id == SpriteId::none ? std::string_view("none") : spriteInfo(id).name;
 }
-std::optional<SpriteId> spriteByName(std::string_view name);
 
 enum class SoundId : std::uint8_t {
-#define SOUND(name, isMusic) name,
+#define SOUND(name, isMusic, score) name,
 #include "engine/sounds.inc"
 #undef SOUND
 };
@@ -53,7 +52,7 @@ struct SoundInfo {
 };
 
 inline constexpr SoundInfo kSounds[] = {
-#define SOUND(name, isMusic) {#name, isMusic},
+#define SOUND(name, isMusic, score) {#name, isMusic},
 #include "engine/sounds.inc"
 #undef SOUND
 };

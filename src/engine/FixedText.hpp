@@ -48,12 +48,6 @@ class FixedText {
     const int n = writePlainWhole(value, buf, kRoom);
     return append(std::string_view(buf, static_cast<std::size_t>(n)));
   }
-  // Appends a number in its shortest exact form (see writeShortest).
-  FixedText& appendShortest(double value) {
-    char buf[kNumberTextMax];
-    const int n = writeShortest(value, buf);
-    return append(std::string_view(buf, static_cast<std::size_t>(n)));
-  }
   FixedText& operator<<(std::string_view text) { return append(text); }
 
   std::string_view view() const { return std::string_view(chars_.data(), size_); }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Assets.hpp"
 #include "engine/Steps.hpp"
@@ -28,7 +29,7 @@ inline constexpr int kLayoutHeight = 1280;
 
 enum class TextAlign { center, left };
 
-// Font slots 0 to 4: a Korean font (NanumGothic) at these layout-pixel sizes. Texts are
+// Font slots 0 to 5: a Korean font (NanumGothic) at these layout-pixel sizes. Texts are
 // always black.
 struct FontSlot {
   int sizePx;
@@ -40,6 +41,7 @@ inline constexpr FontSlot kFontSlots[] = {
     {28, true},   // 2: coin popups
     {23, false},  // 3: credits
     {36, true},   // 4: lottery ticket labels
+    {22, true},   // 5: lines of the longest amounts, where 28 px does not fit
 };
 inline constexpr int kFontSlotCount = sizeof(kFontSlots) / sizeof(kFontSlots[0]);
 
@@ -81,14 +83,32 @@ class Audio {
 
 inline constexpr std::string_view kSaveFileName = "orvanelle.ini";
 
+// What a read of the save file found: its text, no file at all (a first start), or a file
+// that is there but could not be read (an I/O error, no permission, not a plain file).
+// Only "no file" may lead to a new game being saved; a file that could not be read is
+// never written over on the strength of that read.
+struct SaveRead {
+  enum class Found { text, noFile, unreadable };
+  Found found = Found::noFile;
+  std::string text;  // the file's text when found == text
+
+  static SaveRead of(std::string text) { return {Found::text, std::move(text)}; }
+  static SaveRead none() { return {Found::noFile, {}}; }
+  static SaveRead failed() { return {Found::unreadable, {}}; }
+  bool hasText() const { return found == Found::text; }
+  bool unreadable() const { return found == Found::unreadable; }
+  friend bool operator==(const SaveRead&, const SaveRead&) = default;
+};
+
 // The save file "orvanelle.ini" as a whole text.
 class Storage {
  public:
   virtual ~Storage() = default;
-  // The file's text, or nothing when there is no file or it cannot be read. After a write
-  // that failed, a storage may give that write's text instead until a write succeeds, so
-  // the game goes on as if it had saved.
-  virtual std::optional<std::string> read() = 0;
+  // The file's text, or that there is none, or that it is there but could not be read
+  // (after any retry the storage makes for an error that may pass). After a write that
+  // failed, a storage may give that write's text instead until a write succeeds, so the
+  // game goes on as if it had saved.
+  virtual SaveRead read() = 0;
   // Replaces the file with `text` in one piece: afterwards the file holds either the old
   // text or the new one, never a mix and never nothing. False when the write failed.
   virtual bool write(std::string_view text) = 0;
@@ -118,8 +138,9 @@ class Display {
 
 // [SECTION] Banner ------------------------------------------------------------------------
 
-// The mobile banner-ad service. Here every front end has a local stand-in that draws a
-// plain banner of the reported size at the placed position, in display pixels.
+// The mobile banner-ad service. Here every front end has a local stand-in that draws the
+// game's house banner (platform/common/HouseBannerArt.hpp) at the reported size and the
+// placed position, in display pixels.
 class Banner {
  public:
   virtual ~Banner() = default;

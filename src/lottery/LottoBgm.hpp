@@ -1,7 +1,7 @@
 #pragma once
 // The lottery's music keeper.
 
-#include "shell/ScreenMusic.hpp"
+#include "game/ScreenMusic.hpp"
 
 namespace orv {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "format/Bignum.hpp"
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

@@ -1,6 +1,7 @@
 #include "lottery/LottoTicket.hpp"
 
 #include "lottery/LottoLayout.hpp"
+#include "state/Amounts.hpp"
 
 namespace orv {
 
@@ -58,7 +59,7 @@ void LottoTicket::buy() {
   gs.gold -= cost;
   gs.goldLast = gs.gold;
   const PrizeBand& band = prizeBand(world().random().irandom(kLottoDrawMax));
-  gs.gold += band.multiple * cost;
+  addKeepingSound(gs.gold, band.multiple * cost);
   gs.lottoHow = gs.gold - gs.goldLast;
   lottoOpen(gs, k_) = 0;
   sprite = SpriteId::spr_lotto0;

@@ -3,8 +3,8 @@
 // once, on the boot screen) so its reopen countdown runs whatever screen is shown; it is
 // seen and takes taps only on the lottery screen.
 
+#include "game/GameEntity.hpp"
 #include "lottery/LottoTables.hpp"
-#include "state/GameEntity.hpp"
 
 namespace orv {
 

@@ -2,7 +2,7 @@
 // The tier button: sells the second lottery tier for 10000000000 won once the collection
 // level has reached 100. It exists only while the tier is 1, and never saves.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

@@ -2,7 +2,7 @@
 // The market's two arrows, browsing properties 1 to 10. Every tap shows the property again,
 // so it also brings the cached price up to date, even at the end where nothing moves.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/FixedText.hpp"
+#include "format/AmountFit.hpp"
 #include "format/Bignum.hpp"
 #include "market/Market.hpp"
+#include "market/MarketLayout.hpp"
 #include "state/Amounts.hpp"
 
 namespace orv {
@@ -49,7 +51,8 @@ void AuctionBuy::onDraw(Graphics& g) {
   drawSelf(g);
   FixedText<80> text;
   text << formatBignum(gs, gs.productionPrice).view() << "원";
-  g.drawText(1, TextAlign::center, x, y, text);
+  const int slot = slotForAmountLine(text, gs.productionPrice, 1, marketlayout::kBuyTextWidth);
+  g.drawText(slot, TextAlign::center, x, y, text);
 }
 
 }  // namespace orv

@@ -3,7 +3,7 @@
 // productionPrice. Every tap, even one that cannot buy, saves, reloads and refreshes that
 // price.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

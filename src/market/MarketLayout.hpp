@@ -5,6 +5,7 @@
 // thumb's reach and clear of the banner strip.
 
 #include "engine/Assets.hpp"
+#include "game/BannerStrip.hpp"
 
 namespace orv::marketlayout {
 
@@ -22,12 +23,14 @@ inline constexpr double kBuyY = 1080;
 inline constexpr const SpriteInfo& kPicture = spriteInfo(SpriteId::spr_production1);
 inline constexpr const SpriteInfo& kArrow = spriteInfo(SpriteId::spr_right0);
 inline constexpr const SpriteInfo& kBuy = spriteInfo(SpriteId::spr_button30);
+// The price on the buy button stays between the two stars near its ends.
+inline constexpr double kBuyTextWidth = 300;
 static_assert(kPictureY - kPicture.originY + kPicture.height < kStatusY - 20,
               "the status line stands under the picture");
 static_assert(kLeftArrowX - kArrow.originX >= 0 && kRightArrowX + kArrow.originX <= 720,
               "the arrows stay on the screen");
 static_assert(kBuyY - kBuy.originY > kStatusY + 20, "the buy button stands under the status");
-static_assert(kBuyY - kBuy.originY + kBuy.height <= 1180,
+static_assert(kBuyY - kBuy.originY + kBuy.height <= kBannerStripTop,
               "the buy button stays out of the banner strip");
 
 }  // namespace orv::marketlayout

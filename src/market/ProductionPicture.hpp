@@ -1,7 +1,7 @@
 #pragma once
 // The shown property's picture, with "소유중" (owned) or "판매중" (for sale) under it.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

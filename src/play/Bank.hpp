@@ -3,7 +3,7 @@
 // level at the screen's entry; from level 81 the bank gives way to a level picture that
 // covers the screen, behind the interface.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

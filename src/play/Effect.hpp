@@ -4,7 +4,7 @@
 // remainder such as 1 - 5 x 0.2 counts as zero), or at the first fade that takes nothing.
 // The first fade comes 5 steps after creation, the next ones every `period` steps.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

@@ -2,7 +2,7 @@
 // The fever gauge: its background, and over it the left part of the bar, as long as the
 // gauge is full.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

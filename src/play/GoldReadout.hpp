@@ -1,7 +1,7 @@
 #pragma once
 // The purse line, "소지금:" amount "원", at the top left of the screen.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

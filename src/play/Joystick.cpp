@@ -9,6 +9,7 @@
 #include "play/SkillTimer.hpp"
 #include "play/Thief.hpp"
 #include "play/ThiefSay.hpp"
+#include "state/Amounts.hpp"
 #include "state/CollectionTable.hpp"
 
 namespace orv {
@@ -46,13 +47,13 @@ void Joystick::spawnPopupAnywhere() {
 
 // One press, in full: base pay, lucky draw, fever charge, fever pay, jackpot.
 void Joystick::press() {
-  gs.gold += gs.money;
+  addKeepingSound(gs.gold, gs.money);
   spawn<MoneyPopup>(kBasePopupX, kBasePopupY);
 
   Random& random = world().random();
   random.reseed();
   if (random.irandom(kLuckyDraw) <= gs.lucky) {
-    gs.gold += gs.money;
+    addKeepingSound(gs.gold, gs.money);
     spawnPopupAnywhere();
     spawn<LuckyBadge>(kBadgeX, kBadgeY);
   }
@@ -67,7 +68,7 @@ void Joystick::press() {
 
   if (gs.fiverOn == 1) {
     spawnPopupAnywhere();
-    gs.gold += gs.money;
+    addKeepingSound(gs.gold, gs.money);
   }
 
   if (gs.skillOn == 1) {
@@ -76,7 +77,9 @@ void Joystick::press() {
     const int popups =
         gs.bouns > kMaxJackpotPopups ? kMaxJackpotPopups : static_cast<int>(std::lround(gs.bouns));
     for (int i = 0; i < popups; ++i) spawnPopupAnywhere();
-    gs.gold += gs.money * gs.bouns;
+    // With a multiplier from a hand-edited file (a level of -10, or of 1e308) the jackpot is
+    // paid only if the purse stays sound: never below zero, never past the largest amount.
+    addKeepingSound(gs.gold, gs.money * gs.bouns);
     world().each<SkillTimer>([](SkillTimer& timer) { timer.restartCooldownSoon(); });
   }
 }
@@ -84,7 +87,7 @@ void Joystick::press() {
 void Joystick::onTimer(int timer) {
   switch (timer) {
     case kAutoIncome:
-      gs.gold += gs.money;
+      addKeepingSound(gs.gold, gs.money);
       spawnPopupAnywhere();
       spawn<AutoBadge>(kBadgeX, kBadgeY);
       setTimer(kAutoIncome, gs.autoInterval * kStepsPerSecond);

@@ -2,7 +2,7 @@
 // The play screen's controller: every new touch pays, and its countdowns bring automatic
 // income, drain the fever gauge, start and end fevers and check for a thief.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

@@ -15,6 +15,10 @@ namespace orv::playlayout {
 // The purse line and the jackpot line under it, left-aligned at the top left.
 inline constexpr double kPurseLineX = 28;
 inline constexpr double kPurseLineY = 44;
+// The widest purse line below 10^40 won, "소지금:9999억9999만원" (any two full groups: the
+// digits are all as wide), is 372 px in NanumGothic Bold at font slot 0's 34 px; a longer
+// one is drawn smaller to stay within it.
+inline constexpr double kPurseLineWidth = 372;
 inline constexpr double kJackpotLineX = 28;
 inline constexpr double kJackpotLineY = 92;
 

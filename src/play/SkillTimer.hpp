@@ -2,7 +2,7 @@
 // The jackpot cooldown: makes the jackpot ready every 900 steps (30 s) and writes how long
 // is left under the purse line.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

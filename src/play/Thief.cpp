@@ -3,6 +3,7 @@
 #include "play/MoneyPopup.hpp"
 #include "play/PlayLayout.hpp"
 #include "play/ThiefSay.hpp"
+#include "state/Amounts.hpp"
 
 namespace orv {
 
@@ -15,7 +16,7 @@ Thief::Thief(GameState& gs) : GameEntity(kKind, gs) {
 
 void Thief::onCreate() {
   setMotion(-kRunSpeed, 0);
-  gs.gold -= gs.money * kStolenTaps;
+  addKeepingSound(gs.gold, -gs.money * kStolenTaps);
   gs.thiefCaught = 0;
   frameSpeed = kFrameSpeed;
   setTimer(kLife, kLifeSteps);
@@ -29,7 +30,7 @@ void Thief::onTap(int point) {
   (void)point;
   if (gs.thiefCaught == 1) return;  // the refund is paid once
   gs.thiefCaught = 1;
-  gs.gold += gs.money * kStolenTaps;
+  addKeepingSound(gs.gold, gs.money * kStolenTaps);
   Random& random = world().random();
   for (int i = 0; i < kRefundPopups; ++i) {
     const double px = random.range(kPopupAreaLeft, kPopupAreaRight);

@@ -4,7 +4,7 @@
 // a step later and goes 45 steps after that; never caught, he goes 210 steps after his
 // arrival with the money. His bubble goes with him.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

@@ -3,7 +3,7 @@
 // above him, and stops when he stops; its line depends on its voice and on whether he has
 // been caught. Voice 0 also writes the raid's message near the top of the screen.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

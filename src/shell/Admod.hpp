@@ -2,7 +2,7 @@
 // Places the one banner advertisement, centred against the bottom edge of the display. Made
 // once, on the boot screen; its work is done on creation and it then removes itself.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

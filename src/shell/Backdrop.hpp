@@ -1,7 +1,7 @@
 #pragma once
 // A screen's background picture, behind everything else.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

@@ -16,4 +16,9 @@ void populateBoot(World& world, GameState& gs) {
   world.spawn<Admod>(0, 0, gs);
 }
 
+// Shown for no frame: start-up moves on to the play screen at once.
+ScreenNeeds bootNeeds() {
+  return {};
+}
+
 }  // namespace orv

@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "shell/OtherLayout.hpp"
+#include "state/Amounts.hpp"
 
 namespace orv {
 
 void CheatCounter::onTap(int point) {
   (void)point;
   if (cheat_ == kFirstPrizeAt) {
-    gs.gold += kFirstPrize;
+    addKeepingSound(gs.gold, kFirstPrize);
   } else if (cheat_ == kSecondPrizeAt) {
-    gs.gold += kSecondPrize;
+    addKeepingSound(gs.gold, kSecondPrize);
   }
   ++cheat_;
 }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

@@ -2,7 +2,7 @@
 // The credits: the maker, then the three music tracks with their licence, one column of
 // lines on one vertical axis in font slot 3. The track titles come from the track table.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

@@ -4,7 +4,7 @@
 // ("뒤 로") it leads back to the play screen.
 // Every tap saves, last, whatever the answer.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

@@ -9,6 +9,7 @@
 #include "engine/Platform.hpp"
 #include "engine/Random.hpp"
 #include "engine/World.hpp"
+#include "shell/HaveReady.hpp"
 #include "state/GameState.hpp"
 
 namespace orv {
@@ -25,6 +26,10 @@ class Game {
   // The host may go away now (window closed, page hidden, a signal): the same save as the
   // exit button's. Nothing once the game has ended, which keeps its own rule of no save.
   void suspend();
+
+  // What to have ready, in order, for the game as it stands: after start(), for the loaded
+  // save (see HaveReady.hpp).
+  HaveReady haveReady() const { return orv::haveReady(state_); }
 
   GameState& state() { return state_; }
   World& world() { return world_; }

@@ -19,4 +19,18 @@ void populateLotto(World& world, GameState& gs) {
   spawnBackButton(world, gs);
 }
 
+namespace {
+constexpr ReadyImage kLottoImages[] = {{SpriteId::spr_bgLotto, 0},    {SpriteId::spr_exit, 0},
+                                       {SpriteId::spr_lotto0, 0},     {SpriteId::spr_lotto1, 0},
+                                       {SpriteId::spr_lottoBoard, 0}, {SpriteId::spr_button30, 0},
+                                       {SpriteId::spr_button31, 0}};
+// The tickets' draws (nothing, a prize, a large prize) and the tier button's.
+constexpr SoundId kLottoEffects[] = {SoundId::sou_lotto0, SoundId::sou_lotto1, SoundId::sou_lotto2,
+                                     SoundId::sou_buy, SoundId::sou_menu};
+}  // namespace
+
+ScreenNeeds lottoNeeds() {
+  return {kLottoImages, std::size(kLottoImages), kLottoEffects};
+}
+
 }  // namespace orv

@@ -8,7 +8,7 @@
 // 100 s, and a yes to leave, once given, is never called off by a move.
 
 #include "engine/Steps.hpp"
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

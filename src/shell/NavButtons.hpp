@@ -3,7 +3,7 @@
 // screen; none of them saves. Each lights up when something on its screen is affordable,
 // chosen again on every step from the prices and flags alone.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 
@@ -15,6 +15,8 @@ class NavButton : public GameEntity {
   NavButton(std::string_view kind, GameState& gs, Room target, std::string_view label,
             ImageRule rule)
       : GameEntity(kind, gs), target_(target), label_(label), rule_(rule) {}
+
+  Room target() const { return target_; }
 
  protected:
   void onCreate() override { sprite = rule_(gs); }

@@ -8,19 +8,16 @@
 // thief's ground line and above the banner strip (y 1180 and below is the banner's).
 
 #include "engine/Assets.hpp"
+#include "game/BannerStrip.hpp"
 #include "play/PlayLayout.hpp"
 
 namespace orv::navlayout {
-
-inline constexpr double kBannerStripTop = 1180;
 
 inline constexpr const SpriteInfo& kExit = spriteInfo(SpriteId::spr_exit);
 inline constexpr const SpriteInfo& kQuit = spriteInfo(SpriteId::spr_quit);
 inline constexpr const SpriteInfo& kNav = spriteInfo(SpriteId::spr_button20);
 
-// The widest purse line, "소지금:9999억9999만원" (any two full groups: the digits are all
-// as wide), is 372 px in NanumGothic Bold at font slot 0's 34 px.
-inline constexpr double kPurseLineRight = playlayout::kPurseLineX + 372;
+inline constexpr double kPurseLineRight = playlayout::kPurseLineX + playlayout::kPurseLineWidth;
 inline constexpr double kPurseLineClearance = 20;
 
 inline constexpr double kEdgeMargin = 16;

@@ -19,4 +19,17 @@ void populateOther(World& world, GameState& gs) {
   spawnBackButton(world, gs);
 }
 
+namespace {
+// Its toggles are the play screen's buttons.
+constexpr ReadyImage kOtherImages[] = {{SpriteId::spr_bgOther, 0},
+                                       {SpriteId::spr_exit, 0},
+                                       {SpriteId::spr_button20, 0},
+                                       {SpriteId::spr_button21, 0}};
+constexpr SoundId kOtherEffects[] = {SoundId::sou_menu};
+}  // namespace
+
+ScreenNeeds otherNeeds() {
+  return {kOtherImages, std::size(kOtherImages), kOtherEffects};
+}
+
 }  // namespace orv

@@ -3,7 +3,7 @@
 // save is lost, so it stands only where a player does not reach by accident (see
 // Navigation.cpp).
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

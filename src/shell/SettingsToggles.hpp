@@ -3,7 +3,7 @@
 // They keep nothing of their own; they show and change gs.sound and gs.bgm, which are on
 // at every start.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

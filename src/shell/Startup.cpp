@@ -5,7 +5,9 @@
 namespace orv {
 
 void Startup::onCreate() {
-  loadGame();
+  // A save file that is there but cannot be read leaves a new game that is never saved,
+  // rather than one saved over the player's progress.
+  if (loadGame().unreadable) gs.playsUnsaved = true;
   saveGame();  // the file is complete from here on, and the prices are current
 
   gs.noGold = 0;

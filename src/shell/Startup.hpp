@@ -2,7 +2,7 @@
 // Runs once, on the boot screen: brings the saved game in, sets the values that are never
 // saved, repairs the jackpot multiplier, fills the unit words and moves to the play screen.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 

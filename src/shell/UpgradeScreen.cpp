@@ -17,4 +17,16 @@ void populateUpgrade(World& world, GameState& gs) {
   spawnBackButton(world, gs);
 }
 
+namespace {
+constexpr ReadyImage kUpgradeImages[] = {{SpriteId::spr_bgUpgrade, 0},
+                                         {SpriteId::spr_exit, 0},
+                                         {SpriteId::spr_button0, 0},
+                                         {SpriteId::spr_button1, 0}};
+constexpr SoundId kUpgradeEffects[] = {SoundId::sou_buy, SoundId::sou_menu};
+}  // namespace
+
+ScreenNeeds upgradeNeeds() {
+  return {kUpgradeImages, std::size(kUpgradeImages), kUpgradeEffects};
+}
+
 }  // namespace orv

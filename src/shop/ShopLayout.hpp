@@ -4,6 +4,7 @@
 // rest in one column, the lowest well within a thumb's reach and clear of the banner strip.
 
 #include "engine/Assets.hpp"
+#include "game/BannerStrip.hpp"
 
 namespace orv::shoplayout {
 
@@ -20,7 +21,7 @@ inline constexpr double kPriceOffsetY = 28;
 
 inline constexpr const SpriteInfo& kButton = spriteInfo(SpriteId::spr_button0);
 static_assert(buttonY(0) - kButton.originY >= 120, "the top button stays under the top bar");
-static_assert(buttonY(4) - kButton.originY + kButton.height <= 1180,
+static_assert(buttonY(4) - kButton.originY + kButton.height <= kBannerStripTop,
               "the bottom button stays out of the banner strip");
 static_assert(kButtonStep > kButton.height, "the buttons do not touch");
 

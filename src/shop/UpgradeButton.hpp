@@ -3,8 +3,8 @@
 // level, the price of the next level, lit when the purse covers that price; a tap buys one
 // level. The five differ only by their row of kUpgrades.
 
+#include "game/GameEntity.hpp"
 #include "shop/UpgradeTable.hpp"
-#include "state/GameEntity.hpp"
 
 namespace orv {
 

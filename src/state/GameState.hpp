@@ -90,6 +90,9 @@ namespace orv {
   ORV_LATE_LEVELS(ORV_LATE_PRICE, F)
 // clang-format on
 
+// The unit words of large amounts: the empty word, then 만 (10^4) up to 무량대수 (10^68).
+inline constexpr int kUnitWordCount = 18;
+
 struct GameState {
 #define ORV_DECLARE_FIELD(name, initial) double name = initial;
 #define ORV_DECLARE_SAVED_FIELD(name, initial, key) double name = initial;
@@ -97,8 +100,12 @@ struct GameState {
 #undef ORV_DECLARE_SAVED_FIELD
 #undef ORV_DECLARE_FIELD
 
-  // Unit words of formatBignum, index g standing for 10000^g; filled at start-up.
-  std::array<std::string, 10> Bignum{};
+  // Unit words of formatBignum, index g standing for 10000^g (만 to 무량대수, 10^68); filled
+  // at start-up.
+  std::array<std::string, kUnitWordCount> Bignum{};
+  // The start-up could not read the save file that is there: what the game holds is a new
+  // game, which must never replace the player's file, so this run saves nothing.
+  bool playsUnsaved = false;
 };
 
 // The name-to-field table.

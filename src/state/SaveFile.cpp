@@ -22,7 +22,7 @@ constexpr SaveKey kSaveKeys[] = {
 #undef ORV_NOT_SAVED
 };
 constexpr std::size_t kKeyCount = std::size(kSaveKeys);
-static_assert(kKeyCount == 30);
+static_assert(kKeyCount == kSaveKeyCount);
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
@@ -221,16 +221,27 @@ std::string writeSaveText(const GameState& gs, std::string_view previous) {
 
 LoadReport load(GameState& gs, Storage& storage) {
   initLatePrices(gs);
-  const std::optional<std::string> text = storage.read();
-  const LoadReport report = readSaveText(text ? std::string_view(*text) : std::string_view(), gs);
-  if (report.damaged && text) storage.keepDamagedCopy(*text);
+  const SaveRead file = storage.read();
+  if (file.unreadable()) {
+    // What the game holds stays as it is: mid-game it is the progress just saved, and a
+    // new game's values would be saved over the file at the next save.
+    LoadReport report;
+    report.unreadable = true;
+    return report;
+  }
+  const LoadReport report = readSaveText(file.text, gs);
+  if (report.damaged && file.hasText()) storage.keepDamagedCopy(file.text);
   return report;
 }
 
 bool save(GameState& gs, Storage& storage) {
-  const std::optional<std::string> previous = storage.read();
-  const bool written =
-      storage.write(writeSaveText(gs, previous ? std::string_view(*previous) : std::string_view()));
+  bool written = false;
+  if (!gs.playsUnsaved) {
+    // A file that is there but could not be read is not written over: what it holds
+    // besides the thirty keys would be lost with it. The next save tries again.
+    const SaveRead previous = storage.read();
+    if (!previous.unreadable()) written = storage.write(writeSaveText(gs, previous.text));
+  }
   updateMoney(gs);
   updateAutoPrice(gs);
   updateFiverPrice(gs);

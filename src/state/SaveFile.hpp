@@ -29,8 +29,14 @@ struct SaveKey {
   std::string_view key;
   double GameState::*member;
 };
-// The thirty keys, in the order they are written and read.
+// The saved fields' keys, in the order they are written and read: every S(...) of
+// ORV_GAME_STATE_FIELDS, thirty today.
 std::span<const SaveKey> saveKeys();
+#define ORV_NOT_COUNTED(name, initial)
+#define ORV_COUNT_SAVED(name, initial, key) +1
+inline constexpr int kSaveKeyCount = 0 ORV_GAME_STATE_FIELDS(ORV_NOT_COUNTED, ORV_COUNT_SAVED);
+#undef ORV_COUNT_SAVED
+#undef ORV_NOT_COUNTED
 
 inline constexpr std::string_view kSaveSection = "save";
 
@@ -45,16 +51,21 @@ struct LoadReport {
   int keysRepeated = 0;  // lines of known keys after a first one
   int linesDropped = 0;  // lines a save would not carry over
   bool damaged = false;  // worth keeping a copy (see above)
+  // The file is there but could not be read: nothing was loaded, every field kept its value.
+  bool unreadable = false;
 };
 
 // initLatePrices, then every saved field from the file; a key that is missing or does not
 // read as a finite number gives that field its new-game value. Derived fields are left
 // alone. A damaged file is handed to storage.keepDamagedCopy before anything can replace it.
+// A file that could not be read loads nothing (report.unreadable).
 LoadReport load(GameState& gs, Storage& storage);
 
 // Writes the thirty keys (keeping what else the file holds), then recomputes money,
 // moneyPrice and the four upgrade prices from the levels, in that order. False when the
-// write failed: the old file then stays as it was, and the game goes on.
+// write failed: the old file then stays as it was, and the game goes on. Nothing is written
+// while the file cannot be read, nor ever in a run whose start could not read it
+// (gs.playsUnsaved).
 bool save(GameState& gs, Storage& storage);
 
 // The pieces of load and save, for tests and tools.

@@ -14,7 +14,11 @@ namespace {
 class SwitchedStorage : public Storage {
  public:
   bool works = true;
-  std::optional<std::string> read() override { return text; }
+  SaveRead read() override {
+    if (!readable) return SaveRead::failed();
+    return text ? SaveRead::of(*text) : SaveRead::none();
+  }
+  bool readable = true;
   bool write(std::string_view t) override {
     if (works) text = std::string(t);
     return works;
@@ -46,6 +50,23 @@ TEST(SaveWatch, FailingUntilAWriteWorksWithOneLineEachTimeItStarts) {
   watch.write("d");
   const std::string lines = log.str();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << "a new failure, a new line";
+}
+
+TEST(SaveWatch, AReadThatFailsShowsTheNoticeUntilAWriteWorks) {
+  SwitchedStorage file;
+  std::ostringstream log;
+  SaveWatch watch(file, "/saves/orvanelle.ini", log);
+  file.readable = false;
+  EXPECT_TRUE(watch.read().unreadable());
+  EXPECT_TRUE(watch.failing()) << "the game does not write over what it could not read";
+  watch.read();
+  const std::string lines = log.str();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1);
+  file.readable = true;
+  EXPECT_TRUE(watch.read().found == SaveRead::Found::noFile);
+  EXPECT_TRUE(watch.failing()) << "nothing saved yet";
+  EXPECT_TRUE(watch.write("a"));
+  EXPECT_FALSE(watch.failing());
 }
 
 }  // namespace

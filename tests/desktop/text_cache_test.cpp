@@ -58,6 +58,18 @@ TEST(Options, ReadsTheOptionsAndRejectsWhatItCannotUse) {
       {{"orvanelle", "--quit-after", "1e9"}, true},
       {{"orvanelle", "--quit-after", "1e11"}, false},  // past what the step clock counts
       {{"orvanelle", "--frame-log"}, false},
+      // --seed: as the headless runner reads it, and only for a script run.
+      {{"orvanelle", "--script", "x", "--seed", "18446744073709551615"}, true},
+      {{"orvanelle", "--seed", "5"}, false},  // nothing to seed
+      {{"orvanelle", "--script", "x", "--seed", "-1"}, false},
+      {{"orvanelle", "--script", "x", "--seed", "+5"}, false},
+      {{"orvanelle", "--script", "x", "--seed", " 5"}, false},
+      {{"orvanelle", "--script", "x", "--seed", "1.5"}, false},
+      {{"orvanelle", "--script", "x", "--seed", "18446744073709551616"}, false},
+      {{"orvanelle", "--save-dir", "/tmp/s", "--list-backups"}, true},
+      {{"orvanelle", "--restore-backup", "day"}, true},
+      {{"orvanelle", "--restore-backup"}, false},  // which one
+      {{"orvanelle", "--list-backups", "--restore-backup", "hour"}, false},
   };
   for (const Case& c : cases) {
     Options options;
@@ -77,6 +89,11 @@ TEST(Options, ReadsTheOptionsAndRejectsWhatItCannotUse) {
   EXPECT_EQ(options.screenshot, "y.png");
   EXPECT_EQ(options.quitAfterSeconds, 0);
   EXPECT_FALSE(options.firstFrameLine);
+  EXPECT_FALSE(options.seed.has_value());
+
+  const char* seeded[] = {"orvanelle", "--script", "x", "--seed", "42"};
+  ASSERT_TRUE(parseOptions(5, seeded, options, error));
+  EXPECT_EQ(options.seed, 42u);
 
   const char* measured[] = {"orvanelle", "--quit-after", "2.5", "--first-frame-line"};
   ASSERT_TRUE(parseOptions(4, measured, options, error));

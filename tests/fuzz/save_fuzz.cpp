@@ -15,7 +15,7 @@ namespace {
 class FuzzStorage : public orv::Storage {
  public:
   std::optional<std::string> text;
-  std::optional<std::string> read() override { return text; }
+  orv::SaveRead read() override { return text ? orv::SaveRead::of(*text) : orv::SaveRead::none(); }
   bool write(std::string_view t) override {
     text = std::string(t);
     return true;

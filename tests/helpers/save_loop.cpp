@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   }
   orv::FileStorage storage(argv[1]);
   const std::string notes = orv::test::saveLoopNotes();
-  if (!storage.read()) storage.write(notes);
+  if (!storage.read().hasText()) storage.write(notes);
   const std::uint64_t first = std::strtoull(argv[2], nullptr, 10);
   for (std::uint64_t round = first;; ++round) {
     orv::GameState gs = orv::test::saveLoopState(round);

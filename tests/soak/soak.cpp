@@ -30,7 +30,7 @@ using namespace orv;
 class CheckedStorage : public Storage {
  public:
   CheckedStorage(FileStorage& disk, const GameState*& state) : disk_(disk), state_(state) {}
-  std::optional<std::string> read() override { return disk_.read(); }
+  SaveRead read() override { return disk_.read(); }
   bool write(std::string_view text) override {
     const bool ok = disk_.write(text);
     if (ok && state_) {
@@ -46,10 +46,10 @@ class CheckedStorage : public Storage {
   std::string check() {
     fresh_ = false;
     if (writes_ == 0) return {};
-    const auto text = disk_.read();
-    if (!text) return "the save file is gone";
+    const SaveRead file = disk_.read();
+    if (!file.hasText()) return "the save file is gone";
     GameState read;
-    const LoadReport report = readSaveText(*text, read);
+    const LoadReport report = readSaveText(file.text, read);
     if (report.damaged || report.keysRead != static_cast<int>(saveKeys().size())) {
       return "the save file does not read whole";
     }

@@ -6,7 +6,9 @@
 #     the last save;
 #  3. a save folder that cannot be written: the game plays on, the window shows the notice
 #     and standard error has one line about it, however many saves fail;
-#  4. a late game's frames, painted only where they changed, leave the window showing the
+#  4. no display (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER unset, as over SSH): the game
+#     says so and exits 1 without saving; with a driver without a display named, it runs;
+#  5. a late game's frames, painted only where they changed, leave the window showing the
 #     very pixels of the last frame painted whole.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -83,7 +85,24 @@ amber=$(convert "$work/refused.png" -crop "$crop" +repage -fuzz 12% -fill black 
 awk -v a="$amber" 'BEGIN { exit !(a > 0.05) }' || fail "no save notice in the window ($amber amber)"
 echo "desktop: a folder that cannot be written shows the notice ($amber amber) and one line: $(cat "$work/refused.err")"
 
-# --- 4. Painted in places, the same pixels as painted whole ----------------------------------
+# --- 4. No display -------------------------------------------------------------------------
+code=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 build/orvanelle \
+  --save-dir "$work/nodisplay" --first-frame-line >"$work/nodisplay.out" 2>"$work/nodisplay.err" ||
+  code=$?
+[ "$code" -eq 1 ] || fail "with no display the game exited with $code: $(cat "$work/nodisplay.err")"
+grep -q "no display" "$work/nodisplay.err" || fail "no display, and no message: $(cat "$work/nodisplay.err")"
+! grep -q first-frame "$work/nodisplay.out" || fail "with no display the game showed a frame"
+[ ! -e "$work/nodisplay/orvanelle.ini" ] || fail "with no display the game saved"
+for driver in offscreen dummy; do
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=$driver timeout 20 build/orvanelle \
+    --save-dir "$work/$driver" --quit-after 1 --first-frame-line >"$work/$driver.out" \
+    2>"$work/$driver.err" || { cat "$work/$driver.err"; fail "SDL_VIDEODRIVER=$driver failed"; }
+  grep -q first-frame "$work/$driver.out" || fail "SDL_VIDEODRIVER=$driver showed no frame"
+done
+echo "desktop: with no display the game exits 1: $(grep "no display" "$work/nodisplay.err")"
+
+# --- 5. Painted in places, the same pixels as painted whole ----------------------------------
 # A late save: a coin and its pay rise all the time, and a tap adds a jackpot line and more.
 mkdir -p "$work/late"
 {

@@ -33,6 +33,9 @@ version=$(dpkg-deb -f "$deb" Version)
 lintian --fail-on error "$deb" >"$work/lintian" 2>&1 ||
   { cat "$work/lintian"; fail "lintian found errors"; }
 grep -v 'running with root privileges' "$work/lintian" | sed 's/^/package: lintian: /' || true
+# The save's key "bouns" is no misspelling to fix: the package says so to lintian.
+lintian -I "$deb" 2>&1 | grep -q 'spelling-error-in-binary bouns' &&
+  fail "lintian still reads the save key bouns as a misspelling"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in fonts-nanum libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0; do
@@ -46,7 +49,7 @@ dpkg-deb -x "$deb" "$root"
 desktop=$(find "$root/usr/share/applications" -name '*.desktop')
 metainfo=$(find "$root/usr/share/metainfo" -name '*.metainfo.xml')
 desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
-appstreamcli validate --no-net "$metainfo" >"$work/appstream" 2>&1 ||
+appstreamcli validate "$metainfo" >"$work/appstream" 2>&1 ||
   { cat "$work/appstream"; fail "appstreamcli rejects the metainfo"; }
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" ||
   fail "the metainfo has no release $version with a date"

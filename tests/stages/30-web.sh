@@ -11,7 +11,10 @@ node --test tests/web/
 (
   cd tests/e2e/web
   npm ci --no-audit --no-fund --loglevel=error
-  node --test
+  # Each file drives browsers of its own, each slowed to a phone's speed: at one file a core
+  # on a large machine, their waits for the game time out. Eight at a time at most.
+  cores=$(nproc 2>/dev/null || echo 2)
+  node --test --test-concurrency="$((cores > 9 ? 8 : (cores > 2 ? cores - 1 : 1)))"
 )
 source tools/xvfb.sh
 trap stop_xvfb EXIT

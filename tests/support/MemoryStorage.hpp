@@ -15,8 +15,14 @@ class MemoryStorage : public Storage {
   std::vector<std::string> damagedCopies;
   int writes = 0;
   bool failWrites = false;
+  bool failReads = false;  // the file is there but cannot be read (an I/O error)
+  int reads = 0;
 
-  std::optional<std::string> read() override { return text; }
+  SaveRead read() override {
+    ++reads;
+    if (failReads) return SaveRead::failed();
+    return text ? SaveRead::of(*text) : SaveRead::none();
+  }
   bool write(std::string_view t) override {
     if (failWrites) return false;
     ++writes;

@@ -2,31 +2,50 @@
 // Moving a TestGame between screens the way a player does: by tapping the buttons where
 // they stand.
 
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/NavButtons.hpp"
 #include "shell/NavLayout.hpp"
+#include "shell/Screens.hpp"
 #include "state/Rooms.hpp"
 #include "state/SaveFile.hpp"
 #include "support/TestGame.hpp"
 
 namespace orv::test {
 
-// Where each navigation button of the play screen stands.
-inline double navButtonX(Room target) {
-  switch (target) {
-    case room_upgrade:
-      return navlayout::navX(0);
-    case room_auction:
-      return navlayout::navX(1);
-    case room_lotto:
-      return navlayout::navX(2);
-    default:
-      return navlayout::navX(3);
+// Every screen a player sees (all of ORV_SCREENS but the boot screen), the play screen first.
+inline std::vector<Room> shownScreens() {
+  std::vector<Room> out;
+  for (const ScreenDefinition& s : kScreens) {
+    if (s.room != room_boot) out.push_back(s.room);
   }
+  return out;
+}
+// Every screen a player opens from the play screen.
+inline std::vector<Room> openedScreens() {
+  std::vector<Room> out;
+  for (const Room room : shownScreens()) {
+    if (room != room_play) out.push_back(room);
+  }
+  return out;
 }
 
-// From the play screen, taps the button that leads to `target`. The new screen's entities
-// take taps from the next step on.
+// From the play screen, taps the navigation button that leads to `target`, where it stands.
+// The new screen's entities take taps from the next step on.
 inline void openScreen(TestGame& t, Room target) {
-  t.tap(navButtonX(target), navlayout::kNavRowY);
+  const NavButton* button = nullptr;
+  t.world().forEachLive([&](const Entity& e) {
+    const auto* b = dynamic_cast<const NavButton*>(&e);
+    if (b != nullptr && b->target() == target) button = b;
+  });
+  if (button == nullptr) {
+    ADD_FAILURE() << "no button on screen " << t.world().screenName() << " leads to room "
+                  << target;
+    return;
+  }
+  t.tap(button->x, button->y);
 }
 
 inline void tapExit(TestGame& t) {

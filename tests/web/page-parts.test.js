@@ -10,7 +10,7 @@ const path = require('node:path');
 const js = (name) => require(path.join(__dirname, '../../platform/web/site/js', name));
 const { GameAudio, floatSamples } = js('audio.js');
 const { MusicPlayer } = js('music-worklet.js');
-const { SaveStore } = js('storage.js');
+const { SaveStore, BEFORE_IMPORT, BACKUP } = js('storage.js');
 const { CanvasGraphics } = js('graphics.js');
 const { ImageStore, ThreadMaker, WorkerMaker, PREVIEW_DIVISOR } = js('images.js');
 const { FrameSender, FrameTaker } = js('frames.js');
@@ -590,10 +590,13 @@ class FakeLocalStorage {
     if (used > this.quota) throw new Error('QuotaExceededError');
     this.items.set(key, String(value));
   }
+  removeItem(key) { this.items.delete(key); }
+  get length() { return this.items.size; }
+  key(i) { return [...this.items.keys()][i] ?? null; }
 }
 
 test('the save text round-trips; a refused write keeps the old text and says so', () => {
-  const backend = new FakeLocalStorage(40);
+  const backend = new FakeLocalStorage(60);
   const store = new SaveStore(backend);
   assert.equal(store.read(), null);
   assert.equal(store.write('[save]\ngold=12\n'), true);
@@ -603,7 +606,8 @@ test('the save text round-trips; a refused write keeps the old text and says so'
   assert.equal(backend.getItem('orvanelle.ini'), '[save]\ngold=12\n', 'the old text stays');
   // The game reloads what it just saved: it must get the refused text, not the older one.
   assert.equal(store.read(), big);
-  assert.deepEqual([...backend.items.keys()], ['orvanelle.ini']);
+  assert.deepEqual([...backend.items.keys()].filter((k) => k.startsWith('orvanelle.ini')),
+                   ['orvanelle.ini']);
   backend.quota = Infinity;  // room again: the next write lands and reads come from storage
   assert.equal(store.write('[save]\ngold=13\n'), true);
   assert.equal(store.read(), '[save]\ngold=13\n');
@@ -637,6 +641,74 @@ test('a damaged save is never replaced before its copy is kept', () => {
   assert.equal(backend.getItem('orvanelle.ini.damaged-20240305-070809'), damaged);
   assert.equal(backend.getItem('orvanelle.ini'), '[save]\ngold=13\n');
   assert.deepEqual(failing, [true, false], 'the page is told when saving fails and works again');
+});
+
+test('copies kept before an import: the newest two stay, and none crowds out the save', () => {
+  const backend = new FakeLocalStorage();
+  const store = new SaveStore(backend);
+  for (let day = 1; day <= 4; ++day) {
+    assert.ok(store.keepAside(BEFORE_IMPORT, `[save]\ngold=${day}\n;${'c'.repeat(40)}`,
+                                  new Date(2024, 2, day)));
+  }
+  const kept = () => [...backend.items.keys()].filter((k) => k.startsWith(BEFORE_IMPORT)).sort();
+  assert.deepEqual(kept(), [`${BEFORE_IMPORT}20240303-000000`, `${BEFORE_IMPORT}20240304-000000`]);
+  // Storage nearly full of copies (and a damaged one): the save lets the oldest go first.
+  backend.setItem('orvanelle.ini.damaged-20240101-000000', 'x'.repeat(30));
+  backend.quota = [...backend.items.values()].reduce((n, v) => n + v.length, 0) + 20;
+  const save = `[save]\ngold=${'7'.repeat(30)}\n`;
+  assert.equal(store.write(save), true);
+  assert.equal(backend.getItem('orvanelle.ini'), save);
+  assert.deepEqual(kept(), [`${BEFORE_IMPORT}20240304-000000`]);
+  assert.notEqual(backend.getItem('orvanelle.ini.damaged-20240101-000000'), null, 'the last to go');
+  // With every copy gone and still no room, the write is refused and the old text stays.
+  assert.equal(store.write(`${save}${'8'.repeat(200)}`), false);
+  assert.equal(backend.getItem('orvanelle.ini'), save);
+  assert.deepEqual(kept(), []);
+});
+
+test('copies kept within one second each keep their own text, the newest two staying', () => {
+  const backend = new FakeLocalStorage();
+  const store = new SaveStore(backend);
+  const second = new Date(2024, 2, 5, 7, 8, 9);
+  for (let i = 1; i <= 3; ++i) store.keepAside(BEFORE_IMPORT, `[save]\ngold=${i}\n`, second);
+  const kept = [...backend.items.keys()].filter((k) => k.startsWith(BEFORE_IMPORT)).sort();
+  assert.deepEqual(kept.map((k) => backend.getItem(k)), ['[save]\ngold=2\n', '[save]\ngold=3\n']);
+});
+
+test('the history: an hour\'s, a day\'s and a week\'s copy, made at most once an hour', () => {
+  const backend = new FakeLocalStorage();
+  let now = Date.UTC(2026, 0, 1);
+  const store = new SaveStore(backend, () => now);
+  const H = 3600 * 1000, D = 24 * H;
+  const at = (key) => JSON.parse(backend.getItem('orvanelle.copies'))[key];
+  const saveAt = (ms, gold) => {
+    now = ms;
+    assert.ok(store.write(`[save]\ngold=${gold}\n`));
+  };
+  saveAt(now, 1);
+  assert.equal(backend.getItem(BACKUP.hour), '[save]\ngold=1\n');
+  saveAt(now + 59 * 60 * 1000, 2);  // within the hour: no copy
+  assert.equal(backend.getItem(BACKUP.hour), '[save]\ngold=1\n');
+  const first = at(BACKUP.hour);
+  saveAt(first + H, 3);  // the hour's copy goes to the day (none yet), the save to the hour
+  assert.deepEqual([backend.getItem(BACKUP.day), backend.getItem(BACKUP.hour)],
+                   ['[save]\ngold=1\n', '[save]\ngold=3\n']);
+  assert.equal(at(BACKUP.day), first, 'a copy keeps the time of the save it holds');
+  saveAt(first + 2 * H, 4);  // the day's copy is not a day old: only the hour's is new
+  assert.deepEqual([backend.getItem(BACKUP.day), backend.getItem(BACKUP.hour),
+                    backend.getItem(BACKUP.week)], ['[save]\ngold=1\n', '[save]\ngold=4\n', null]);
+  saveAt(first + D + H, 5);  // a day on: day to week, hour to day
+  assert.deepEqual([backend.getItem(BACKUP.week), backend.getItem(BACKUP.day),
+                    backend.getItem(BACKUP.hour)],
+                   ['[save]\ngold=1\n', '[save]\ngold=4\n', '[save]\ngold=5\n']);
+  saveAt(first + 2 * D + 2 * H, 6);  // the week's copy is not a week old: it stays
+  assert.deepEqual([backend.getItem(BACKUP.week), backend.getItem(BACKUP.day),
+                    backend.getItem(BACKUP.hour)],
+                   ['[save]\ngold=1\n', '[save]\ngold=5\n', '[save]\ngold=6\n']);
+  assert.deepEqual(store.history().map((c) => c.kind), ['hour', 'day', 'week']);
+  // The clock gone back a year: copies are made again rather than waiting for it.
+  saveAt(first - 365 * D, 7);
+  assert.equal(backend.getItem(BACKUP.hour), '[save]\ngold=7\n');
 });
 
 test('a store that does not hold the game never writes', () => {

@@ -1,4 +1,4 @@
-"""Buttons, arrows, the fever gauge, lottery tickets and the result board."""
+"""Buttons, arrows, the fever gauge, lottery tickets, the result board and the question panel."""
 import math
 
 from svg import *
@@ -221,6 +221,24 @@ def board():
     return s
 
 
+def question_panel():
+    """The yes/no question's panel: a gold-framed cream card on a thick lip. The question is
+    written in its upper half and the two answer buttons (the navigation buttons' faces) sit
+    in its lower half, so the card leaves both plain."""
+    w, h = 600, 360
+    s = Svg(w, h)
+    frame = s.lin("fr", 0, 0, 0, h, [(0, "#FFE680"), (1, GOLD[2])])
+    card = s.lin("cd", 0, 24, 0, h - 36, [(0, "#FFFDF6"), (1, "#F3E9D6")])
+    s.add(rect(2, 12, w - 4, h - 14, 30, fill=GOLD[3], stroke=INK, sw=4),
+          rect(2, 2, w - 4, h - 14, 30, fill=frame, stroke=INK, sw=4),
+          rect(22, 22, w - 44, h - 54, 20, fill=card, stroke=INK, sw=3),
+          rect(40, 30, w - 80, 10, 5, fill=WHITE, op=0.8),
+          line(60, 172, w - 60, 172, stroke="#D9C8A8", sw=4, da="10 10"),
+          rect(34, h - 36, w - 68, 8, 4, fill=INK, op=0.12))
+    s.add(sparkle(24, 22, 10), sparkle(w - 26, h - 30, 9), sparkle(w - 40, 18, 6), sparkle(40, h - 26, 5))
+    return s
+
+
 def images():
     return {
         "spr_button0": upgrade_button(False), "spr_button1": upgrade_button(True),
@@ -230,4 +248,5 @@ def images():
         "spr_exit": pill(SEA), "spr_quit": quit_tile(),
         "spr_fiver0": gauge_back(), "spr_fiver1": gauge_bar(),
         "spr_lotto0": ticket(False), "spr_lotto1": ticket(True), "spr_lottoBoard": board(),
+        "spr_question": question_panel(),
     }

@@ -1,6 +1,6 @@
 #include "audio/scores/Scores.hpp"
 
-#include <array>
+#include <iterator>
 
 #include "audio/scores/Effects.hpp"
 #include "audio/scores/LotteryTrack.hpp"
@@ -11,13 +11,12 @@ namespace orv {
 
 namespace {
 
-// In the order of sounds.inc.
-constexpr std::array<const Score*, 12> kScores = {
-    &score::kCoin,   &score::kCoin2,     &score::kBill,         &score::kBills,
-    &score::kMenu,   &score::kBuy,       &score::kLotto0,       &score::kLotto1,
-    &score::kLotto2, &score::kMainTrack, &score::kLotteryTrack, &score::kMarketTrack,
+// Each sound's score, named in the sound's own line.
+constexpr const Score* kScores[] = {
+#define SOUND(name, isMusic, scoreName) &score::scoreName,
+#include "engine/sounds.inc"
+#undef SOUND
 };
-static_assert(kScores.size() == static_cast<std::size_t>(SoundId::sou_bgm3) + 1);
 
 }  // namespace
 

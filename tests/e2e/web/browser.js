@@ -37,4 +37,4 @@ async function launchPhone() {
   return { browser, context };
 }
 
-module.exports = { launchPhone, newPhoneContext };
+module.exports = { launchPhone, newPhoneContext, chromiumPath };

@@ -2,6 +2,10 @@
 // layout pixels, and the save in localStorage.
 'use strict';
 
+const { launchPhone } = require('./browser.js');
+const { serveSite } = require('./serve.js');
+const { SITE } = require('./places.js');
+
 const hook = (page, expr, arg) => page.evaluate(expr, arg);
 const steps = (page) => hook(page, () => window.orvanelle.steps());
 const gold = (page) => hook(page, () => window.orvanelle.get('gold'));
@@ -73,5 +77,44 @@ async function backToPlay(page, timeout = 5000) {
   await page.waitForFunction(() => window.orvanelle.room() === 'room_play', null, { timeout });
 }
 
-module.exports = { hook, steps, gold, room, waitForGame, waitSteps, tapLayout, tapPurse,
-                   savedGold, saveText, canvasVariety, openScreen, backToPlay };
+// The yes/no question the game waits on (its text), once its panel is up.
+async function waitForQuestion(page) {
+  await page.waitForFunction(() => window.orvanelle.question() !== null, null, { timeout: 5000 });
+  return hook(page, () => window.orvanelle.question());
+}
+
+// The panel's buttons, layout pixels (platform/common/QuestionPanel.hpp).
+const ANSWER_BUTTONS = { yes: [250, 712], no: [470, 712] };
+
+// Answers the question the game waits on: by a tap on its button, or by a key ('Enter',
+// 'y', 'n', 'Escape').
+async function answer(page, yes, { key = null } = {}) {
+  if (key) {
+    await page.keyboard.press(key);
+  } else {
+    await tapLayout(page, ...ANSWER_BUTTONS[yes ? 'yes' : 'no']);
+  }
+  await page.waitForFunction(() => window.orvanelle.question() === null, null, { timeout: 5000 });
+}
+
+// A phone's browser on the served site with the game running, for `use(page)`; `init`, a
+// script the page runs before its own. The browser and the server go afterwards.
+async function withGame(use, init) {
+  const site = await serveSite(SITE);
+  const { browser, context } = await launchPhone();
+  try {
+    if (init) await context.addInitScript(init);
+    const page = await context.newPage();
+    page.on('dialog', (d) => d.accept());
+    await page.goto(site.url);
+    await waitForGame(page);
+    await use(page);
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+}
+
+module.exports = { withGame, hook, steps, gold, room, waitForGame, waitSteps, tapLayout, tapPurse,
+                   savedGold, saveText, canvasVariety, openScreen, backToPlay, waitForQuestion,
+                   answer, ANSWER_BUTTONS };

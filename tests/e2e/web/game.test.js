@@ -14,7 +14,7 @@ const { SITE, SHOTS } = require('./places.js');
 // [SECTION] Helpers
 
 const { hook, steps, gold, room, waitForGame, waitSteps, tapLayout, savedGold, saveText,
-        canvasVariety } = require('./game-page.js');
+        canvasVariety, waitForQuestion, answer } = require('./game-page.js');
 
 // How much of the canvas is not one colour (0 to 1): a blank or failed page is near 0.
 const variedShare = (page) => page.evaluate(canvasVariety).then(({ varied }) => varied);
@@ -46,12 +46,10 @@ test('the web build on a phone', async (t) => {
   });
   page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
   page.on('requestfailed', (r) => problems.push(`request: ${r.url()} ${r.failure().errorText}`));
-  const questions = [];
-  let answer = 'no';
+  // The game asks on its own panel (question.test.js), never in a browser dialog.
   page.on('dialog', (d) => {
-    questions.push({ type: d.type(), text: d.message() });
-    if (answer === 'yes') d.accept();
-    else d.dismiss();
+    problems.push(`a browser dialog: ${d.message()}`);
+    d.dismiss();
   });
 
   try {
@@ -139,10 +137,10 @@ test('the web build on a phone', async (t) => {
         () => page.keyboard.press('Backspace'),
         () => page.evaluate(() => history.back()),  // the phone's back gesture
       ]) {
-        questions.length = 0;
         await press();
+        assert.equal(await waitForQuestion(page), '지금당장 떠나시겠습니까?');
+        await answer(page, false, { key: 'n' });
         await waitSteps(page, 10);
-        assert.deepEqual(questions, [{ type: 'confirm', text: '지금당장 떠나시겠습니까?' }]);
         assert.equal(await room(page), 'room_play');
         assert.equal(await hook(page, () => window.orvanelle.ended()), false);
       }
@@ -163,7 +161,6 @@ test('the web build on a phone', async (t) => {
         ['room_lotto', 448, () => page.evaluate(() => history.back())],
         ['room_other', 624, exitButton],
       ];
-      questions.length = 0;
       for (const [screen, x, back] of ways) {
         await tapLayout(page, x, 1100);
         await page.waitForFunction((s) => window.orvanelle.room() === s, screen,
@@ -177,16 +174,18 @@ test('the web build on a phone', async (t) => {
         await back();
         await page.waitForFunction(() => window.orvanelle.room() === 'room_play', null,
                                    { timeout: 5000 });
+        assert.equal(await hook(page, () => window.orvanelle.question()), null,
+                     'leaving a screen asks nothing');
         await waitSteps(page, 3);
         const music = await hook(page, () => ['sou_bgm1', 'sou_bgm2', 'sou_bgm3']
           .map((s) => window.orvanelle.playing(s)));
         assert.deepEqual(music, [true, false, false], `music back from ${screen}`);
       }
-      assert.deepEqual(questions, [], 'leaving a screen asks nothing');
 
       await exitButton();  // on the play screen it asks first
+      assert.equal(await waitForQuestion(page), '떠나시겠습니까?');
+      await answer(page, false);
       await waitSteps(page, 10);
-      assert.deepEqual(questions.map((q) => q.text), ['떠나시겠습니까?']);
       assert.equal(await room(page), 'room_play');
       assert.equal(await hook(page, () => window.orvanelle.ended()), false);
       assert.deepEqual(problems, []);
@@ -202,10 +201,9 @@ test('the web build on a phone', async (t) => {
       // The back gesture still reaches the game after a reload, and does not reload it.
       await tapLayout(page, 360, 700);
       await hook(page, () => { window.sameDocument = true; });
-      questions.length = 0;
       await page.evaluate(() => history.back());
-      await waitSteps(page, 10);
-      assert.deepEqual(questions.map((q) => q.text), ['지금당장 떠나시겠습니까?']);
+      assert.equal(await waitForQuestion(page), '지금당장 떠나시겠습니까?');
+      await answer(page, false, { key: 'Escape' });
       assert.equal(await hook(page, () => window.sameDocument), true);
       assert.deepEqual(problems, []);
     });
@@ -240,7 +238,10 @@ test('the web build on a phone', async (t) => {
       const served = site.requests.length;
       await page.reload();
       await waitForGame(page);
-      assert.equal(site.requests.length, served, 'nothing asked of the server');
+      // The browser's own check for a new version (sw.js and files.js, straight from the
+      // server: updates.js) may come with the reload; every file of the game is the cache's.
+      const asked = site.requests.slice(served).filter((r) => r !== '/sw.js' && r !== '/files.js');
+      assert.deepEqual(asked, [], 'nothing of the game asked of the server');
       const before = await gold(page);
       await tapLayout(page, 360, 700);
       await page.waitForFunction((g) => window.orvanelle.get('gold') > g, before,
@@ -254,12 +255,11 @@ test('the web build on a phone', async (t) => {
     });
 
     await t.test('yes to the back key ends the game a second later, on an end screen', async () => {
-      answer = 'yes';
-      questions.length = 0;
       await page.keyboard.press('Escape');
+      assert.equal(await waitForQuestion(page), '지금당장 떠나시겠습니까?');
+      await answer(page, true, { key: 'y' });
       await page.waitForFunction(() => window.orvanelle.ended(), null, { timeout: 5000 });
       const last = await steps(page);
-      assert.deepEqual(questions.map((q) => q.text), ['지금당장 떠나시겠습니까?']);
       assert.ok(await page.locator('#ended').isVisible());
       assert.equal(await page.locator('#ended p').textContent(), '게임이 종료되었습니다');
       assert.equal(await page.locator('#play').isVisible(), false);

@@ -8,8 +8,15 @@ const path = require('node:path');
 const { launchPhone } = require('./browser.js');
 const { serveSite } = require('./serve.js');
 const { SITE, SHOTS } = require('./places.js');
-const { hook, gold, waitForGame, waitSteps, tapPurse, savedGold, saveText } =
-  require('./game-page.js');
+const { hook, gold, waitForGame, waitSteps, tapPurse, savedGold, saveText, waitForQuestion,
+        answer } = require('./game-page.js');
+
+// The back key on the play screen, and yes to its question on the game's panel.
+async function leaveNow(page) {
+  await page.keyboard.press('Escape');
+  await waitForQuestion(page);
+  await answer(page, true, { key: 'Enter' });
+}
 
 
 // The page as the browser leaves it when the player switches apps: hidden, then (a page
@@ -40,7 +47,6 @@ async function withPhone(use) {
 
 async function openGame(context, site) {
   const page = await context.newPage();
-  page.on('dialog', (d) => d.accept());
   await page.goto(site.url);
   return page;
 }
@@ -98,6 +104,45 @@ test('one tab plays at a time, and neither order loses the other tab\'s progress
   });
 });
 
+// Whether the game plays in this tab: it runs, has not stopped, and its canvas is on.
+const playing = (page) => hook(page, () => !!window.orvanelle && !window.orvanelle.ended() &&
+                                          !document.getElementById('play').hidden);
+
+test('take-overs in any rhythm leave exactly one tab playing, the last one asked', async () => {
+  for (const gapMs of [0, 150, 600, 1500]) {
+    await withPhone(async (context, site) => {
+      const a = await openGame(context, site);
+      await waitForGame(a);
+      const b = await openGame(context, site);
+      await b.locator('#elsewhere').waitFor({ state: 'visible' });
+      // B, A, B: each presses "play here" as soon as its button shows, then waits the gap.
+      const order = [b, a, b];
+      for (const tab of order) {
+        await tab.bringToFront();
+        await tab.locator('#play-here').click({ timeout: 20000 });
+        if (gapMs > 0) await tab.waitForTimeout(gapMs);
+      }
+      const last = order[order.length - 1], other = last === a ? b : a;
+      await waitForGame(last);
+      const shown = (page) => hook(page, () => [...document.querySelectorAll('.screen')]
+        .filter((e) => !e.hidden).map((e) => e.id).join());
+      await other.locator('#elsewhere').waitFor({ state: 'visible', timeout: 20000 })
+        .catch(async (e) => {
+          throw new Error(`at ${gapMs} ms: the other tab shows ${await shown(other)}, ` +
+                          `playing ${await playing(other)}; ${e.message}`);
+        });
+      // Past the time a tab that does not answer is given: still one, and still the same.
+      await last.waitForTimeout(3500);
+      assert.deepEqual([await playing(last), await playing(other)], [true, false],
+                       `at a ${gapMs} ms rhythm`);
+      assert.equal(await other.locator('#elsewhere').isVisible(), true);
+      const tapped = await tapPurse(last, 3);
+      await waitSteps(last, 125);
+      assert.ok(savedGold(await saveText(last)) >= tapped, 'the tab that plays saves');
+    });
+  }
+});
+
 test('a refused save shows a notice while the game plays on, until a save works', async () => {
   await withPhone(async (context, site) => {
     await context.addInitScript(() => {
@@ -131,7 +176,7 @@ test('after the game ends, the end screen starts it again from its save', async 
     const page = await openGame(context, site);
     await waitForGame(page);
     const tapped = await tapPurse(page, 5);
-    await page.keyboard.press('Escape');  // "leave right now?", answered yes
+    await leaveNow(page);  // "leave right now?", answered yes
     await page.locator('#ended').waitFor({ state: 'visible', timeout: 5000 });
     await page.screenshot({ path: path.join(SHOTS, 'ended.png') });
     const saved = savedGold(await saveText(page));
@@ -145,12 +190,11 @@ test('after the game ends, the end screen starts it again from its save', async 
 test('after the game ends, the back gesture leaves the site', async () => {
   await withPhone(async (context, site) => {
     const page = await context.newPage();
-    page.on('dialog', (d) => d.accept());
-    await page.goto(`${site.url}manifest.webmanifest`);  // where the player came from
+      await page.goto(`${site.url}manifest.webmanifest`);  // where the player came from
     await page.goto(site.url);
     await waitForGame(page);
     await tapPurse(page, 1);  // the first touch puts the game's own history entry on top
-    await page.keyboard.press('Escape');
+    await leaveNow(page);
     await page.locator('#ended').waitFor({ state: 'visible', timeout: 5000 });
     await page.goBack();
     assert.match(page.url(), /manifest\.webmanifest$/);
@@ -166,7 +210,7 @@ test('an installed app opened again after the end starts the game', async () => 
     const page = await openGame(context, site);
     await waitForGame(page);
     const tapped = await tapPurse(page, 3);
-    await page.keyboard.press('Escape');
+    await leaveNow(page);
     await page.locator('#ended').waitFor({ state: 'visible', timeout: 5000 });
     await hook(page, () => { window.endedHere = true; });
     await hideAndRead(page, 'visibilitychange');  // the player leaves the app ...

@@ -1,5 +1,6 @@
 // The site as nginx serves it (platform/web/nginx): compressed as built, the right types,
-// and cache headers that let a new version reach players while code files are kept.
+// cache headers that let a new version reach players while code files are kept, and a
+// security policy under which the whole page still runs.
 'use strict';
 
 const test = require('node:test');
@@ -9,7 +10,9 @@ const os = require('node:os');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
 const { serveSite } = require('./serve.js');
+const { launchPhone } = require('./browser.js');
 const { REPO, SITE } = require('./places.js');
+const { hook, waitForGame, waitSteps } = require('./game-page.js');
 
 test('each file is sent compressed, typed, and cached as its name allows', async () => {
   global.self = global;
@@ -96,5 +99,60 @@ test('the installed game\'s icons are the game\'s icon, at their sizes', async (
   } finally {
     await site.close();
     fs.rmSync(work, { recursive: true, force: true });
+  }
+});
+
+test('every answer carries the security policy, and the page runs whole under it', async () => {
+  global.self = global;
+  require(path.join(SITE, 'files.js'));
+  const names = global.OrvFiles.names;
+  const site = await serveSite(SITE);
+  const { browser, context } = await launchPhone();
+  try {
+    for (const name of ['', 'sw.js', names['orvanelle.wasm'], 'images/spr_bank1.svg', 'nothing']) {
+      const r = await fetch(site.url + name);
+      await r.arrayBuffer();
+      const csp = r.headers.get('content-security-policy') || '';
+      assert.match(csp, /(^|; )script-src 'self' 'wasm-unsafe-eval'(;|$)/, `${name}: ${csp}`);
+      assert.match(csp, /(^|; )frame-ancestors 'none'(;|$)/, `${name}: ${csp}`);
+      assert.match(csp, /(^|; )object-src 'none'(;|$)/, `${name}: ${csp}`);
+      assert.equal(r.headers.get('referrer-policy'), 'no-referrer', name);
+      assert.equal(r.headers.get('server'), 'nginx', `${name}: the server shows no version`);
+    }
+
+    // The page as a player gets it: no part refused, the painting and sound workers and the
+    // service worker started, the game playing.
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      window.refused = [];
+      document.addEventListener('securitypolicyviolation',
+                                (e) => window.refused.push(`${e.violatedDirective} ${e.blockedURI}`));
+    });
+    const errors = [];
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(site.url);
+    await waitForGame(page);
+    await waitSteps(page, 30);
+    const ran = await hook(page, async () => ({
+      refused: window.refused,
+      painter: window.OrvPage.gfx instanceof Orv.FrameSender ? 'worker' : 'page',
+      serviceWorker: !!(await navigator.serviceWorker.ready).active,
+    }));
+    assert.deepEqual(ran.refused, [], 'the policy refused a part of the page');
+    assert.equal(ran.painter, 'worker', 'the page painted in its frame worker');
+    assert.ok(ran.serviceWorker, 'the service worker runs');
+    assert.deepEqual(errors.filter((e) => /Content Security Policy|Refused to/.test(e)), []);
+
+    // Another page may not show the game in a frame.
+    const framing = await context.newPage();
+    await framing.setContent(`<iframe src="${site.url}"></iframe>`);
+    await framing.waitForTimeout(1000);
+    const framed = framing.frames().find((f) => f !== framing.mainFrame());
+    assert.ok(!framed || !(await framed.evaluate(() => !!document.getElementById('play')).catch(() => false)),
+              'the game was shown in another page\'s frame');
+  } finally {
+    await browser.close();
+    await site.close();
   }
 });

@@ -1,7 +1,7 @@
 // Carrying the save between the phone and the desktop: the web exports orvanelle.ini, the
 // native game reads it and saves on, and the web imports what the native game wrote. An
-// import that is no save changes nothing; a damaged one goes through the load's own
-// handling; the save it replaces is kept aside.
+// import that is no save, or a damaged one, changes nothing; the save an import replaces is
+// kept aside. (save-kept.test.js tries every kind of file the game refuses.)
 'use strict';
 
 const test = require('node:test');
@@ -85,14 +85,14 @@ test('a save moves from the phone to the desktop and back', async () => {
     assert.equal(savedGold(await hook(page, () => localStorage.getItem('orvanelle.ini'))),
                  savedGold(held));
 
-    // A damaged save is loaded as a damaged file always is: copied aside, what reads kept.
-    const damaged = '[save]\ngold=99\nmoneyLv=lots\n';
-    await importText(page, damaged, true);
-    assert.equal(await gold(page) >= 99 && await gold(page) < 150, true);
-    assert.equal(await field(page, 'moneyLv'), 1);
-    assert.deepEqual(await keys(page, 'orvanelle.ini.damaged-'), [damaged]);
-    const aside = await keys(page, 'orvanelle.ini.before-import-');
-    assert.ok(aside.some((t) => savedGold(t) >= 4242), 'the save it replaced is kept aside');
+    // A damaged file is refused too, before anything changes: the load would lose a value.
+    await importText(page, '[save]\ngold=99\nmoneyLv=lots\n', false);
+    await page.waitForFunction(() => document.getElementById('transfer-notice').textContent ===
+                               '손상된 저장 파일이라 가져오지 않았습니다');
+    assert.equal(await hook(page, () => window.beforeImport), true, 'the game did not restart');
+    assert.equal(await field(page, 'moneyLv'), 7);
+    assert.deepEqual(await keys(page, 'orvanelle.ini.damaged-'), []);
+    assert.deepEqual(await keys(page, 'orvanelle.ini.before-import-'), [before]);
   } finally {
     await browser.close();
     await site.close();

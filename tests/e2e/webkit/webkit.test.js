@@ -135,6 +135,32 @@ test('the web build in WebKit', async (t) => {
                     `return window.orvanelle.get('gold') >= ${before + 3 * money};`, 5000);
     });
 
+    await t.test('keeps the save in IndexedDB too, the same text as localStorage\'s', async () => {
+      // The autosave comes every 4 s: wait for one after the taps above.
+      await waitFor(browser, 'a save numbered past the first', `
+        const w = JSON.parse(localStorage.getItem('orvanelle.written') || 'null');
+        return !!w && w.n >= 2;`, 10000);
+      const kept = await browser.run(`
+        return new Promise((resolve) => {
+          const open = indexedDB.open('orvanelle');
+          open.onerror = () => resolve({ error: String(open.error) });
+          open.onsuccess = () => {
+            const get = open.result.transaction('save').objectStore('save').get('orvanelle.ini');
+            get.onerror = () => resolve({ error: String(get.error) });
+            get.onsuccess = () => {
+              const r = get.result || {};
+              resolve({ text: r.text, n: r.n, local: localStorage.getItem('orvanelle.ini'),
+                        written: JSON.parse(localStorage.getItem('orvanelle.written')).n });
+            };
+          };
+        });`);
+      assert.equal(kept.error, undefined);
+      assert.match(kept.text, /^gold=/m);
+      // A save may land between the two reads: the durable copy is never behind by more.
+      assert.ok(kept.n === kept.written || kept.n === kept.written - 1, JSON.stringify(kept));
+      if (kept.n === kept.written) assert.equal(kept.text, kept.local);
+    });
+
     await t.test('plays its music in the music player, where WebKit has an audio worklet', async () => {
       const worklet = await browser.run("return typeof AudioWorkletNode === 'function';");
       // The taps above let sound start: the main track sounds once it is rendered.

@@ -19,7 +19,7 @@
   const CALLS = [
     ['defineSprite', 7], ['defineFont', 3], ['ahead', 2], ['defineBanner', 4],
     ['defineBannerText', 5], ['resize', 3], ['beginFrame', 0], ['image', 6],
-    ['imagePart', 5], ['text', 5], ['banner', 4], ['endFrame', 0],
+    ['imagePart', 5], ['text', 5], ['banner', 4], ['endFrame', 0], ['veil', 2],
   ];
   const NUMBER = new Map(CALLS.map(([name], i) => [name, i]));
   const BEGIN = NUMBER.get('beginFrame'), END = NUMBER.get('endFrame');

@@ -31,7 +31,7 @@
   // density (at 3x the backgrounds, the properties and the level pictures).
   const LARGE_PICTURES_FROM_CANVAS_PARTS = 10;
   // The kinds of draw.
-  const IMAGE = 0, PART = 1, TEXT = 2, BANNER = 3;
+  const IMAGE = 0, PART = 1, TEXT = 2, BANNER = 3, VEIL = 4;
   // Canvas pixels around a text's box, for the smoothing of its edges.
   const WORDS_MARGIN = 2;
 
@@ -210,6 +210,13 @@
     text(slot, align, x, y, text) {
       if (!this.fonts[slot]) return;
       this.take(TEXT, slot, 0, x, y, 0, 0, 1, align === 1 ? 1 : 0, text, null);
+    }
+
+    // A veil of a colour ('rgb(...)') at an opacity over the whole canvas, under the yes/no
+    // question's panel.
+    veil(colour, opacity) {
+      const d = this.take(VEIL, 0, 0, 0, 0, 0, 0, opacity, 0, colour, null);
+      place(d, 0, 0, this.canvas.width, this.canvas.height);
     }
 
     // A draw of the frame being drawn, its fields set; its place is set by its kind.
@@ -438,6 +445,11 @@
           break;
         case BANNER:
           this.paintBanner(d);
+          break;
+        case VEIL:
+          this.setAlpha(d.alpha);
+          this.setFill(d.text);
+          ctx.fillRect(d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0);
           break;
       }
     }

@@ -55,6 +55,39 @@
     }
   }
 
+  // Said once, ever, on this browser.
+  const KEEP_REFUSED_SAID_KEY = 'orvanelle.keepRefusedSaid';
+  const KEEP_NOTICE_MS = 8000;
+
+  // Once the player has played (the first touch or key), the browser is asked to keep the
+  // site's data for good (navigator.storage.persist); where it says no, it may clear the save
+  // when space runs short, and a notice says so once, with the way to keep a copy.
+  function askToKeepData(manager, backend, doc) {
+    if (!manager || typeof manager.persist !== 'function') return;
+    let asked = false;
+    const ask = () => {
+      if (asked) return;
+      asked = true;
+      const already = typeof manager.persisted === 'function'
+        ? manager.persisted() : Promise.resolve(false);
+      already.then((kept) => kept || manager.persist()).then((kept) => {
+        if (kept || !backend) return;
+        try {
+          if (backend.getItem(KEEP_REFUSED_SAID_KEY)) return;
+          backend.setItem(KEEP_REFUSED_SAID_KEY, '1');
+        } catch (e) {
+          return;  // nowhere to remember it: not said at every start
+        }
+        const notice = doc.getElementById('keep-notice');
+        notice.hidden = false;
+        setTimeout(() => { notice.hidden = true; }, KEEP_NOTICE_MS);
+      }).catch(() => {});
+    };
+    doc.addEventListener('pointerdown', ask, { once: true, capture: true });
+    doc.addEventListener('keydown', ask, { once: true, capture: true });
+  }
+
   root.Orv = root.Orv || {};
-  Object.assign(root.Orv, { saveWhenHidden, afterEnd, playHereAfterReload, askedToPlayHere });
+  Object.assign(root.Orv, { saveWhenHidden, afterEnd, playHereAfterReload, askedToPlayHere,
+                            askToKeepData });
 })(typeof globalThis !== 'undefined' ? globalThis : this);

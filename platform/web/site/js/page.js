@@ -38,6 +38,9 @@
   let shown = false;  // whether a whole frame is on screen yet
   let audioAsked = false;  // whether the AudioContext is made or about to be
   let renderSound = null;  // (sound, sampleRate) => void, once this tab holds the game
+  // While the game waits for the answer to its yes/no question: { text, wake(yes) }. Its
+  // step is suspended meanwhile (see library.js), so the loop runs no step until then.
+  let asking = null;
 
   // The canvas is painted in the frame worker (frames.js) where the browser lets a worker
   // have it (workers.js started it), and on this thread (CanvasGraphics) elsewhere, or with
@@ -201,14 +204,30 @@
     return e.key === 'Escape' || e.key === 'Backspace' || e.keyCode === 8 || e.keyCode === 27;
   }
 
+  // The yes/no question's keys: Enter and Y for yes, N and the back keys for no (null: not
+  // an answer). Y and N by their place too, so that a Korean keyboard's ㅛ and ㅜ answer.
+  function answerKey(e) {
+    if (e.key === 'Enter' || e.code === 'KeyY' || e.key === 'y' || e.key === 'Y') return true;
+    if (isBackKey(e) || e.code === 'KeyN' || e.key === 'n' || e.key === 'N') return false;
+    return null;
+  }
+
   function onKeyDown(e) {
     activated();
+    if (asking) {
+      const yes = answerKey(e);
+      if (yes === null) return;
+      e.preventDefault();
+      if (!e.repeat) game.module._orv_web_answer(game.app, yes ? 1 : 0);
+      return;
+    }
     if (!isBackKey(e)) return;
     e.preventDefault();
     if (!e.repeat && game) game.module._orv_web_back(game.app);
     stepForTouch();
   }
 
+  // The back gesture; while the question waits it answers no.
   function onPopState() {
     if (ended || !game) return;
     history.pushState(HISTORY_GUARD, '');
@@ -272,6 +291,12 @@
       requestAnimationFrame(frame);
       return;
     }
+    if (asking) {
+      // No step: only the panel, painted again when a picture it drew has been made since.
+      if (gfx.wantsPaint()) game.module._orv_web_repaint_question(game.app);
+      requestAnimationFrame(frame);
+      return;
+    }
     if (advance(now)) requestAnimationFrame(frame);
   }
 
@@ -279,7 +304,9 @@
   // False once the game has ended (or failed).
   function advance(now) {
     try {
-      if (game.module._orv_web_frame(game.app, now) < 0) return false;
+      const ran = game.module._orv_web_frame(game.app, now);
+      // A step that asked is suspended: the answer resumes it (answered).
+      if (!asking && ran < 0) return false;
     } catch (err) {
       fail(err);
       return false;
@@ -292,7 +319,7 @@
   // step come a frame early), rather than at the next animation frame: the tap shows a
   // frame sooner.
   function stepForTouch() {
-    if (game && !ended && !document.hidden) advance(performance.now());
+    if (game && !ended && !asking && !document.hidden) advance(performance.now());
   }
 
   // Every sound the game wants rendered and nobody renders yet goes to the renderer.
@@ -417,13 +444,36 @@
           oneGame.takeOver().then(resolve);
         };
       });
-    }).then(() => Orv.takeWaitingVersion(serviceWorker, window)).then(() => {
-      storage.holding = true;
+    }).then(() => {
+      // From now on a take-over goes through a fresh start, however often it comes.
+      document.getElementById('play-here').onclick = () => Orv.playHereAfterReload(window);
+      return Orv.takeWaitingVersion(serviceWorker, window);
+    }).then(() => {
+      // The game may have been taken again meanwhile: only a tab that holds it writes.
+      storage.holding = oneGame.holding;
     });
   }
 
-  function ask(text) {
-    return window.confirm(text);
+  // The game asks (its step suspended until `wake(yes)`); its panel is on the canvas.
+  function ask(text, wake) {
+    asking = { text, wake };
+  }
+
+  // The panel has the answer. The step resumes once this event is done (not inside the
+  // game's own call that answered), runs to its end, and the loop goes on.
+  function answered(yes) {
+    const waiting = asking;
+    if (!waiting) return;
+    queueMicrotask(() => {
+      asking = null;
+      try {
+        waiting.wake(yes);
+      } catch (err) {
+        fail(err);
+        return;
+      }
+      askForSounds();
+    });
   }
 
   // [SECTION] Start -------------------------------------------------------------------------
@@ -455,6 +505,8 @@
         }
       },
       steps: () => game.module._orv_web_steps(game.app),
+      // The yes/no question the game waits on, or null.
+      question: () => (asking ? asking.text : null),
       playing: (sound) => audio.isPlaying(audio.idOf(String(sound))),
       ended: () => ended,
     });
@@ -464,7 +516,8 @@
   // line stays until then: the images it asked for are being made); the other screens'
   // images are made after them, in the order the game lists them (CanvasGraphics.ahead).
   function showOnceWhole() {
-    if (shown || gfx.missing > 0) return;
+    // A game stopped before its first frame (taken by another tab) leaves its notice up.
+    if (shown || ended || gfx.missing > 0) return;
     shown = true;
     showOnly('play');
     performance.mark('orvanelle-first-frame');
@@ -487,21 +540,34 @@
     setTimeout(() => audio.prepare(), 0);
   }
 
+  // A text in the game's memory for the length of `use(ptr, byteLength)`.
+  function withText(text, use) {
+    const m = game.module;
+    const bytes = new TextEncoder().encode(text);
+    const ptr = m._malloc(bytes.length + 1);
+    m.HEAPU8.set(bytes, ptr);
+    try {
+      return use(ptr, bytes.length);
+    } finally {
+      m._free(ptr);
+    }
+  }
+
   // The export and import of the save, on the settings screen.
   function offerTransfer(hook) {
     const transfer = new Orv.SaveTransfer(document, storage, {
       suspend,
-      saveKeys: (text) => {
+      check: (text) => withText(text, (ptr, length) => game.module._orv_web_check_save(ptr, length)),
+      purse: (text) => withText(text, (ptr, length) => {
         const m = game.module;
-        const size = m.lengthBytesUTF8(text) + 1;
-        const ptr = m._malloc(size);
-        m.stringToUTF8(text, ptr, size);
+        const out = m._malloc(64);
         try {
-          return m._orv_web_save_keys(ptr, size - 1);
+          m._orv_web_saved_purse(ptr, length, out, 64);
+          return m.UTF8ToString(out);
         } finally {
-          m._free(ptr);
+          m._free(out);
         }
-      },
+      }),
       // The game stops here without another save, and starts again from the new file.
       replace: (text) => {
         if (!storage.replaceWith(text)) return false;
@@ -511,7 +577,11 @@
         return true;
       },
     });
-    setInterval(() => transfer.place(canvas, ended ? '' : hook.room()), 250);
+    setInterval(() => {
+      const room = ended ? '' : hook.room();
+      transfer.place(canvas, room);
+      Orv.placeNotices(document, canvas, room);
+    }, 250);
   }
 
   function start(module, app, sampleRate) {
@@ -545,6 +615,8 @@
     // A tab whose game went to another starts afresh to take it back.
     document.getElementById('play-here').onclick = () => Orv.playHereAfterReload(window);
     const held = holdTheGame();
+    // The newest save, wherever the browser kept it, before the game reads it.
+    const opened = storage.open(Orv.openIndexedDb());
     // Once a waiting version has had its chance to take over (a worker of the page would
     // hold it back).
     held.then(() => {
@@ -561,7 +633,7 @@
           ? WebAssembly.instantiateStreaming(code, imports).catch(whole)
           : whole();
         // The game starts (and first saves) only in the tab that holds it.
-        Promise.all([compiled, held])
+        Promise.all([compiled, held, opened])
           .then(([result]) => done(result.instance, result.module)).catch(fail);
         return {};
       },
@@ -575,9 +647,10 @@
     document.body.appendChild(script);
     Orv.saveWhenHidden(document, window, suspend);
     Orv.watchSaving(storage, document);
+    Orv.askToKeepData(navigator.storage, storage.backend, document);
   }
 
-  window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, quit, start };
+  window.OrvPage = { gfx, audio, storage, view, resizeCanvas, ask, answered, quit, start };
   if (typeof WebAssembly !== 'object') {
     showOnly('unsupported');
   } else {

@@ -36,7 +36,7 @@ class GameEntity : public Entity {
   }
 
   void saveGame() { save(gs, platform().storage); }
-  void loadGame() { load(gs, platform().storage); }
+  LoadReport loadGame() { return load(gs, platform().storage); }
   bool onScreen(Room room) const { return world().screen() == room; }
 
   GameState& gs;

@@ -4,7 +4,7 @@
 // music is on. A paused main track counts as playing, so the main controller does not start
 // it again underneath.
 
-#include "state/GameEntity.hpp"
+#include "game/GameEntity.hpp"
 
 namespace orv {
 
