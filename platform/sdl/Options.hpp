@@ -1,11 +1,7 @@
 #pragma once
 // The desktop program's command line:
-<<<<<<< HEAD
-//   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]
+//   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--seed N] [--screenshot FILE]
 //             [--shown-screenshot FILE]]
-=======
-//   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--seed N] [--screenshot FILE]]
->>>>>>> main
 //             [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
 //   orvanelle [--save-dir DIR] --list-backups | --restore-backup WHEN
 //   orvanelle --help | --version
@@ -22,15 +18,12 @@ struct Options {
   std::string assetsDir;   // empty: beside the program, else the source tree
   std::string script;      // a script to run against the window ("-": standard input)
   std::string screenshot;  // a PNG of the last frame, written when the script has run
-<<<<<<< HEAD
   // A PNG of what the window shows then, its frames painted only where they changed: the
   // same pixels as `screenshot`'s whole frame.
   std::string shownScreenshot;
-=======
   // With --script: the game's random draws as the headless runner's --seed makes them, so
   // the same script and seed give the same run in the window and in the runner.
   std::optional<std::uint64_t> seed;
->>>>>>> main
   // A live game closes itself after this many seconds, as closing the window does (0: never).
   double quitAfterSeconds = 0;
   // The most it may be: about 31 years, whose ticks of the performance counter (a
@@ -49,16 +42,10 @@ struct Options {
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 inline constexpr const char* kUsage =
-<<<<<<< HEAD
-    "usage: orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]\n"
-    "                 [--shown-screenshot FILE]] [--quit-after SECONDS] [--first-frame-line]\n"
-    "                 [--frame-log FILE]\n";
-=======
     "usage: orvanelle [--save-dir DIR] [--assets DIR]\n"
-    "                 [--script FILE [--seed N] [--screenshot FILE]]\n"
+    "                 [--script FILE [--seed N] [--screenshot FILE] [--shown-screenshot FILE]]\n"
     "                 [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]\n"
     "       orvanelle [--save-dir DIR] --list-backups | --restore-backup WHEN\n";
->>>>>>> main
 
 // --help; the manual page (orvanelle(6)) says the same at more length.
 inline constexpr const char* kHelp =

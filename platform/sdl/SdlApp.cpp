@@ -22,17 +22,10 @@ SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFil
                const std::string& saveFolder, ImageRaster* raster,
                std::future<TextsAhead> textsAhead, SaveLock* saveLock)
     : window_(window),
-<<<<<<< HEAD
       graphics_(window.renderer(), imagesFolder, fonts, raster, std::move(textsAhead),
                 /*paintsPlaces=*/true),
-      file_(saveFolder),
-      storage_(file_, file_.path(), std::cerr),
-      question_(window.window()) {
-=======
-      graphics_(window.renderer(), imagesFolder, fonts, raster, std::move(textsAhead)),
       file_(saveFolder, saveLock),
       storage_(file_, file_.path(), std::cerr) {
->>>>>>> main
   // The banner's picture is rasterized on another thread while the game starts and draws
   // its first frame.
   const Letterbox& box = window.letterbox();
@@ -241,17 +234,12 @@ int SdlApp::runLive() {
 // [SECTION] Scripts ------------------------------------------------------------------------
 
 int SdlApp::runScript(std::istream& script, const std::string& screenshot,
-<<<<<<< HEAD
-                      const std::string& shownScreenshot) {
-  // The host records the draws, and each step paints them as the live window does.
-  RecordingPlatform host(storage_, std::nullopt, {nullptr, &audio_, &window_, &banner_, &system_});
-  frame_ = &host.graphics;
-=======
-                      std::optional<std::uint64_t> seed) {
-  // Seeded, the recording platform's own system gives the entropy, as in the headless runner.
+                      const std::string& shownScreenshot, std::optional<std::uint64_t> seed) {
+  // The host records the draws, and each step paints them as the live window does. Seeded,
+  // the recording platform's own system gives the entropy, as in the headless runner.
   RecordingPlatform host(storage_, seed,
-                         {&graphics_, &audio_, &window_, &banner_, seed ? nullptr : &system_});
->>>>>>> main
+                         {nullptr, &audio_, &window_, &banner_, seed ? nullptr : &system_});
+  frame_ = &host.graphics;
   window_.refresh();
   banner_.setDisplay(window_.width(), window_.height(), bannerDensity(window_.letterbox().scale));
   Game game(host.platform, seed ? *seed : std::random_device{}());

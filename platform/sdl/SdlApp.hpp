@@ -57,18 +57,12 @@ class SdlApp : private QuestionWindow {
   // Until the game ends itself or the window is closed; the exit code.
   int runLive();
   // Every line of `script`, one rendered step per step command, as fast as they render;
-<<<<<<< HEAD
   // then, when `shownScreenshot` is not empty, what the window shows as a PNG there (its
   // frames painted in places), and when `screenshot` is not empty, the last frame painted
   // whole. The exit code: 0, 2 for a bad line, 1 when a screenshot cannot be written.
   int runScript(std::istream& script, const std::string& screenshot,
-                const std::string& shownScreenshot = {});
-=======
-  // then, when `screenshot` is not empty, the last frame as a PNG there. The exit code:
-  // 0, 2 for a bad line, 1 when the screenshot cannot be written.
-  int runScript(std::istream& script, const std::string& screenshot,
+                const std::string& shownScreenshot = {},
                 std::optional<std::uint64_t> seed = std::nullopt);
->>>>>>> main
 
  private:
   // Handles the events waiting; false once the window has been closed. Only a live game

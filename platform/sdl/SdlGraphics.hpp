@@ -89,14 +89,10 @@ class SdlGraphics : public Graphics {
   // A one-line notice over the game that takes no touch (see the front end's overlay), in
   // the empty sky under the play screen's top row.
   void drawNotice(std::string_view text);
-<<<<<<< HEAD
-  // Shows the frame. Painting places, the frame's draws (the ones last given to
-  // changedPlaces) are then the ones on screen.
-=======
   // A veil of the colour at `opacity` over the whole window (the yes/no panel stands on it).
   void drawVeil(SDL_Color colour, double opacity);
-  // Shows the frame.
->>>>>>> main
+  // Shows the frame. Painting places, the frame's draws (the ones last given to
+  // changedPlaces) are then the ones on screen.
   void present();
   // Writes what the frame holds so far as a PNG; false when that failed.
   bool writeScreenshot(const std::string& path);

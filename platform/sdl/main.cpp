@@ -1,9 +1,5 @@
-<<<<<<< HEAD
-// orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--screenshot FILE]
+// orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--seed N] [--screenshot FILE]
 //           [--shown-screenshot FILE]]
-=======
-// orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--seed N] [--screenshot FILE]]
->>>>>>> main
 //           [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
 // orvanelle [--save-dir DIR] --list-backups | --restore-backup WHEN
 // orvanelle --help | --version
@@ -156,11 +152,7 @@ int main(int argc, char** argv) {
       code = app.runLive();
     } else {
       std::istream script(scriptInput.get());
-<<<<<<< HEAD
-      code = app.runScript(script, options.screenshot, options.shownScreenshot);
-=======
-      code = app.runScript(script, options.screenshot, options.seed);
->>>>>>> main
+      code = app.runScript(script, options.screenshot, options.shownScreenshot, options.seed);
     }
     if (!options.frameLog.empty() && !log.write(options.frameLog)) {
       std::cerr << "orvanelle: cannot write the frame log " << options.frameLog << "\n";
