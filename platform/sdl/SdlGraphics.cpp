@@ -58,6 +58,15 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontF
     paintsPlaces_ = paintsPlaces && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
+  // A software renderer of a window draws into the window's own pixels, which keep the
+  // frame on screen: no canvas is needed, and only the places painted are sent.
+  if (paintsPlaces_ && software_) surfaceWindow_ = SDL_RenderGetWindow(renderer_);
+  // The ground is opaque: laid on as it is, and stretched from its one pixel, it is a plain
+  // copy for a software renderer, not a blend of every pixel filtered.
+  if (ground_ != nullptr && software_) {
+    SDL_SetTextureBlendMode(ground_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(ground_, SDL_ScaleModeNearest);
+  }
 }
 
 SdlGraphics::~SdlGraphics() {
@@ -99,7 +108,7 @@ void SdlGraphics::settleScale(double scale) {
 }
 
 SDL_Texture* SdlGraphics::canvas() {
-  if (!paintsPlaces_) return nullptr;
+  if (!paintsPlaces_ || surfaceWindow_ != nullptr) return nullptr;
   if (canvas_ != nullptr && canvasWidth_ == box_.outputWidth &&
       canvasHeight_ == box_.outputHeight) {
     return canvas_;
@@ -133,6 +142,7 @@ void SdlGraphics::startFrame(const Letterbox& box) {
   }
   place_ = {};
   gameClip_ = {};
+  painted_.clear();
 }
 
 void SdlGraphics::beginFrame(const Letterbox& box) {
@@ -142,6 +152,7 @@ void SdlGraphics::beginFrame(const Letterbox& box) {
 
 void SdlGraphics::beginPlace(const PixelRect& place) {
   place_ = place;
+  painted_.push_back(place);
   const bool whole = place.holds(wholeOutput());
   const SDL_Rect placeClip = sdlRect(place);
   SDL_RenderSetClipRect(renderer_, whole ? nullptr : &placeClip);
@@ -170,6 +181,18 @@ void SdlGraphics::beginPlace(const PixelRect& place) {
   gameClip_ = whole ? layout : common(layout, place);
   const SDL_Rect clip = sdlRect(gameClip_);
   SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+SDL_FRect SdlGraphics::onPixels(SDL_Texture* texture, const SDL_FRect& dst) const {
+  // A software renderer stretches a copy whose whole pixels differ from the texture's by
+  // one, and what it stretches depends on the clip: an image rasterized for this scale is
+  // laid on whole pixels, its own size, the same pixels whatever place is painted.
+  int w = 0, h = 0;
+  if (!software_ || box_.scale != rasterScale_ ||
+      SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
+    return dst;
+  }
+  return {std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)};
 }
 
 PixelRect SdlGraphics::pixelsOf(const SDL_FRect& dst) {
@@ -213,8 +236,8 @@ bool SdlGraphics::changedPlaces(std::span<const RecordingGraphics::Draw> shown,
         pixelsOf({static_cast<float>(banner->x), static_cast<float>(banner->y),
                   static_cast<float>(banner->width), static_cast<float>(banner->height)}));
   }
-  if (canvas_ == nullptr || !canvasKnown_ || !sameOverlay || settling() ||
-      rasterScale_ != canvasScale_ || !sameBox(box_, canvasBox_) ||
+  if ((canvas_ == nullptr && surfaceWindow_ == nullptr) || !canvasKnown_ || !sameOverlay ||
+      settling() || rasterScale_ != canvasScale_ || !sameBox(box_, canvasBox_) ||
       shown.size() != shownBounds_.size()) {
     return false;
   }
@@ -251,7 +274,8 @@ void SdlGraphics::drawImage(SpriteId sprite, int frame, double x, double y, doub
   const SpriteInfo& info = spriteInfo(sprite);
   // Mirrored, the image turns about the vertical line through its origin.
   const double left = mirrored ? x - (info.width - info.originX) : x - info.originX;
-  const SDL_FRect dst = layoutRect(left, y - info.originY, info.width, info.height);
+  const SDL_FRect dst =
+      onPixels(texture, layoutRect(left, y - info.originY, info.width, info.height));
   if (!inPlace(dst)) return;
   // The core hands every opacity over within 0..1.
   SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
@@ -369,14 +393,43 @@ void SdlGraphics::present() {
       canvasScale_ = rasterScale_;
       shownBounds_.swap(nextBounds_);
     }
-    SDL_RenderPresent(renderer_);
+    if (surfaceWindow_ != nullptr) {
+      showPainted();
+    } else {
+      SDL_RenderPresent(renderer_);
+    }
     images_.dropUnused();
   }
   boundsFresh_ = false;
   drawing_ = false;
 }
 
+void SdlGraphics::showPainted() {
+  // The window's pixels hold the frame; the places painted again go to the screen.
+  SDL_RenderFlush(renderer_);
+  canvasKnown_ = boundsFresh_;
+  canvasBox_ = box_;
+  canvasScale_ = rasterScale_;
+  shownBounds_.swap(nextBounds_);
+  const PixelRect output = wholeOutput();
+  shownRects_.clear();
+  for (const PixelRect& place : painted_) {
+    if (place.holds(output)) {
+      SDL_UpdateWindowSurface(surfaceWindow_);
+      return;
+    }
+    const PixelRect on = common(place, output);
+    if (on.x1 > on.x0 && on.y1 > on.y0) shownRects_.push_back(sdlRect(on));
+  }
+  if (!shownRects_.empty()) {
+    SDL_UpdateWindowSurfaceRects(surfaceWindow_, shownRects_.data(),
+                                 static_cast<int>(shownRects_.size()));
+  }
+}
+
 bool SdlGraphics::writeShownScreenshot(const std::string& path) {
+  // The window's own pixels are the picture it shows.
+  if (!drawing_ && surfaceWindow_ != nullptr && canvasKnown_) return writeScreenshot(path);
   if (drawing_ || canvas_ == nullptr || !canvasKnown_) {
     SDL_SetError("the window keeps no picture of what it shows");
     return false;

@@ -13,7 +13,9 @@
 // whole canvas is then shown. A late game's idle screen changes a coin and a line or two a
 // frame, a small part of the picture. The pixels are those of painting the whole frame:
 // a draw lands on the same pixels whatever the clip (a software renderer's stretched
-// copies excepted, which a place takes in whole).
+// copies excepted, which a place takes in whole). A software renderer of the window needs
+// no canvas: the window's own pixels keep the frame, and only the places painted are sent
+// to the screen.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -124,11 +126,15 @@ class SdlGraphics : public Graphics {
   SDL_FRect textRect(const SdlText::Line& line, TextAlign align, double x, double y) const;
   // The pixels a draw at `dst` may touch; whether the place being painted reaches them.
   static PixelRect pixelsOf(const SDL_FRect& dst);
+  // Where a software renderer copies an image meant for `dst` (see the definition).
+  SDL_FRect onPixels(SDL_Texture* texture, const SDL_FRect& dst) const;
   bool inPlace(const SDL_FRect& dst) const { return pixelsOf(dst).meets(gameClip_); }
   // Where a draw lands, as its draw method places it (nothing: an empty rectangle).
   DrawBounds boundsOf(const RecordingGraphics::Draw& d);
   // The canvas for the current output size; nullptr when the renderer has none.
   SDL_Texture* canvas();
+  // Painting into a window's pixels: the places painted since startFrame to the screen.
+  void showPainted();
 
   SDL_Renderer* renderer_;
   std::future<TextsAhead> textsAhead_;
@@ -149,6 +155,11 @@ class SdlGraphics : public Graphics {
   bool paintsPlaces_ = false;
   bool software_ = false;  // a software renderer, whose stretched copies depend on the clip
   SDL_Texture* canvas_ = nullptr;
+  // The window whose pixels the renderer draws into and which keep the frame on screen, in
+  // place of the canvas (nullptr: none).
+  SDL_Window* surfaceWindow_ = nullptr;
+  std::vector<PixelRect> painted_;    // the places painted this frame
+  std::vector<SDL_Rect> shownRects_;  // and those sent to the screen
   int canvasWidth_ = 0, canvasHeight_ = 0;
   bool canvasKnown_ = false;
   Letterbox canvasBox_;
