@@ -77,7 +77,7 @@ class Xvfb:
         read, write = os.pipe()
         self.proc = subprocess.Popen(
             ['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-            pass_fds=(write,), stderr=subprocess.DEVNULL)
+            pass_fds=(write,), stderr=subprocess.DEVNULL, preexec_fn=player_cores)
         os.close(write)
         number = b''
         with os.fdopen(read, 'rb') as pipe:
@@ -95,6 +95,19 @@ class Xvfb:
 
     def cpu_seconds(self) -> float:
         return cpu_seconds(self.proc.pid)
+
+
+# The desktop programs and their X servers run on this many cores, as on a player's machine.
+# Mesa's llvmpipe (no GPU here) starts a thread for every core it may run on and wakes them
+# all for every frame: the floor's CPU grows with the cores it is given (about 2% on 2 cores,
+# 3% on 4, 8 to 18% on 15), which the figures would otherwise measure.
+PLAYER_CORES = 4
+
+
+def player_cores():
+    """Before exec: the program runs on the first PLAYER_CORES cores the bench may use."""
+    cores = sorted(os.sched_getaffinity(0))
+    os.sched_setaffinity(0, cores[:PLAYER_CORES])
 
 
 def cpu_seconds(pid: int) -> float:
@@ -120,7 +133,7 @@ def launch(argv, display, audio='dummy', cwd=None):
         env['SDL_AUDIODRIVER'] = audio
     started = time.monotonic()
     proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                            text=True, cwd=cwd)
+                            text=True, cwd=cwd, preexec_fn=player_cores)
     line = proc.stdout.readline()
     first_frame_ms = (time.monotonic() - started) * 1000
     if not line.startswith('first-frame'):
@@ -141,7 +154,8 @@ def idle_run(argv, settle: float, seconds: float) -> dict:
         proc.wait(timeout=30)
     return {
         'first_frame_ms': first_frame_ms,
-        'cpu': (cpu1 - cpu0) / (t1 - t0),
+        # What reaches the screen goes through the X server: its CPU is the program's too.
+        'cpu': (cpu1 - cpu0 + server1 - server0) / (t1 - t0),
         'xserver_cpu': (server1 - server0) / (t1 - t0),
         'rss_mb': memory['VmRSS'],
         'hwm_mb': memory['VmHWM'],
@@ -243,7 +257,7 @@ def burst_run(game: Path, work: Path) -> dict:
     with Xvfb() as x:
         env = dict(os.environ, DISPLAY=x.display, SDL_AUDIODRIVER='dummy')
         subprocess.run([str(game), '--save-dir', str(work / 'burst-save'), '--script', str(script),
-                        '--frame-log', str(frames)], env=env, check=True,
+                        '--frame-log', str(frames)], env=env, check=True, preexec_fn=player_cores,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     steps = read_frame_log(frames)
     during = [s[2] for s in steps[30:]]
@@ -324,11 +338,16 @@ def late_idle(game: Path, runs: int, seconds: float, settle: float, work: Path) 
                 procs[side], _, _ = launch([str(game), '--save-dir', str(saves[side]),
                                             '--quit-after', str(settle + seconds + 5),
                                             '--first-frame-line'], x.display)
+            servers = {'first': x1, 'late': x2}
+            # What reaches the screen goes through the X server: its CPU is the program's too.
+            def used():
+                return {side: cpu_seconds(p.pid) + servers[side].cpu_seconds()
+                        for side, p in procs.items()}
             time.sleep(settle)
-            cpu0 = {side: cpu_seconds(p.pid) for side, p in procs.items()}
+            cpu0 = used()
             t0 = time.monotonic()
             time.sleep(seconds)
-            cpu1 = {side: cpu_seconds(p.pid) for side, p in procs.items()}
+            cpu1 = used()
             t1 = time.monotonic()
             for p in procs.values():
                 p.wait(timeout=60)
@@ -345,7 +364,8 @@ def peak_mb(argv, display: str, audio) -> float:
     env.pop('SDL_AUDIODRIVER', None)
     if audio:
         env['SDL_AUDIODRIVER'] = audio
-    proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            preexec_fn=player_cores)
     _, status, usage = os.wait4(proc.pid, 0)
     proc.returncode = os.waitstatus_to_exitcode(status)
     if proc.returncode != 0:
@@ -657,7 +677,7 @@ def main() -> int:
     figures = {'core': core_r, 'desktop': desk, 'web': webr, 'phone': phone_r, 'start': start,
                'late': late,
                'runs': args.runs,
-               'seconds': args.seconds, 'cores': os.cpu_count(), 'date': time.strftime('%Y-%m-%d')}
+               'seconds': args.seconds, 'cores': os.cpu_count(), 'player_cores': PLAYER_CORES, 'date': time.strftime('%Y-%m-%d')}
     args.out.write_text(json.dumps(figures, indent=1), encoding='utf-8')
     log(f'(figures written to {args.out})')
     return 0

@@ -334,10 +334,11 @@ def table(figures: dict) -> tuple:
          f'{alloc["allocs_per_idle_step"]:g} ({alloc["allocs_per_autosave_step"]:g} '
          'in the autosave\'s step)', '', '', '0', verdict(alloc['allocs_per_idle_step'] == 0)),
         (f'desktop: CPU idle on the play screen ({desk["size"]} window)',
-         f'{g["cpu"] * 100:.1f}% of a core', f'{f["cpu"] * 100:.1f}%', f'×{cpu_ratio:.2f}',
+         f'{g["cpu"] * 100:.1f}% of a core', f'{f["cpu"] * 100:.1f}% (sdl_floor)',
+         f'×{cpu_ratio:.2f}',
          f'≤ ×{CPU_RATIO}', verdict(cpu_ratio <= CPU_RATIO)),
         ('desktop: resident memory, peak (VmHWM)', f'{g["hwm_mb"]:.0f} MB',
-         f'{f["hwm_mb"]:.0f} MB', f'+{mem_extra:.0f} MB', f'≤ +{MEMORY_EXTRA_MB} MB',
+         f'{f["hwm_mb"]:.0f} MB (sdl_floor)', f'+{mem_extra:.0f} MB', f'≤ +{MEMORY_EXTRA_MB} MB',
          verdict(mem_extra <= MEMORY_EXTRA_MB)),
         *late_rows(figures.get('late')),
         *desktop_start_rows(figures['start']),
@@ -371,17 +372,23 @@ def table(figures: dict) -> tuple:
         'a second), the web floor an empty Emscripten page with a canvas of the game\'s size that '
         'paints it once, and once more after each tap. '
         f'CPU is utime + stime of the process and all its threads over {seconds:g} s, after '
-        'the first frame and a few seconds to settle; the X server\'s own CPU is apart '
-        f'(game {g["xserver_cpu"] * 100:.1f}%, floor {f["xserver_cpu"] * 100:.1f}%).',
+        'the first frame and a few seconds to settle, with that of its own X server, through '
+        'which its pixels reach the screen (the X server\'s part: game '
+        f'{g["xserver_cpu"] * 100:.1f}%, floor {f["xserver_cpu"] * 100:.1f}%). Every desktop '
+        f'program and its X server run on {figures.get("player_cores", 4)} cores, as on a '
+        'player\'s machine: llvmpipe, which the floor draws with, starts a thread for every core '
+        'it may run on and wakes them all each frame, so that on all of this machine\'s cores the '
+        'floor costs several times more (an earlier table, measured so, read ×0.86 where a '
+        'measurement pinned to a few cores read ×1.34).',
         '',
         'This machine has no GPU: both desktop programs draw through Mesa\'s llvmpipe under '
         'Xvfb, so every pixel of a frame costs CPU in the program itself (on a phone the GPU '
-        'does it). The floor\'s own 30 presents a second are that cost for a plain clear; the '
-        'game draws a frame only when it differs from the one on screen (the idle play screen '
-        'changes about twice a second), so it can cost less than the floor, and then paints only '
-        'the places that changed into a canvas of the window\'s size, which it copies whole to '
-        'the window (a late game\'s coin changes a frame every step, and that copy is most of '
-        'its cost here). The late game\'s row runs a first start and the late save side by '
+        'does it). The floor\'s own 30 presents a second are that cost for a plain clear. The '
+        'game sees that OpenGL rasterizes in software and draws with SDL\'s software renderer '
+        'into the window\'s own pixels instead; it draws a frame only when it differs from the '
+        'one on screen (the idle play screen changes about twice a second, a late game\'s coin '
+        'every step), paints only the places that changed and sends the X server only those. '
+        'The late game\'s row runs a first start and the late save side by '
         'side over the same seconds; the memory rows open every screen in script mode. A step in which '
         'the whole picture changes (a burst, a screen change) costs a few milliseconds here. '
         f'Jackpot bursts are timed in script mode with every step drawn; the first burst '
