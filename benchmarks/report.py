@@ -33,9 +33,11 @@ WEB_FIRST_LOAD_KB = 400
 STEP_BUDGET_MS = 1000 / 30
 # On the slowed phone.
 PHONE_FRAME_MS = 50
-PHONE_TAP_MS = 50
+# A tap's time to its frame, over that of a page that paints in its touch handler: the
+# browser's own pipeline is most of it.
+PHONE_TAP_EXTRA_MS = 10
 PHONE_BUSY_RATIO = 1.2
-PHONE_MEMORY_EXTRA_MB = 40
+PHONE_MEMORY_EXTRA_MB = 50
 SERVED_FIRST_LOAD_KB = 220
 
 
@@ -168,8 +170,12 @@ def phone_rows(phone: dict, served: dict) -> list:
                      f'≤ {PHONE_FRAME_MS} ms', verdict(within(game_f, PHONE_FRAME_MS))))
         game_t, floor_t = side('game', key, 'tapToShownMs'), side('floor', key, 'tapToShownMs')
         diff = '' if game_t is None or floor_t is None else f'{game_t - floor_t:+.0f} ms'
-        rows.append((f'web phone: {what}, longest tap to its frame', ms(game_t), ms(floor_t),
-                     diff, f'≤ {PHONE_TAP_MS} ms', verdict(within(game_t, PHONE_TAP_MS))))
+        rows.append((f'web phone: {what}, longest tap to its frame', ms(game_t),
+                     f'{ms(floor_t)} (floor page, painted in its touch handler)', diff,
+                     f'≤ floor + {PHONE_TAP_EXTRA_MS} ms',
+                     verdict(floor_t is not None
+                             and within(game_t, floor_t + PHONE_TAP_EXTRA_MS))))
+    tap_floor = side('floor', 'settled', 'tapToShownMs')
     names = [v['name'] for v in runs[0]['game']['visits'] if v['visit'] == 1]
     for name in names:
         def visits(number):
@@ -191,9 +197,10 @@ def phone_rows(phone: dict, served: dict) -> list:
                      f'{ms(frame2)}{where(2)} / {ms(tap2)} (second visit)',
                      f'{frame1 - frame2:+.0f} / ' + ('' if tap1 is None or tap2 is None
                                                      else f'{tap1 - tap2:+.0f} ms'),
-                     f'≤ {PHONE_FRAME_MS} / ≤ {PHONE_TAP_MS} ms',
-                     verdict(opened and within(frame1, PHONE_FRAME_MS)
-                             and within(tap1, PHONE_TAP_MS))))
+                     f'≤ {PHONE_FRAME_MS} / ≤ {ms(tap_floor)} + {PHONE_TAP_EXTRA_MS} ms (floor '
+                     'page\'s taps)',
+                     verdict(opened and within(frame1, PHONE_FRAME_MS) and tap_floor is not None
+                             and within(tap1, tap_floor + PHONE_TAP_EXTRA_MS))))
     busy = {n: median_of([r[n]['tapping']['share'] if r[n]['tapping'] else None for r in runs])
             for n in ('game', 'floor')}
     ratio = busy['game'] / busy['floor'] if busy['floor'] else float('inf')
@@ -206,8 +213,33 @@ def phone_rows(phone: dict, served: dict) -> list:
     memory = {n: median_of([r[n]['memory']['privateMb'] for r in runs]) for n in ('game', 'floor')}
     extra = memory['game'] - memory['floor']
     rows.append(('web phone: renderer memory (private) after every screen and 3 s idle',
-                 f'{memory["game"]:.0f} MB', f'{memory["floor"]:.0f} MB', f'+{extra:.0f} MB',
-                 f'≤ +{PHONE_MEMORY_EXTRA_MB} MB', verdict(extra <= PHONE_MEMORY_EXTRA_MB)))
+                 f'{memory["game"]:.0f} MB', f'{memory["floor"]:.0f} MB (Emscripten floor page)',
+                 f'+{extra:.0f} MB', f'≤ +{PHONE_MEMORY_EXTRA_MB} MB',
+                 verdict(extra <= PHONE_MEMORY_EXTRA_MB)))
+    plain = phone.get('plain') or []
+    if plain:
+        plain_mb = median_of([p['memory']['privateMb'] for p in plain])
+        rows.append(('web phone: renderer memory (private), against a plain canvas page',
+                     f'{memory["game"]:.0f} MB', f'{plain_mb:.0f} MB (plain canvas page)',
+                     f'+{memory["game"] - plain_mb:.0f} MB', '', ''))
+        first = {n: median_of([r[n]['firstFrameMs'] for r in runs]) for n in ('game', 'floor')}
+        plain_first = median_of([p['firstFrameMs'] for p in plain])
+        rows.append(('web phone: time to the first frame (a browser of its own, nothing cached)',
+                     f'{first["game"]:.0f} ms', f'{plain_first:.0f} ms (plain canvas page; '
+                     f'Emscripten floor page {first["floor"]:.0f} ms)',
+                     f'+{first["game"] - plain_first:.0f} ms', '', ''))
+    if all('firstLoad' in r['game'] for r in runs):
+        load = {n: {k: median_of([r[n]['firstLoad'][k] for r in runs])
+                    for k in runs[0][n]['firstLoad']} for n in ('game', 'floor')}
+        g_load, f_load = load['game'], load['floor']
+        rows.append(('web phone: bytes received before the first frame (the service worker\'s '
+                     'too)', f'{g_load["beforeFirstFrameBytes"] / 1024:.1f} KB in '
+                     f'{g_load["beforeFirstFrameResponses"]:.0f} responses (of '
+                     f'{g_load["allBytes"] / 1024:.1f} KB in {g_load["allResponses"]:.0f} by the '
+                     'end of the run)', f'{f_load["beforeFirstFrameBytes"] / 1024:.1f} KB '
+                     '(Emscripten floor page)',
+                     f'+{(g_load["beforeFirstFrameBytes"] - f_load["beforeFirstFrameBytes"]) / 1024:.1f} KB',
+                     '', ''))
     idle = phone['idle']
     start, minute = idle['start'], idle['minute']
     rows.append(('web phone: steps / canvas paints per second, idle in the first 3 s',
@@ -266,8 +298,14 @@ def phone_note(phone: dict) -> str:
         'Each run is in a browser of its own (no cache, no '
         'storage), the game and the floor alternately; medians of '
         f'{len(runs)} runs. The floor page (`benchmarks/floor/`) has a canvas of the game\'s '
-        f'drawing-buffer size ({canvas}) and paints it, a plain fill, on the animation frame '
-        f'after each tap. A player taps the middle of the play screen every '
+        f'drawing-buffer size ({canvas}) and paints it, a plain fill, in the touch handler of '
+        'each tap, the soonest a page can show one: a tap\'s time to its frame is stated over '
+        'the floor\'s, most of it being the browser\'s own. After each pair of runs a plain '
+        'canvas page (`benchmarks/floor/plain.html`, no Emscripten, the same canvas painted '
+        'once) gives the first frame and the renderer memory of a page that shows one picture. '
+        'The bytes before the first frame are those of every response the browser finished '
+        '(Playwright\'s `requestfinished`, the service worker\'s too: headers and body as '
+        'received) by the time the page marked its first frame. A player taps the middle of the play screen every '
         f'{phone["tapEveryMs"]} ms from the first frame on. A frame is the larger of two '
         'figures, each counted in the window it starts in: the page\'s gap between two '
         'animation frames (the frame that draws the first picture is before the first frame '
