@@ -51,7 +51,8 @@ int firstDifferentRow(const SDL_Surface* a, const SDL_Surface* b) {
   return -1;
 }
 
-// In a window with bars beside the layout, and in one of the layout's own shape.
+// In a window with bars beside the layout, in one of the layout's own shape, and at a scale
+// where an image's pixels are not a whole number (the window a 1280x1024 display opens).
 class ChangedPlacesTest : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:
   void SetUp() override { ASSERT_EQ(TTF_Init(), 0); }
@@ -116,7 +117,8 @@ TEST_P(ChangedPlacesTest, LateGameFramesPaintedInPlacesShowWhatPaintingThemWhole
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChangedPlacesTest,
-                         ::testing::Values(std::pair{401, 640}, std::pair{360, 640}));
+                         ::testing::Values(std::pair{401, 640}, std::pair{360, 640},
+                                           std::pair{518, 922}));
 
 }  // namespace
 }  // namespace orv::desktop
