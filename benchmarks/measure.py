@@ -71,13 +71,18 @@ def core(build: Path, runs: int) -> dict:
 # [SECTION] Desktop ---------------------------------------------------------------------------
 
 class Xvfb:
-    """An X server of its own, on the first free display number."""
+    """An X server of its own, on the first free display number (`pinned`: on the player's
+    cores)."""
+
+    def __init__(self, pinned=False):
+        self.pinned = pinned
 
     def __enter__(self):
         read, write = os.pipe()
         self.proc = subprocess.Popen(
             ['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-            pass_fds=(write,), stderr=subprocess.DEVNULL, preexec_fn=player_cores)
+            pass_fds=(write,), stderr=subprocess.DEVNULL,
+            preexec_fn=player_cores if self.pinned else None)
         os.close(write)
         number = b''
         with os.fdopen(read, 'rb') as pipe:
@@ -97,17 +102,17 @@ class Xvfb:
         return cpu_seconds(self.proc.pid)
 
 
-# The desktop programs and their X servers run on this many cores, as on a player's machine.
-# Mesa's llvmpipe (no GPU here) starts a thread for every core it may run on and wakes them
-# all for every frame: the floor's CPU grows with the cores it is given (about 2% on 2 cores,
-# 3% on 4, 8 to 18% on 15), which the figures would otherwise measure.
+# The idle CPU runs put each desktop program and its X server on this many cores, as on a
+# player's machine. Mesa's llvmpipe (no GPU here) starts a thread for every core it may run
+# on and wakes them all for every frame: the floor's CPU grows with the cores it is given
+# (about 2% on 2 cores, 3% on 4, 8 to 18% on 15), which the figures would otherwise measure.
 PLAYER_CORES = 4
 
 
 def player_cores():
-    """Before exec: the program runs on the first PLAYER_CORES cores the bench may use."""
+    """Before exec: the program runs on the last PLAYER_CORES cores the bench may use."""
     cores = sorted(os.sched_getaffinity(0))
-    os.sched_setaffinity(0, cores[:PLAYER_CORES])
+    os.sched_setaffinity(0, cores[-PLAYER_CORES:])
 
 
 def cpu_seconds(pid: int) -> float:
@@ -125,15 +130,16 @@ def memory_mb(pid: int) -> dict:
     return status
 
 
-def launch(argv, display, audio='dummy', cwd=None):
-    """Starts a program that prints a first-frame line; `audio` None: SDL's default driver."""
+def launch(argv, display, audio='dummy', cwd=None, pinned=False):
+    """Starts a program that prints a first-frame line; `audio` None: SDL's default driver;
+    `pinned`: on the player's cores."""
     env = dict(os.environ, DISPLAY=display)
     env.pop('SDL_AUDIODRIVER', None)
     if audio:
         env['SDL_AUDIODRIVER'] = audio
     started = time.monotonic()
     proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                            text=True, cwd=cwd, preexec_fn=player_cores)
+                            text=True, cwd=cwd, preexec_fn=player_cores if pinned else None)
     line = proc.stdout.readline()
     first_frame_ms = (time.monotonic() - started) * 1000
     if not line.startswith('first-frame'):
@@ -144,8 +150,8 @@ def launch(argv, display, audio='dummy', cwd=None):
 
 def idle_run(argv, settle: float, seconds: float) -> dict:
     """Starts a program, lets it settle, and measures it idle for `seconds`."""
-    with Xvfb() as x:
-        proc, first_frame_ms, rest = launch(argv, x.display)
+    with Xvfb(pinned=True) as x:
+        proc, first_frame_ms, rest = launch(argv, x.display, pinned=True)
         time.sleep(settle)
         cpu0, server0, t0 = cpu_seconds(proc.pid), x.cpu_seconds(), time.monotonic()
         time.sleep(seconds)
@@ -257,7 +263,7 @@ def burst_run(game: Path, work: Path) -> dict:
     with Xvfb() as x:
         env = dict(os.environ, DISPLAY=x.display, SDL_AUDIODRIVER='dummy')
         subprocess.run([str(game), '--save-dir', str(work / 'burst-save'), '--script', str(script),
-                        '--frame-log', str(frames)], env=env, check=True, preexec_fn=player_cores,
+                        '--frame-log', str(frames)], env=env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     steps = read_frame_log(frames)
     during = [s[2] for s in steps[30:]]
@@ -332,12 +338,12 @@ def late_idle(game: Path, runs: int, seconds: float, settle: float, work: Path) 
             saves[side] = work / f'late-idle-{r}-{side}'
             saves[side].mkdir()
         (saves['late'] / 'orvanelle.ini').write_text(LATE_SAVE)
-        with Xvfb() as x1, Xvfb() as x2:
+        with Xvfb(pinned=True) as x1, Xvfb(pinned=True) as x2:
             procs = {}
             for side, x in (('first', x1), ('late', x2)):
                 procs[side], _, _ = launch([str(game), '--save-dir', str(saves[side]),
                                             '--quit-after', str(settle + seconds + 5),
-                                            '--first-frame-line'], x.display)
+                                            '--first-frame-line'], x.display, pinned=True)
             servers = {'first': x1, 'late': x2}
             # What reaches the screen goes through the X server: its CPU is the program's too.
             def used():
@@ -364,8 +370,7 @@ def peak_mb(argv, display: str, audio) -> float:
     env.pop('SDL_AUDIODRIVER', None)
     if audio:
         env['SDL_AUDIODRIVER'] = audio
-    proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            preexec_fn=player_cores)
+    proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(proc.pid, 0)
     proc.returncode = os.waitstatus_to_exitcode(status)
     if proc.returncode != 0:

@@ -412,9 +412,9 @@ def table(figures: dict) -> tuple:
         f'CPU is utime + stime of the process and all its threads over {seconds:g} s, after '
         'the first frame and a few seconds to settle, with that of its own X server, through '
         'which its pixels reach the screen (the X server\'s part: game '
-        f'{g["xserver_cpu"] * 100:.1f}%, floor {f["xserver_cpu"] * 100:.1f}%). Every desktop '
-        f'program and its X server run on {figures.get("player_cores", 4)} cores, as on a '
-        'player\'s machine: llvmpipe, which the floor draws with, starts a thread for every core '
+        f'{g["xserver_cpu"] * 100:.1f}%, floor {f["xserver_cpu"] * 100:.1f}%). In the idle runs '
+        '(the CPU rows and the idle peak memory) each desktop program and its X server run on '
+        f'{figures.get("player_cores", 4)} cores, as on a player\'s machine: llvmpipe, which the floor draws with, starts a thread for every core '
         'it may run on and wakes them all each frame, so that on all of this machine\'s cores the '
         'floor costs several times more (an earlier table, measured so, read ×0.86 where a '
         'measurement pinned to a few cores read ×1.34).',
