@@ -319,14 +319,21 @@ async function tappingRun(side, url, mark, selector) {
 
 // Every response the page's browser receives from now on, the service worker's included:
 // when it finished (wall clock, ms) and its bytes on the wire (headers and encoded body).
+// The sizes of a worker's script held for slowing never come: its Content-Length stands in.
 // before(at): those finished by `at` and in all.
 function receivedBytes(page) {
   const finished = [];
+  const within = (promise, fallback) => Promise.race([
+    promise.catch(() => fallback),
+    new Promise((done) => setTimeout(() => done(fallback), 3000))]);
   page.context().on('requestfinished', (request) => {
     const at = Date.now();
-    finished.push(request.sizes().then(
-      (s) => ({ at, bytes: s.responseHeadersSize + s.responseBodySize }),
-      () => ({ at, bytes: 0 })));
+    finished.push(within(request.sizes(), null).then(async (s) => {
+      if (s) return { at, bytes: s.responseHeadersSize + s.responseBodySize };
+      const response = await within(request.response(), null);
+      const length = response ? await within(response.headerValue('content-length'), null) : null;
+      return { at, bytes: Number(length) || 0 };
+    }));
   });
   return {
     async before(at) {
