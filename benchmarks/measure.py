@@ -10,7 +10,9 @@
   (utime + stime of the process and all its threads, from /proc), resident memory (VmRSS
   at the end, VmHWM the peak), time from exec to the first frame on screen; then the
   frame pacing: frames drawn per second, none while the window is unmapped, the longest
-  step while jackpot bursts are on screen;
+  step while jackpot bursts are on screen; a late save (made here) idle against a first
+  start in the same seconds, and the peak memory once every screen has been opened, with
+  either audio driver, against the floor;
 - web: the first load gzip-compressed against the empty Emscripten page, the time to the
   first frame in headless Chromium, and the page's pacing (benchmarks/web_bench.js);
 - web on a cheap phone (benchmarks/web_phone.js, the CPU slowed 4 times, the page's workers
@@ -69,13 +71,18 @@ def core(build: Path, runs: int) -> dict:
 # [SECTION] Desktop ---------------------------------------------------------------------------
 
 class Xvfb:
-    """An X server of its own, on the first free display number."""
+    """An X server of its own, on the first free display number (`pinned`: on the player's
+    cores)."""
+
+    def __init__(self, pinned=False):
+        self.pinned = pinned
 
     def __enter__(self):
         read, write = os.pipe()
         self.proc = subprocess.Popen(
             ['Xvfb', '-displayfd', str(write), '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-            pass_fds=(write,), stderr=subprocess.DEVNULL)
+            pass_fds=(write,), stderr=subprocess.DEVNULL,
+            preexec_fn=player_cores if self.pinned else None)
         os.close(write)
         number = b''
         with os.fdopen(read, 'rb') as pipe:
@@ -95,6 +102,19 @@ class Xvfb:
         return cpu_seconds(self.proc.pid)
 
 
+# The idle CPU runs put each desktop program and its X server on this many cores, as on a
+# player's machine. Mesa's llvmpipe (no GPU here) starts a thread for every core it may run
+# on and wakes them all for every frame: the floor's CPU grows with the cores it is given
+# (about 2% on 2 cores, 3% on 4, 8 to 18% on 15), which the figures would otherwise measure.
+PLAYER_CORES = 4
+
+
+def player_cores():
+    """Before exec: the program runs on the last PLAYER_CORES cores the bench may use."""
+    cores = sorted(os.sched_getaffinity(0))
+    os.sched_setaffinity(0, cores[-PLAYER_CORES:])
+
+
 def cpu_seconds(pid: int) -> float:
     """utime + stime of the process and all its threads, seconds."""
     fields = Path(f'/proc/{pid}/stat').read_text().rsplit(')', 1)[1].split()
@@ -110,15 +130,16 @@ def memory_mb(pid: int) -> dict:
     return status
 
 
-def launch(argv, display, audio='dummy', cwd=None):
-    """Starts a program that prints a first-frame line; `audio` None: SDL's default driver."""
+def launch(argv, display, audio='dummy', cwd=None, pinned=False):
+    """Starts a program that prints a first-frame line; `audio` None: SDL's default driver;
+    `pinned`: on the player's cores."""
     env = dict(os.environ, DISPLAY=display)
     env.pop('SDL_AUDIODRIVER', None)
     if audio:
         env['SDL_AUDIODRIVER'] = audio
     started = time.monotonic()
     proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                            text=True, cwd=cwd)
+                            text=True, cwd=cwd, preexec_fn=player_cores if pinned else None)
     line = proc.stdout.readline()
     first_frame_ms = (time.monotonic() - started) * 1000
     if not line.startswith('first-frame'):
@@ -129,8 +150,8 @@ def launch(argv, display, audio='dummy', cwd=None):
 
 def idle_run(argv, settle: float, seconds: float) -> dict:
     """Starts a program, lets it settle, and measures it idle for `seconds`."""
-    with Xvfb() as x:
-        proc, first_frame_ms, rest = launch(argv, x.display)
+    with Xvfb(pinned=True) as x:
+        proc, first_frame_ms, rest = launch(argv, x.display, pinned=True)
         time.sleep(settle)
         cpu0, server0, t0 = cpu_seconds(proc.pid), x.cpu_seconds(), time.monotonic()
         time.sleep(seconds)
@@ -139,7 +160,8 @@ def idle_run(argv, settle: float, seconds: float) -> dict:
         proc.wait(timeout=30)
     return {
         'first_frame_ms': first_frame_ms,
-        'cpu': (cpu1 - cpu0) / (t1 - t0),
+        # What reaches the screen goes through the X server: its CPU is the program's too.
+        'cpu': (cpu1 - cpu0 + server1 - server0) / (t1 - t0),
         'xserver_cpu': (server1 - server0) / (t1 - t0),
         'rss_mb': memory['VmRSS'],
         'hwm_mb': memory['VmHWM'],
@@ -294,6 +316,99 @@ def desktop(build: Path, runs: int, seconds: float, settle: float) -> dict:
         f'(first burst {burst["longest_first_burst_ms"]:.1f}, later {burst["longest_later_ms"]:.1f}), '
         f'median {burst["median_ms"]:.1f} ms')
     return out
+
+
+# [SECTION] Late game: idle CPU against a first start, memory after every screen ----------------
+
+# A save of the late game, made here: the collection at its last level, every other upgrade at
+# level 100 (automatic income every 0.2 s, so a coin always rises), every property owned and a
+# purse that opens every ticket.
+LATE_SAVE = ('[save]\ngold=1e16\nmoneyLv=130\nauto=0.2\nautoLv=100\nlucky=100\nluckyLv=100\n'
+             'bouns=104\nbounsLv=100\nfiverLv=100\nfiverTime=24.8\n'
+             + ''.join(f'production{k}=1\n' for k in range(1, 11)))
+
+
+def late_idle(game: Path, runs: int, seconds: float, settle: float, work: Path) -> dict:
+    """A first start and the late save idle side by side, each on an X server of its own,
+    measured over the same seconds, `runs` times."""
+    pairs = []
+    for r in range(runs):
+        saves = {}
+        for side in ('first', 'late'):
+            saves[side] = work / f'late-idle-{r}-{side}'
+            saves[side].mkdir()
+        (saves['late'] / 'orvanelle.ini').write_text(LATE_SAVE)
+        with Xvfb(pinned=True) as x1, Xvfb(pinned=True) as x2:
+            procs = {}
+            for side, x in (('first', x1), ('late', x2)):
+                procs[side], _, _ = launch([str(game), '--save-dir', str(saves[side]),
+                                            '--quit-after', str(settle + seconds + 5),
+                                            '--first-frame-line'], x.display, pinned=True)
+            servers = {'first': x1, 'late': x2}
+            # What reaches the screen goes through the X server: its CPU is the program's too.
+            def used():
+                return {side: cpu_seconds(p.pid) + servers[side].cpu_seconds()
+                        for side, p in procs.items()}
+            time.sleep(settle)
+            cpu0 = used()
+            t0 = time.monotonic()
+            time.sleep(seconds)
+            cpu1 = used()
+            t1 = time.monotonic()
+            for p in procs.values():
+                p.wait(timeout=60)
+        pair = {side: (cpu1[side] - cpu0[side]) / (t1 - t0) for side in procs}
+        pairs.append(pair)
+        log(f'  run {r + 1}: first start {pair["first"] * 100:.1f}% CPU, late game '
+            f'{pair["late"] * 100:.1f}%')
+    return {side: statistics.median(p[side] for p in pairs) for side in ('first', 'late')}
+
+
+def peak_mb(argv, display: str, audio) -> float:
+    """Runs a program to its end; its peak resident memory (ru_maxrss), MB."""
+    env = dict(os.environ, DISPLAY=display)
+    env.pop('SDL_AUDIODRIVER', None)
+    if audio:
+        env['SDL_AUDIODRIVER'] = audio
+    proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    if proc.returncode != 0:
+        raise RuntimeError(f'{argv[0]} exited with {proc.returncode}')
+    return usage.ru_maxrss / 1024
+
+
+def every_screen_memory(game: Path, floor: Path, runs: int, size: str, work: Path) -> dict:
+    """Peak resident memory of the game once every screen has been opened (script mode, the
+    late save, each screen a second and left with the back key), against the floor window,
+    with the silent and with SDL's default audio driver."""
+    script = work / 'every-screen.script'
+    visits = ''.join(f'tap {x} {NAV_Y}\nstep 30\nback\nstep 30\n' for _, x in NAV_SCREENS)
+    script.write_text('step 60\n' + visits + 'step 30\n')
+    width, height = size.split('x')
+    out = {}
+    for audio, name in (('dummy', 'silent'), (None, 'default')):
+        sides = {'game': [], 'floor': []}
+        for r in range(runs):
+            save = work / f'every-screen-{name}-{r}'
+            save.mkdir()
+            (save / 'orvanelle.ini').write_text(LATE_SAVE)
+            with Xvfb() as x:
+                sides['game'].append(peak_mb([str(game), '--save-dir', str(save), '--script',
+                                              str(script)], x.display, audio))
+                sides['floor'].append(peak_mb([str(floor), '3', width, height], x.display, audio))
+        out[name] = {side: statistics.median(v) for side, v in sides.items()}
+        log(f'  every screen opened, {name} audio driver: game {out[name]["game"]:.0f} MB, floor '
+            f'{out[name]["floor"]:.0f} MB (peak)')
+    return out
+
+
+def late_game(build: Path, runs: int, seconds: float, settle: float, size: str) -> dict:
+    game, floor = build / 'orvanelle', build / 'benchmarks' / 'sdl_floor'
+    with tempfile.TemporaryDirectory() as tmp:
+        work = Path(tmp)
+        return {'idle': late_idle(game, runs, seconds, settle, work),
+                'memory': every_screen_memory(game, floor, runs, size, work)}
 
 
 # [SECTION] Desktop start, first visits, ./run ------------------------------------------------
@@ -555,6 +670,8 @@ def main() -> int:
     desk = desktop(args.build, args.runs, args.seconds, args.settle)
     log('== desktop start, first visits, ./run')
     start = desktop_start(args.build, args.runs, desk['size'])
+    log('== desktop late game against a first start; memory after every screen')
+    late = late_game(args.build, args.runs, args.seconds, args.settle, desk['size'])
     log('== web at full speed against the floor page')
     webr = web(args.site, args.floor_site, max(args.runs, 5))
     webr['served'] = served_first_load(args.site)
@@ -563,8 +680,9 @@ def main() -> int:
     # machine's other work (the floor's own with them), and a median of 3 follows one bad run.
     phone_r = phone(args.site, args.floor_site, max(args.runs, 5), args.idle_seconds)
     figures = {'core': core_r, 'desktop': desk, 'web': webr, 'phone': phone_r, 'start': start,
+               'late': late,
                'runs': args.runs,
-               'seconds': args.seconds, 'cores': os.cpu_count(), 'date': time.strftime('%Y-%m-%d')}
+               'seconds': args.seconds, 'cores': os.cpu_count(), 'player_cores': PLAYER_CORES, 'date': time.strftime('%Y-%m-%d')}
     args.out.write_text(json.dumps(figures, indent=1), encoding='utf-8')
     log(f'(figures written to {args.out})')
     return 0

@@ -19,7 +19,11 @@
 //     visits       (game) each screen opened from the play screen and left with the back
 //                  key, every screen twice: the second after each opening tap;
 //     memory       the renderer's memory once it has all been seen, after a few seconds idle;
+//     firstLoad    the bytes and responses the browser received (the service worker's too)
+//                  before the first frame, and in all until the memory was read;
 //     workers      the worker threads slowed, the workers the trace saw, whether it lost any;
+//   plain: [{firstFrameMs, memory, firstLoad}]  a plain canvas page (benchmarks/floor/
+//                           plain.html, no Emscripten) of the game's canvas size, each run;
 //   idle:                   the game left alone from the first frame on: its frames, paints
 //                           and steps in the first 3 s and over IDLE_SECONDS after them.
 'use strict';
@@ -255,6 +259,7 @@ async function visitScreens(page, box) {
 async function tappingRun(side, url, mark, selector) {
   const phone = await openPhone(side, { trace: true });
   const { browser, page, cdp } = phone;
+  const received = receivedBytes(page);
   try {
     const { at: first, origin } = await firstFrame(page, url, mark);
     const pageNow = () => Date.now() - origin;
@@ -305,7 +310,53 @@ async function tappingRun(side, url, mark, selector) {
     }
     await sleep(MEMORY_IDLE_MS);
     out.memory = await rendererMemory(browser);
+    out.firstLoad = await received.before(origin + first);
     return out;
+  } finally {
+    await phone.close();
+  }
+}
+
+// Every response the page's browser receives from now on, the service worker's included:
+// when it finished (wall clock, ms) and its bytes on the wire (headers and encoded body).
+// The sizes of a worker's script held for slowing never come: its Content-Length stands in.
+// before(at): those finished by `at` and in all.
+function receivedBytes(page) {
+  const finished = [];
+  const within = (promise, fallback) => Promise.race([
+    promise.catch(() => fallback),
+    new Promise((done) => setTimeout(() => done(fallback), 3000))]);
+  page.context().on('requestfinished', (request) => {
+    const at = Date.now();
+    finished.push(within(request.sizes(), null).then(async (s) => {
+      if (s) return { at, bytes: s.responseHeadersSize + s.responseBodySize };
+      const response = await within(request.response(), null);
+      const length = response ? await within(response.headerValue('content-length'), null) : null;
+      return { at, bytes: Number(length) || 0 };
+    }));
+  });
+  return {
+    async before(at) {
+      const all = await Promise.all(finished);
+      const early = all.filter((r) => r.at <= at);
+      const sum = (list) => list.reduce((n, r) => n + r.bytes, 0);
+      return { beforeFirstFrameBytes: sum(early), beforeFirstFrameResponses: early.length,
+               allBytes: sum(all), allResponses: all.length };
+    },
+  };
+}
+
+// A plain canvas page on the phone: its first frame, its renderer's memory after the same
+// idle, and what it received.
+async function plainRun(url) {
+  const phone = await openPhone(null);
+  const { browser, page } = phone;
+  const received = receivedBytes(page);
+  try {
+    const { at: first, origin } = await firstFrame(page, url, 'floor-first-frame');
+    await sleep(MEMORY_IDLE_MS);
+    return { firstFrameMs: first, memory: await rendererMemory(browser),
+             firstLoad: await received.before(origin + first) };
   } finally {
     await phone.close();
   }
@@ -340,12 +391,14 @@ async function idleRun(url) {
                   `${loop(workers.phone)}` +
                   (workers.slowed ? '' : `; the workers are not slowed: ${workers.reason}`));
     const runs = [];
+    const plain = [];
     for (let r = 0; r < RUNS; ++r) {
       const g = await tappingRun('game', game.url, 'orvanelle-first-frame', '#play');
       // The floor's canvas takes the game's drawing-buffer size.
       const f = await tappingRun('floor', `${floor.url}?w=${g.canvas[0]}&h=${g.canvas[1]}`,
                                  'floor-first-frame', '#canvas');
       runs.push({ game: g, floor: f });
+      plain.push(await plainRun(`${floor.url}plain.html?w=${g.canvas[0]}&h=${g.canvas[1]}`));
       console.error(`  phone run ${r + 1}: game first 3 s longest frame ` +
                     `${g.start.longestFrameMs.toFixed(0)} ms, longest worker task ` +
                     `${g.start.worker.longestTaskMs.toFixed(0)} ms ` +
@@ -360,7 +413,7 @@ async function idleRun(url) {
     console.log(JSON.stringify({ slowdown: SLOWDOWN, tapEveryMs: TAP_EVERY_MS, startMs: START_MS,
                                  settleMs: SETTLE_MS, tappingMs: TAPPING_MS,
                                  traceEndMs: TRACE_END_MS, visitMs: VISIT_MS,
-                                 workers, runs, idle }));
+                                 workers, runs, plain, idle }));
   } finally {
     await game.close();
     await floor.close();

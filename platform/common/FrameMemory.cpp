@@ -2,26 +2,12 @@
 
 #include <cstddef>
 
+#include "platform/common/DrawDamage.hpp"
+
 namespace orv {
 namespace {
 
 using Draw = RecordingGraphics::Draw;
-
-// Only the fields a draw of its kind uses: a recorder reuses its entries, so the others
-// hold whatever an earlier draw left there.
-bool sameDraw(const Draw& a, const Draw& b) {
-  if (a.kind != b.kind || a.x != b.x || a.y != b.y) return false;
-  switch (a.kind) {
-    case Draw::Kind::image:
-      return a.sprite == b.sprite && a.frame == b.frame && a.alpha == b.alpha &&
-             a.mirrored == b.mirrored;
-    case Draw::Kind::imagePart:
-      return a.sprite == b.sprite && a.frame == b.frame && a.width == b.width;
-    case Draw::Kind::text:
-      return a.slot == b.slot && a.align == b.align && a.text == b.text;
-  }
-  return false;
-}
 
 bool sameBox(const Letterbox& a, const Letterbox& b) {
   return a.outputWidth == b.outputWidth && a.outputHeight == b.outputHeight && a.scale == b.scale &&
@@ -34,10 +20,14 @@ bool sameRect(const BannerRect& a, const BannerRect& b) {
 
 }  // namespace
 
+bool FrameMemory::sameSetting(const Letterbox& box, const BannerRect* banner) const {
+  if (!known_ || !sameBox(box, box_) || (banner != nullptr) != banner_) return false;
+  return banner == nullptr || sameRect(*banner, bannerRect_);
+}
+
 bool FrameMemory::differs(const RecordingGraphics& frame, const Letterbox& box,
                           const BannerRect* banner) const {
-  if (!known_ || !sameBox(box, box_) || (banner != nullptr) != banner_) return true;
-  if (banner != nullptr && !sameRect(*banner, bannerRect_)) return true;
+  if (!sameSetting(box, banner)) return true;
   const auto count = static_cast<std::size_t>(frame.end() - frame.begin());
   if (count != used_) return true;
   for (std::size_t i = 0; i < count; ++i) {

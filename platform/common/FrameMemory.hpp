@@ -9,6 +9,7 @@
 // and text. Keeping a frame reuses the memory of the last, so a steady run allocates none.
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "platform/common/BannerStandIn.hpp"
@@ -25,6 +26,10 @@ class FrameMemory {
   // would show something else than the frame kept; always, when none is kept.
   bool differs(const RecordingGraphics& frame, const Letterbox& box,
                const BannerRect* banner) const;
+  // Whether the frame kept was shown in this letterbox with this banner (nullptr: none).
+  bool sameSetting(const Letterbox& box, const BannerRect* banner) const;
+  // The draws of the frame kept.
+  std::span<const RecordingGraphics::Draw> shown() const { return {shown_.data(), used_}; }
   // The frame has been shown.
   void keep(const RecordingGraphics& frame, const Letterbox& box, const BannerRect* banner);
   // Draws the frame kept again into `target` (the yes/no panel stands over it).

@@ -21,6 +21,8 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
       value = &options.script;
     } else if (arg == "--screenshot") {
       value = &options.screenshot;
+    } else if (arg == "--shown-screenshot") {
+      value = &options.shownScreenshot;
     } else if (arg == "--quit-after") {
       value = &quitAfter;
     } else if (arg == "--seed") {
@@ -81,6 +83,10 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
   }
   if (!options.screenshot.empty() && options.script.empty()) {
     error = "--screenshot is taken when a --script ends; give both";
+    return false;
+  }
+  if (!options.shownScreenshot.empty() && options.script.empty()) {
+    error = "--shown-screenshot is taken when a --script ends; give both";
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop program's command line:
-//   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--seed N] [--screenshot FILE]]
+//   orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--seed N] [--screenshot FILE]
+//             [--shown-screenshot FILE]]
 //             [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
 //   orvanelle [--save-dir DIR] --list-backups | --restore-backup WHEN
 //   orvanelle --help | --version
@@ -17,6 +18,9 @@ struct Options {
   std::string assetsDir;   // empty: beside the program, else the source tree
   std::string script;      // a script to run against the window ("-": standard input)
   std::string screenshot;  // a PNG of the last frame, written when the script has run
+  // A PNG of what the window shows then, its frames painted only where they changed: the
+  // same pixels as `screenshot`'s whole frame.
+  std::string shownScreenshot;
   // With --script: the game's random draws as the headless runner's --seed makes them, so
   // the same script and seed give the same run in the window and in the runner.
   std::optional<std::uint64_t> seed;
@@ -39,7 +43,7 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
 
 inline constexpr const char* kUsage =
     "usage: orvanelle [--save-dir DIR] [--assets DIR]\n"
-    "                 [--script FILE [--seed N] [--screenshot FILE]]\n"
+    "                 [--script FILE [--seed N] [--screenshot FILE] [--shown-screenshot FILE]]\n"
     "                 [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]\n"
     "       orvanelle [--save-dir DIR] --list-backups | --restore-backup WHEN\n";
 
@@ -57,6 +61,7 @@ inline constexpr const char* kHelp =
     "  --seed N              with --script: fix the random draws, as the headless runner's\n"
     "                        --seed does (N: a whole number from 0 to 2^64 - 1)\n"
     "  --screenshot FILE     with --script: the last frame as a PNG once the script ends\n"
+    "  --shown-screenshot FILE  with --script: what the window shows then, as a PNG\n"
     "  --quit-after SECONDS  close the game after SECONDS, as closing the window does\n"
     "  --first-frame-line    print \"first-frame WIDTHxHEIGHT\" once the first frame shows\n"
     "  --frame-log FILE      write every step's time to FILE when the game ends\n"

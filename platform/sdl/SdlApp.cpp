@@ -23,7 +23,8 @@ SdlApp::SdlApp(SdlWindow& window, const std::string& imagesFolder, const FontFil
                const std::string& saveFolder, ImageRaster* raster,
                std::future<TextsAhead> textsAhead, SaveLock* saveLock)
     : window_(window),
-      graphics_(window.renderer(), imagesFolder, fonts, raster, std::move(textsAhead)),
+      graphics_(window.renderer(), imagesFolder, fonts, raster, std::move(textsAhead),
+                /*paintsPlaces=*/true),
       file_(saveFolder, saveLock),
       storage_(file_, file_.path(), std::cerr),
       saveFolder_(saveFolder) {
@@ -167,6 +168,8 @@ bool SdlApp::pumpEvents(bool live) {
   while (SDL_PollEvent(&e) != 0) {
     if (e.type == SDL_QUIT) open = false;
     if (e.type == SDL_WINDOWEVENT) noteWindowEvent(e.window);
+    // The renderer lost what its textures held, the canvas with the frame on screen too.
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) shown_.forget();
     if (live) handleInput(e);
   }
   return open;
@@ -180,35 +183,35 @@ void SdlApp::step(Game& game, const InputFrame& input, bool render) {
   const Letterbox& box = window_.letterbox();
   banner_.setDisplay(box.outputWidth, box.outputHeight, bannerDensity(box.scale));
   audio_.update();
+  // A script's steps are recorded by its host, which began the step.
+  if (live_) liveFrame_.beginStep();
+  game.step(input);
+  const BannerRect rect = banner_.rect();
+  const BannerRect* banner = banner_.placed() ? &rect : nullptr;
+  // A live window draws only a frame that differs from the one it shows; a script's every
+  // step is drawn (and timed, for ./bench), its unchanged places kept.
   if (live_) {
-    liveFrame_.beginStep();
-    game.step(input);
     backups_.setOnSettings(!game.ended() && game.world().screenName() == "room_other");
     if (backups_.takeChanged()) repaintWhole();
-    const BannerRect rect = banner_.rect();
-    const BannerRect* banner = banner_.placed() ? &rect : nullptr;
-    render = render && (graphics_.settling() || shown_.differs(liveFrame_, box, banner) ||
+    render = render && (graphics_.settling() || shown_.differs(*frame_, box, banner) ||
                         storage_.failing() != noticeShown_);
-    if (render) {
-      graphics_.beginFrame(box);
-      graphics_.prepare(liveFrame_);
-      liveFrame_.replay(graphics_);
+  }
+  if (render) {
+    // Only the places that changed since the frame on screen are painted again.
+    graphics_.startFrame(box);
+    graphics_.prepare(*frame_);
+    const bool sameOverlay = shown_.sameSetting(box, banner) && storage_.failing() == noticeShown_;
+    if (!graphics_.changedPlaces(shown_.shown(), *frame_, banner, sameOverlay, places_)) {
+      places_.assign(1, graphics_.wholeOutput());
+    }
+    for (const PixelRect& place : places_) {
+      graphics_.beginPlace(place);
+      frame_->replay(graphics_);
       drawOverlay();
-      graphics_.present();
-      shown_.keep(liveFrame_, box, banner);
-      noticeShown_ = storage_.failing();
     }
-  } else {
-    if (render) {
-      graphics_.beginFrame(box);
-    } else {
-      graphics_.skipFrame();
-    }
-    game.step(input);
-    if (render) {
-      drawOverlay();
-      graphics_.present();
-    }
+    graphics_.present();
+    shown_.keep(*frame_, box, banner);
+    noticeShown_ = storage_.failing();
   }
   if (log_ != nullptr) log_->add(start, SDL_GetPerformanceCounter(), render);
   if (render && firstFrameLine_ && !firstFrameShown_) {
@@ -280,6 +283,7 @@ void SdlApp::actOnBackups(std::optional<Game>& game, Platform& platform) {
 
 int SdlApp::runLive() {
   live_ = true;
+  frame_ = &liveFrame_;
   Platform platform{liveFrame_, audio_, storage_, question_, window_, banner_, system_};
   window_.refresh();
   banner_.setDisplay(window_.width(), window_.height(), bannerDensity(window_.letterbox().scale));
@@ -326,10 +330,12 @@ int SdlApp::runLive() {
 // [SECTION] Scripts ------------------------------------------------------------------------
 
 int SdlApp::runScript(std::istream& script, const std::string& screenshot,
-                      std::optional<std::uint64_t> seed) {
-  // Seeded, the recording platform's own system gives the entropy, as in the headless runner.
+                      const std::string& shownScreenshot, std::optional<std::uint64_t> seed) {
+  // The host records the draws, and each step paints them as the live window does. Seeded,
+  // the recording platform's own system gives the entropy, as in the headless runner.
   RecordingPlatform host(storage_, seed,
-                         {&graphics_, &audio_, &window_, &banner_, seed ? nullptr : &system_});
+                         {nullptr, &audio_, &window_, &banner_, seed ? nullptr : &system_});
+  frame_ = &host.graphics;
   window_.refresh();
   banner_.setDisplay(window_.width(), window_.height(), bannerDensity(window_.letterbox().scale));
   Game game(host.platform, seed ? *seed : std::random_device{}());
@@ -347,7 +353,13 @@ int SdlApp::runScript(std::istream& script, const std::string& screenshot,
     game.suspend();
     return stoppedExitCode();
   }
-  if (code != 0 || screenshot.empty()) return code;
+  if (code != 0) return code;
+  if (!shownScreenshot.empty() && !graphics_.writeShownScreenshot(shownScreenshot)) {
+    std::cerr << "orvanelle: cannot write the screenshot " << shownScreenshot << ": "
+              << SDL_GetError() << "\n";
+    return 1;
+  }
+  if (screenshot.empty()) return 0;
 
   // The last step's frame again, drawn from its record, and read back before it is shown.
   window_.refresh();

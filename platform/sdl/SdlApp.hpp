@@ -8,6 +8,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Orvanelle.hpp"
 #include "platform/common/BannerStandIn.hpp"
@@ -57,9 +58,11 @@ class SdlApp : private QuestionWindow {
   // Until the game ends itself or the window is closed; the exit code.
   int runLive();
   // Every line of `script`, one rendered step per step command, as fast as they render;
-  // then, when `screenshot` is not empty, the last frame as a PNG there. The exit code:
-  // 0, 2 for a bad line, 1 when the screenshot cannot be written.
+  // then, when `shownScreenshot` is not empty, what the window shows as a PNG there (its
+  // frames painted in places), and when `screenshot` is not empty, the last frame painted
+  // whole. The exit code: 0, 2 for a bad line, 1 when a screenshot cannot be written.
   int runScript(std::istream& script, const std::string& screenshot,
+                const std::string& shownScreenshot = {},
                 std::optional<std::uint64_t> seed = std::nullopt);
 
  private:
@@ -102,8 +105,10 @@ class SdlApp : private QuestionWindow {
   // A live game draws into liveFrame_; the window draws it when it differs from shown_.
   bool live_ = false;
   RecordingGraphics liveFrame_;
+  const RecordingGraphics* frame_ = &liveFrame_;  // the step's draws: liveFrame_ or a script host's
   FrameMemory shown_;
-  bool noticeShown_ = false;  // the frame on screen shows the save-failed notice
+  std::vector<PixelRect> places_;  // the places of the next frame to paint
+  bool noticeShown_ = false;       // the frame on screen shows the save-failed notice
   std::string saveFolder_;
   BackupsList backups_;                                   // on the settings screen of a live game
   BackupsList::Act backupsAct_ = BackupsList::Act::none;  // waiting for actOnBackups

@@ -9,6 +9,19 @@
 namespace orv::desktop {
 namespace {
 
+SDL_Rect sdlRect(const PixelRect& r) {
+  return {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+}
+
+PixelRect common(const PixelRect& a, const PixelRect& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+bool sameBox(const Letterbox& a, const Letterbox& b) {
+  return a.outputWidth == b.outputWidth && a.outputHeight == b.outputHeight && a.scale == b.scale &&
+         a.offsetX == b.offsetX && a.offsetY == b.offsetY;
+}
+
 void fill(SDL_Renderer* r, SDL_Color c, const SDL_FRect* rect) {
   SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
   if (rect == nullptr) {
@@ -21,7 +34,7 @@ void fill(SDL_Renderer* r, SDL_Color c, const SDL_FRect* rect) {
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontFiles fonts,
-                         ImageRaster* raster, std::future<TextsAhead> textsAhead)
+                         ImageRaster* raster, std::future<TextsAhead> textsAhead, bool paintsPlaces)
     : renderer_(renderer),
       textsAhead_(std::move(textsAhead)),
       images_(renderer, imagesFolder, raster),
@@ -40,12 +53,27 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string imagesFolder, FontF
     ground_ = nullptr;
   }
   if (ground_ != nullptr) SDL_SetTextureBlendMode(ground_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    paintsPlaces_ = paintsPlaces && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
+  // A software renderer of a window draws into the window's own pixels, which keep the
+  // frame on screen: no canvas is needed, and only the places painted are sent.
+  if (paintsPlaces_ && software_) surfaceWindow_ = SDL_RenderGetWindow(renderer_);
+  // The ground is opaque: laid on as it is, and stretched from its one pixel, it is a plain
+  // copy for a software renderer, not a blend of every pixel filtered.
+  if (ground_ != nullptr && software_) {
+    SDL_SetTextureBlendMode(ground_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(ground_, SDL_ScaleModeNearest);
+  }
 }
 
 SdlGraphics::~SdlGraphics() {
   takeTextsAhead();
   if (notice_ != nullptr) SDL_DestroyTexture(notice_);
   if (ground_ != nullptr) SDL_DestroyTexture(ground_);
+  if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
 }
 
 void SdlGraphics::takeTextsAhead() {
@@ -79,13 +107,65 @@ void SdlGraphics::settleScale(double scale) {
   }
 }
 
-void SdlGraphics::beginFrame(const Letterbox& box) {
+SDL_Texture* SdlGraphics::canvas() {
+  if (!paintsPlaces_ || surfaceWindow_ != nullptr) return nullptr;
+  if (canvas_ != nullptr && canvasWidth_ == box_.outputWidth &&
+      canvasHeight_ == box_.outputHeight) {
+    return canvas_;
+  }
+  if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
+  canvasKnown_ = false;
+  canvasWidth_ = box_.outputWidth;
+  canvasHeight_ = box_.outputHeight;
+  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              std::max(1, canvasWidth_), std::max(1, canvasHeight_));
+  if (canvas_ == nullptr) {
+    paintsPlaces_ = false;  // painted whole from now on, straight to the output
+    return nullptr;
+  }
+  // Shown pixel for pixel: copied, not blended or filtered.
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+  return canvas_;
+}
+
+void SdlGraphics::startFrame(const Letterbox& box) {
   box_ = box;
   drawing_ = true;
   settleScale(box.scale);
   images_.setNow(SDL_GetTicks64());
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  fill(renderer_, kBarColour, nullptr);
+  if (SDL_Texture* target = canvas();
+      target != nullptr && SDL_SetRenderTarget(renderer_, target) != 0) {
+    SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
+    paintsPlaces_ = false;
+  }
+  place_ = {};
+  gameClip_ = {};
+  painted_.clear();
+}
+
+void SdlGraphics::beginFrame(const Letterbox& box) {
+  startFrame(box);
+  beginPlace(wholeOutput());
+}
+
+void SdlGraphics::beginPlace(const PixelRect& place) {
+  place_ = place;
+  painted_.push_back(place);
+  const bool whole = place.holds(wholeOutput());
+  const SDL_Rect placeClip = sdlRect(place);
+  SDL_RenderSetClipRect(renderer_, whole ? nullptr : &placeClip);
+  if (whole) {
+    fill(renderer_, kBarColour, nullptr);
+  } else {
+    // Laid on, as a clear lays the whole output (which a clip does not stop).
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_FRect all{0, 0, static_cast<float>(box_.outputWidth),
+                        static_cast<float>(box_.outputHeight)};
+    fill(renderer_, kBarColour, &all);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
   const SDL_FRect ground = layoutRect(0, 0, kLayoutWidth, kLayoutHeight);
   if (ground_ != nullptr) {
     SDL_RenderCopyF(renderer_, ground_, nullptr, &ground);
@@ -94,10 +174,75 @@ void SdlGraphics::beginFrame(const Letterbox& box) {
   }
   // The game draws on its layout only; a long line or an image half off the layout does
   // not spill onto the bars.
-  const SDL_Rect clip{
+  const PixelRect layout{
       static_cast<int>(std::lround(ground.x)), static_cast<int>(std::lround(ground.y)),
-      static_cast<int>(std::lround(ground.w)), static_cast<int>(std::lround(ground.h))};
+      static_cast<int>(std::lround(ground.x)) + static_cast<int>(std::lround(ground.w)),
+      static_cast<int>(std::lround(ground.y)) + static_cast<int>(std::lround(ground.h))};
+  gameClip_ = whole ? layout : common(layout, place);
+  const SDL_Rect clip = sdlRect(gameClip_);
   SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+SDL_FRect SdlGraphics::onPixels(SDL_Texture* texture, const SDL_FRect& dst) const {
+  // A software renderer stretches a copy whose whole pixels differ from the texture's by
+  // one, and what it stretches depends on the clip: an image rasterized for this scale is
+  // laid on whole pixels, its own size, the same pixels whatever place is painted.
+  int w = 0, h = 0;
+  if (!software_ || box_.scale != rasterScale_ ||
+      SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
+    return dst;
+  }
+  return {std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)};
+}
+
+PixelRect SdlGraphics::pixelsOf(const SDL_FRect& dst) {
+  // A pixel more on each side than the rectangle reaches: a renderer rounds the edges.
+  return {static_cast<int>(std::floor(dst.x)) - 1, static_cast<int>(std::floor(dst.y)) - 1,
+          static_cast<int>(std::ceil(dst.x + dst.w)) + 1,
+          static_cast<int>(std::ceil(dst.y + dst.h)) + 1};
+}
+
+DrawBounds SdlGraphics::boundsOf(const RecordingGraphics::Draw& d) {
+  using Kind = RecordingGraphics::Draw::Kind;
+  if (d.kind == Kind::text) {
+    const SdlText::Line* line = text_.line(d.slot, d.text, rasterScale_);
+    if (line == nullptr) return {};
+    return {pixelsOf(textRect(*line, d.align, d.x, d.y)), software_ && box_.scale != rasterScale_};
+  }
+  if (d.sprite == SpriteId::none) return {};
+  const SpriteInfo& info = spriteInfo(d.sprite);
+  if (d.kind == Kind::imagePart) {
+    const double part = std::clamp(d.width, 0.0, static_cast<double>(info.width));
+    if (part <= 0) return {};
+    // A cut image is a stretched copy on a software renderer.
+    return {pixelsOf(layoutRect(d.x - info.originX, d.y - info.originY, part, info.height)),
+            software_};
+  }
+  if (d.alpha <= 0) return {};
+  const double left = d.mirrored ? d.x - (info.width - info.originX) : d.x - info.originX;
+  return {pixelsOf(layoutRect(left, d.y - info.originY, info.width, info.height)), false};
+}
+
+bool SdlGraphics::changedPlaces(std::span<const RecordingGraphics::Draw> shown,
+                                const RecordingGraphics& frame, const BannerRect* banner,
+                                bool sameOverlay, std::vector<PixelRect>& places) {
+  places.clear();
+  nextBounds_.clear();
+  for (const RecordingGraphics::Draw& d : frame) nextBounds_.push_back(boundsOf(d));
+  boundsFresh_ = true;
+  keepWhole_.clear();
+  if (software_ && banner != nullptr) {
+    keepWhole_.push_back(
+        pixelsOf({static_cast<float>(banner->x), static_cast<float>(banner->y),
+                  static_cast<float>(banner->width), static_cast<float>(banner->height)}));
+  }
+  if ((canvas_ == nullptr && surfaceWindow_ == nullptr) || !canvasKnown_ || !sameOverlay ||
+      settling() || rasterScale_ != canvasScale_ || !sameBox(box_, canvasBox_) ||
+      shown.size() != shownBounds_.size()) {
+    return false;
+  }
+  return damage_.places(shown, shownBounds_, {frame.begin(), frame.end()}, nextBounds_, keepWhole_,
+                        box_.outputWidth, box_.outputHeight, places);
 }
 
 void SdlGraphics::prepare(const RecordingGraphics& frame) {
@@ -129,7 +274,9 @@ void SdlGraphics::drawImage(SpriteId sprite, int frame, double x, double y, doub
   const SpriteInfo& info = spriteInfo(sprite);
   // Mirrored, the image turns about the vertical line through its origin.
   const double left = mirrored ? x - (info.width - info.originX) : x - info.originX;
-  const SDL_FRect dst = layoutRect(left, y - info.originY, info.width, info.height);
+  const SDL_FRect dst =
+      onPixels(texture, layoutRect(left, y - info.originY, info.width, info.height));
+  if (!inPlace(dst)) return;
   // The core hands every opacity over within 0..1.
   SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
@@ -148,6 +295,7 @@ void SdlGraphics::drawImagePart(SpriteId sprite, int frame, double width, double
   const int srcW = std::max(1, static_cast<int>(std::lround(part / info.width * texW)));
   const SDL_Rect src{0, 0, srcW, texH};
   const SDL_FRect dst = layoutRect(x - info.originX, y - info.originY, part, info.height);
+  if (!inPlace(dst)) return;
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
@@ -157,21 +305,29 @@ void SdlGraphics::drawText(int slot, TextAlign align, double x, double y, std::s
   takeTextsAhead();
   const SdlText::Line* line = text_.line(slot, text, rasterScale_);
   if (line == nullptr) return;
+  const SDL_FRect dst = textRect(*line, align, x, y);
+  if (!inPlace(dst)) return;
+  SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &dst);
+}
+
+SDL_FRect SdlGraphics::textRect(const SdlText::Line& line, TextAlign align, double x,
+                                double y) const {
   // Rasterized for rasterScale_, shown at the current scale.
   const double stretch = box_.scale / rasterScale_;
-  const double w = line->width * stretch;
-  const double h = line->height * stretch;
+  const double w = line.width * stretch;
+  const double h = line.height * stretch;
   const Point at = box_.toDisplay(x, y);
   const double left = align == TextAlign::center ? at.x - w / 2 : at.x;
-  const SDL_FRect dst{static_cast<float>(left), static_cast<float>(at.y - h / 2),
-                      static_cast<float>(w), static_cast<float>(h)};
-  SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &dst);
+  return {static_cast<float>(left), static_cast<float>(at.y - h / 2), static_cast<float>(w),
+          static_cast<float>(h)};
 }
 
 void SdlGraphics::drawBanner(const BannerRect& rect) {
   if (!drawing_) return;
   takeTextsAhead();
-  SDL_RenderSetClipRect(renderer_, nullptr);  // the banner stands on the display, bars too
+  // The banner stands on the display, bars too: only the place being painted bounds it.
+  const SDL_Rect clip = sdlRect(place_);
+  SDL_RenderSetClipRect(renderer_, place_.holds(wholeOutput()) ? nullptr : &clip);
   const SDL_FRect panel{static_cast<float>(rect.x), static_cast<float>(rect.y),
                         static_cast<float>(rect.width), static_cast<float>(rect.height)};
   banner_.draw(panel, !settling());
@@ -236,10 +392,62 @@ void SdlGraphics::drawNotice(std::string_view text) {
 
 void SdlGraphics::present() {
   if (drawing_) {
-    SDL_RenderPresent(renderer_);
+    if (canvas_ != nullptr && SDL_GetRenderTarget(renderer_) == canvas_) {
+      // The output's own size is read with no target set (SdlWindow::refresh).
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+      // A frame painted without changedPlaces leaves the draws on screen unknown.
+      canvasKnown_ = boundsFresh_;
+      canvasBox_ = box_;
+      canvasScale_ = rasterScale_;
+      shownBounds_.swap(nextBounds_);
+    }
+    if (surfaceWindow_ != nullptr) {
+      showPainted();
+    } else {
+      SDL_RenderPresent(renderer_);
+    }
     images_.dropUnused();
   }
+  boundsFresh_ = false;
   drawing_ = false;
+}
+
+void SdlGraphics::showPainted() {
+  // The window's pixels hold the frame; the places painted again go to the screen.
+  SDL_RenderFlush(renderer_);
+  canvasKnown_ = boundsFresh_;
+  canvasBox_ = box_;
+  canvasScale_ = rasterScale_;
+  shownBounds_.swap(nextBounds_);
+  const PixelRect output = wholeOutput();
+  shownRects_.clear();
+  for (const PixelRect& place : painted_) {
+    if (place.holds(output)) {
+      SDL_UpdateWindowSurface(surfaceWindow_);
+      return;
+    }
+    const PixelRect on = common(place, output);
+    if (on.x1 > on.x0 && on.y1 > on.y0) shownRects_.push_back(sdlRect(on));
+  }
+  if (!shownRects_.empty()) {
+    SDL_UpdateWindowSurfaceRects(surfaceWindow_, shownRects_.data(),
+                                 static_cast<int>(shownRects_.size()));
+  }
+}
+
+bool SdlGraphics::writeShownScreenshot(const std::string& path) {
+  // The window's own pixels are the picture it shows.
+  if (!drawing_ && surfaceWindow_ != nullptr && canvasKnown_) return writeScreenshot(path);
+  if (drawing_ || canvas_ == nullptr || !canvasKnown_) {
+    SDL_SetError("the window keeps no picture of what it shows");
+    return false;
+  }
+  if (SDL_SetRenderTarget(renderer_, canvas_) != 0) return false;
+  const bool ok = writeScreenshot(path);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return ok;
 }
 
 bool SdlGraphics::writeScreenshot(const std::string& path) {

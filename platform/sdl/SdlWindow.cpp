@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace orv::desktop {
 namespace {
@@ -27,6 +28,27 @@ void firstWindowSize(int& width, int& height) {
   height = std::max(kMinimumHeight, static_cast<int>(std::lround(h)));
 }
 
+// An OpenGL renderer whose driver rasterizes on the CPU (Mesa's llvmpipe, softpipe or
+// swrast: a machine or a virtual display with no GPU).
+bool rasterizesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+      std::string_view(info.name).substr(0, 6) != "opengl") {
+    return false;
+  }
+  // The renderer's context is the current one; glGetString is looked up, not linked.
+  constexpr unsigned kGlRenderer = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  if (name == nullptr) return false;
+  const std::string_view driver(reinterpret_cast<const char*>(name));
+  return driver.find("llvmpipe") != std::string_view::npos ||
+         driver.find("softpipe") != std::string_view::npos ||
+         driver.find("Software Rasterizer") != std::string_view::npos ||
+         driver.find("swrast") != std::string_view::npos;
+}
+
 }  // namespace
 
 double SdlWindow::expectedScale() {
@@ -49,6 +71,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(std::string& error) {
   // Images stretched while a resize settles, and fractional positions, look smooth.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+      rasterizesInSoftware(renderer)) {
+    // OpenGL with no GPU under it draws every pixel on the CPU anyway, the whole window at
+    // each present and on threads woken for every frame. SDL's own software renderer draws
+    // straight into the window's pixels, which keep the frame on screen, and sends the X
+    // server only the places painted again.
+    SDL_DestroyRenderer(renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();

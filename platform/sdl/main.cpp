@@ -1,4 +1,5 @@
-// orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--seed N] [--screenshot FILE]]
+// orvanelle [--save-dir DIR] [--assets DIR] [--script FILE [--seed N] [--screenshot FILE]
+//           [--shown-screenshot FILE]]
 //           [--quit-after SECONDS] [--first-frame-line] [--frame-log FILE]
 // orvanelle [--save-dir DIR] --list-backups | --restore-backup WHEN
 // orvanelle --help | --version
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
       code = app.runLive();
     } else {
       std::istream script(scriptInput.get());
-      code = app.runScript(script, options.screenshot, options.seed);
+      code = app.runScript(script, options.screenshot, options.shownScreenshot, options.seed);
     }
     if (!options.frameLog.empty() && !log.write(options.frameLog)) {
       std::cerr << "orvanelle: cannot write the frame log " << options.frameLog << "\n";

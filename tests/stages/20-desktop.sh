@@ -9,7 +9,9 @@
 #  4. no display (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER unset, as over SSH): the game
 #     says so and exits 1 without saving; with a driver without a display named, it runs;
 #  5. the sound service on SDL's dummy device, whose voices sound in real time (the desktop
-#     tests that wait for them, left out of the unit tests).
+#     tests that wait for them, left out of the unit tests);
+#  6. a late game's frames, painted only where they changed, leave the window showing the
+#     very pixels of the last frame painted whole.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ -x build/orvanelle ] || tools/build.sh build orvanelle
@@ -103,3 +105,20 @@ for driver in offscreen dummy; do
   grep -q first-frame "$work/$driver.out" || fail "SDL_VIDEODRIVER=$driver showed no frame"
 done
 echo "desktop: with no display the game exits 1: $(grep "no display" "$work/nodisplay.err")"
+
+# --- 6. Painted in places, the same pixels as painted whole ----------------------------------
+# A late save: a coin and its pay rise all the time, and a tap adds a jackpot line and more.
+mkdir -p "$work/late"
+{
+  printf '[save]\ngold=1e16\nmoneyLv=130\nauto=0.2\nautoLv=100\nlucky=100\nluckyLv=100\n'
+  printf 'bouns=104\nbounsLv=100\nfiverLv=100\nfiverTime=24.8\n'
+  for k in $(seq 10); do printf 'production%d=1\n' "$k"; done
+} >"$work/late/orvanelle.ini"
+printf 'step 75\ntap 360 700\nstep 12\nget gold\n' |
+  build/orvanelle --save-dir "$work/late" --script - --screenshot "$work/whole.png" \
+  --shown-screenshot "$work/shown.png" >"$work/late.out" 2>"$work/late.err" ||
+  { cat "$work/late.err"; fail "the late game's run failed"; }
+[ "$(identify -format '%k' "$work/shown.png")" -ge 24 ] || fail "the window shows a blank picture"
+differ=$(compare -metric AE "$work/whole.png" "$work/shown.png" null: 2>&1 || true)
+[ "$differ" = 0 ] || fail "painted in places, $differ pixels differ from the frame painted whole"
+echo "desktop: a late game painted in places shows the frame painted whole, pixel for pixel"

@@ -7,11 +7,23 @@ importScripts('files.js');
 
 const CACHE = `orvanelle-${self.OrvFiles.version}`;
 
-// 'no-cache': each file is checked with the server, so a file the page has just loaded comes
-// back as a short "not modified" instead of a second download, and never as a stale copy.
+// The page registers this worker once its first frame is shown and the page is idle, so
+// these fetches never stand before the first frame's. A file kept already (an install begun
+// before, which the browser gave up and starts again) is not fetched a second time. A file
+// named by its content may come from the browser's own cache as it is (it never changes
+// under its name); every other is checked with the server ('no-cache'), so one the page has
+// just loaded comes back as a short "not modified" instead of a second download, and never
+// as a stale copy.
+const byContent = new Set(Object.values(self.OrvFiles.names || {}));
+
+function keep(cache, file) {
+  return cache.match(file).then((kept) => kept || cache.add(
+    new Request(file, { cache: byContent.has(file) ? 'default' : 'no-cache' })));
+}
+
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(self.OrvFiles.cache.map((f) => new Request(f, { cache: 'no-cache' })))));
+    .then((cache) => Promise.all(self.OrvFiles.cache.map((f) => keep(cache, f)))));
 });
 
 self.addEventListener('message', (event) => {

@@ -27,6 +27,19 @@ test('the web build on a phone', async (t) => {
   const site = await serveSite(SITE);
   const { browser, context } = await launchPhone();
   const page = await context.newPage();
+  // When the page registers its service worker, whose install fetches every file kept for
+  // offline play: never before the first frame.
+  await page.addInitScript(() => {
+    const sw = navigator.serviceWorker;
+    if (!sw) return;
+    const register = sw.register.bind(sw);
+    sw.register = (...args) => {
+      if (window.serviceWorkerAskedAt === undefined) window.serviceWorkerAskedAt = performance.now();
+      // Settled once the browser has checked the worker's script with the server.
+      window.serviceWorkerRegistered = register(...args);
+      return window.serviceWorkerRegistered;
+    };
+  });
   const problems = [];
   page.on('console', (m) => {
     if (m.type() === 'error') problems.push(`console: ${m.text()}`);
@@ -195,6 +208,15 @@ test('the web build on a phone', async (t) => {
       assert.deepEqual(problems, []);
     });
 
+    await t.test('the files kept for offline play are fetched after the first frame', async () => {
+      await page.waitForFunction(() => window.serviceWorkerAskedAt !== undefined, null,
+                                 { timeout: 10000 });
+      const [asked, firstFrame] = await page.evaluate(() => [
+        window.serviceWorkerAskedAt,
+        performance.getEntriesByName('orvanelle-first-frame')[0].startTime]);
+      assert.ok(asked >= firstFrame, `registered at ${asked} ms, first frame at ${firstFrame} ms`);
+    });
+
     await t.test('every file the page fetched is kept for offline play', async () => {
       const listed = await hook(page, () => window.OrvFiles.cache);
       const kept = new Set(listed.map((f) => (f === './' ? '/' : `/${f}`)));
@@ -207,6 +229,11 @@ test('the web build on a phone', async (t) => {
         const ready = await navigator.serviceWorker.ready;
         return ready.active && navigator.serviceWorker.controller !== null;
       }, null, { timeout: 20000 });
+      // This page's own registration checks sw.js and files.js with the server once it is
+      // idle after its first frame: done before the count is taken.
+      await page.waitForFunction(() => window.serviceWorkerRegistered !== undefined, null,
+                                 { timeout: 10000 });
+      await page.evaluate(() => window.serviceWorkerRegistered.then(() => undefined, () => undefined));
       await context.setOffline(true);
       const served = site.requests.length;
       await page.reload();

@@ -546,6 +546,13 @@
     if (layer) layer.setShown(true);
     placeOwnParts();  // the canvas stands in the page now
     performance.mark('orvanelle-first-frame');
+    // The files kept for offline play are fetched after the first frame, when the page is
+    // idle (at most two seconds on): never before the bytes the first screen needs.
+    if (window.requestIdleCallback) {
+      window.requestIdleCallback(registerServiceWorker, { timeout: 2000 });
+    } else {
+      setTimeout(registerServiceWorker, 0);
+    }
   }
 
   // Making the AudioContext can hold this thread for tens of milliseconds (55 ms in a
@@ -696,7 +703,6 @@
     script.src = named('orvanelle.js');
     script.onerror = () => fail(new Error('orvanelle.js did not load'));
     document.body.appendChild(script);
-    window.addEventListener('load', registerServiceWorker);
     Orv.saveWhenHidden(document, window, suspend);
     Orv.watchSaving(storage, document);
     Orv.askToKeepData(navigator.storage, storage.backend, document);
