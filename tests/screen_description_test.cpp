@@ -147,9 +147,11 @@ TEST(ScreenDescription, TheTierButtonIsListedOnlyFromLevelHundredAndAtTheFirstTi
   for (const auto& [moneyLv, lottoLv, listed] :
        {std::tuple{99.0, 1.0, false}, {100.0, 1.0, true}, {130.0, 2.0, false}}) {
     test::TestGame t;
-    openWith(t, room_lotto, [&](GameState& gs) {
-      gs.moneyLv = moneyLv;
-      gs.lottoLv = lottoLv;
+    // Copies: a lambda cannot take a structured binding with every compiler the game builds on.
+    const double money = moneyLv, lotto = lottoLv;
+    openWith(t, room_lotto, [money, lotto](GameState& gs) {
+      gs.moneyLv = money;
+      gs.lottoLv = lotto;
     });
     EXPECT_EQ(t.game.describe().find("lotto_up") != nullptr, listed) << moneyLv << " " << lottoLv;
   }
