@@ -37,6 +37,7 @@
   let ended = false;
   let shown = false;  // whether a whole frame is on screen yet
   let audioAsked = false;  // whether the AudioContext is made or about to be
+  let soundSystemStarted = Promise.resolve();  // settles once the browser's sound system runs
   let renderSound = null;  // (sound, sampleRate) => void, once this tab holds the game
   // While the game waits for the answer to its yes/no question: { text, wake(yes) }. Its
   // step is suspended meanwhile (see library.js), so the loop runs no step until then.
@@ -559,10 +560,25 @@
   // desktop Chromium): done once the first frame is painted, while the rest of its pictures
   // are made, rather than while the code loads (it held up the workers' start), between the
   // game's first steps, or at the first touch.
+  // Most of that time is the browser starting its sound system, on the first context of its
+  // session (a process of its own in Chromium: hundreds of milliseconds of this thread on a
+  // slow phone); asking for the list of sound devices starts it too, without waiting here, so
+  // it is asked for as the page starts and the context made once it answers.
   function prepareAudio() {
     if (audioAsked) return;
     audioAsked = true;
-    setTimeout(() => audio.prepare(), 0);
+    const make = () => setTimeout(() => audio.prepare(), 0);
+    soundSystemStarted.then(make, make);
+  }
+
+  function startSoundSystem() {
+    const devices = navigator.mediaDevices;
+    if (!devices || !devices.enumerateDevices) return Promise.resolve();
+    try {
+      return Promise.resolve(devices.enumerateDevices());
+    } catch (err) {
+      return Promise.resolve();
+    }
   }
 
   // A text in the game's memory for the length of `use(ptr, byteLength)`.
@@ -668,6 +684,7 @@
   // meanwhile, and made at their size as the first frame asks for them (see showOnceWhole).
   function boot() {
     listen();
+    soundSystemStarted = startSoundSystem();
     gfx.images.read((window.OrvFiles || { firstScreen: [] }).firstScreen);
     document.getElementById('play-again').onclick = () => window.location.reload();
     // A tab whose game went to another starts afresh to take it back.
