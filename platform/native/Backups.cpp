@@ -105,12 +105,17 @@ bool keepUnder(const std::string& folder, const std::string& from, const std::st
   return true;
 }
 
-std::string stampNow(std::time_t now) {
+// `when` in local time, as strftime's `format` writes it.
+std::string localTime(std::time_t when, const char* format) {
   std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  return stamp;
+  localtime_r(&when, &local);
+  char text[32];
+  std::strftime(text, sizeof text, format, &local);
+  return text;
+}
+
+std::string stampNow(std::time_t now) {
+  return localTime(now, "%Y%m%d-%H%M%S");
 }
 
 // The kept copies of one kind, newest first (their names carry the time they were kept).
@@ -227,11 +232,7 @@ const char* backupKindLabel(BackupKind kind) {
 }
 
 std::string localMinute(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-  return text;
+  return localTime(when, "%Y-%m-%d %H:%M");
 }
 
 std::string purseText(double gold) {
