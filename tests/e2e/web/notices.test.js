@@ -66,6 +66,12 @@ test('the notices cover no words on any screen', async () => {
   const { browser, context } = await launchPhone();
   try {
     await context.addInitScript(recordWords);
+    // The test shows each notice itself: the page's own keep-data notice (raised when the
+    // browser refuses to keep the data, and hidden again by its own timer) must not come and
+    // go meanwhile.
+    await context.addInitScript(() => {
+      if (navigator.storage) navigator.storage.persist = () => Promise.resolve(true);
+    });
     const page = await context.newPage();
     await page.goto(site.url);
     await waitForGame(page);
